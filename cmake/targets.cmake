@@ -1,0 +1,50 @@
+# Adds every folder directly below `parent` that has a CMakeLists.txt.
+function(dadova_add_folders parent)
+    file(GLOB lists CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/${parent}/*/CMakeLists.txt)
+    foreach(list ${lists})
+        cmake_path(GET list PARENT_PATH folder)
+        cmake_path(NORMAL_PATH folder)
+        add_subdirectory(${folder})
+    endforeach()
+endfunction()
+
+# The source list of the current folder: every .cpp file below it but a program's main.cpp.
+function(dadova_folder_sources out)
+    file(GLOB_RECURSE sources CONFIGURE_DEPENDS *.cpp)
+    list(FILTER sources EXCLUDE REGEX "/main\\.cpp$")
+    set(${out} ${sources} PARENT_SCOPE)
+endfunction()
+
+# A library made of the current folder; the other arguments go to target_link_libraries.
+function(dadova_library name)
+    dadova_folder_sources(sources)
+    add_library(${name} STATIC ${sources})
+    target_include_directories(${name} PUBLIC ${PROJECT_SOURCE_DIR}/src)
+    target_link_libraries(${name} ${ARGN})
+endfunction()
+
+# Adds the current folder to the game's behaviour, whose features call each other freely.
+function(dadova_game_folder)
+    dadova_folder_sources(sources)
+    target_sources(dadova_game PRIVATE ${sources})
+endfunction()
+
+# A test program made of the current folder; the other arguments are the libraries that it tests.
+function(dadova_tests name)
+    dadova_folder_sources(sources)
+    add_executable(${name} ${sources})
+    set_target_properties(${name} PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${PROJECT_BINARY_DIR}/tests)
+    target_include_directories(${name} PRIVATE ${PROJECT_SOURCE_DIR}/tests)
+    target_link_libraries(${name} PRIVATE ${ARGN} GTest::gmock GTest::gtest_main)
+    gtest_discover_tests(${name} DISCOVERY_MODE PRE_TEST DISCOVERY_TIMEOUT 60 PROPERTIES TIMEOUT 600)
+endfunction()
+
+# A benchmark program made of the current folder, built by the target `benchmarks`.
+add_custom_target(benchmarks)
+function(dadova_benchmark name)
+    dadova_folder_sources(sources)
+    add_executable(${name} EXCLUDE_FROM_ALL ${sources})
+    set_target_properties(${name} PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${PROJECT_BINARY_DIR}/bench)
+    target_link_libraries(${name} PRIVATE ${ARGN})
+    add_dependencies(benchmarks ${name})
+endfunction()
