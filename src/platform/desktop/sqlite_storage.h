@@ -1,0 +1,33 @@
+#pragma once
+
+#include <filesystem>
+#include <memory>
+
+#include "platform/preferences.h"
+
+struct sqlite3;
+
+namespace platform {
+
+// Preferences in one SQLite file that only its owner can read.
+class SqliteStorage : public PreferenceStorage {
+public:
+    // A corrupt file is moved aside, and a new one begun. Throws StorageError when that is not the trouble.
+    explicit SqliteStorage(std::filesystem::path file);
+
+    PreferenceValues Load() override;
+    void Write(const PreferenceChanges& changes) override;
+
+    // Where a corrupt file was moved to; empty when the file was sound.
+    const std::filesystem::path& GetSetAsideFile() const { return _setAsideFile; }
+
+private:
+    void Open();
+    void SetAside();
+
+    std::filesystem::path _file;
+    std::filesystem::path _setAsideFile;
+    std::unique_ptr<sqlite3, int (*)(sqlite3*)> _database;
+};
+
+}  // namespace platform
