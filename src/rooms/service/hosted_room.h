@@ -1,0 +1,62 @@
+#pragma once
+
+#include "rooms/protocol/messages.h"
+#include "rooms/service/lobby_filter.h"
+#include "rooms/service/peer.h"
+
+namespace rooms {
+
+// One room inside the service: its state, its members' connections, and what a member may do to it.
+class HostedRoom {
+public:
+    static Result Check(const RoomOptions& options);
+    HostedRoom(std::string name, const RoomOptions& options);
+
+    const std::string& GetName() const { return _room.name; }
+    bool Matches(const request::JoinRandomRoom& search, const LobbyFilter& filter) const;
+    // The seat of a user, present or not; 0 when there is none.
+    ActorNumber FindActor(const std::string& userId) const;
+    Peer* FindPeer(ActorNumber actor);
+
+    Result CanJoin(const std::string& userId) const;
+    ActorNumber Join(const std::string& userId, Peer& peer);
+    void Rejoin(ActorNumber actor, Peer& peer);
+    void Leave(ActorNumber actor, bool becomeInactive, Millis now);
+    void RemoveExpiredPlayers(Millis now);
+    bool HasExpired(Millis now) const;
+
+    Result Handle(ActorNumber sender, request::ChangeSettings& request);
+    Result Handle(ActorNumber sender, request::SetRoomProperties& request);
+    Result Handle(ActorNumber sender, request::SetPlayerProperties& request);
+    Result Handle(ActorNumber sender, request::CreateObject& request);
+    Result Handle(ActorNumber sender, request::DestroyObject& request);
+    Result Handle(ActorNumber sender, request::Call& request);
+    Result Handle(ActorNumber sender, request::RaiseEvent& request);
+
+private:
+    struct Seat {
+        ActorNumber actor = 0;
+        std::string userId;
+        // None while the player is away.
+        Peer* peer = nullptr;
+        Millis awaySince = 0;
+    };
+
+    Seat& GetSeat(ActorNumber actor);
+    void Remove(ActorNumber actor);
+    void ElectMaster();
+    template <class Changed>
+    Result Write(ActorNumber sender, Properties& target, Properties& changes, std::size_t mostBytes);
+    void Send(ActorNumber receiver, const Notice& notice);
+    void Broadcast(const Notice& notice, ActorNumber except = 0);
+
+    Room _room;
+    std::vector<Seat> _seats;
+    std::string _lobby;
+    std::vector<std::string> _lobbyProperties;
+    bool _publishUserIds = false;
+    ActorNumber _lastActor = 0;
+    Millis _lastDeparture = 0;
+};
+
+}  // namespace rooms
