@@ -1,0 +1,110 @@
+#include "engine/draw/cube.h"
+
+#define GLM_ENABLE_EXPERIMENTAL
+#include <algorithm>
+#include <glm/gtx/euler_angles.hpp>
+
+#include "engine/draw/painter.h"
+#include "engine/draw/sprite_raster.h"
+
+namespace engine {
+namespace {
+
+// The cube spans -1 to 1, with z towards the player. Faces are a little smaller, leaving a bevel.
+constexpr float kFaceExtent = 0.95f, kCornerRadius = 0.36f;
+constexpr int kCornerSteps = 5;
+// Seen slightly from below, so that a die at rest shows a darker lip as our buttons do.
+constexpr float kViewTilt = 7;
+constexpr float kAmbient = 0.62f, kBodyShade = 0.2f;
+
+glm::mat3 ToMatrix(Vec3 degrees) {
+    return glm::eulerAngleZXY(Radians(degrees.z), Radians(degrees.x), Radians(degrees.y));
+}
+
+std::vector<Vec2> GetFaceOutline() {
+    std::vector<Vec2> outline;
+    for (int corner = 0; corner < 4; ++corner) {
+        const Vec2 center = Rotate(Vec2(1 - kCornerRadius), corner * 90.f);
+        for (int step = 0; step <= kCornerSteps; ++step)
+            outline.push_back(center +
+                              Rotate({kCornerRadius, 0}, 90.f * corner + 90.f * step / kCornerSteps));
+    }
+    return outline;
+}
+
+// The farthest of the points in each of many directions: near enough to their convex hull.
+std::vector<Vec2> GetSilhouette(const std::vector<Vec2>& points) {
+    std::vector<Vec2> hull;
+    for (float degrees = 3; degrees < 360; degrees += 9) {
+        const Vec2 ray = Rotate({1, 0}, degrees);
+        const Vec2 point = std::ranges::max(points, {}, [&](Vec2 p) { return glm::dot(p, ray); });
+        if (hull.empty() || hull.back() != point)
+            hull.push_back(point);
+    }
+    return hull;
+}
+
+// With a rim that fades out over one pixel, since triangles are drawn with hard edges.
+void DrawBody(Painter& painter, const std::vector<Vec2>& hull, Vec2 center, Color color) {
+    const auto outward = [&](Vec2 point) {
+        return center + point + glm::normalize(point) / painter.GetPixelsPerUnit();
+    };
+    std::vector<Vertex> fan;
+    for (std::size_t i = 0; i < hull.size(); ++i) {
+        const Vec2 point = hull[i], next = hull[(i + 1) % hull.size()];
+        fan.push_back({center + point, {}, color});
+        const Vertex rim[] = {{center + point, {}, color},
+                              {center + next, {}, color},
+                              {outward(next), {}, color.WithAlpha(0)},
+                              {outward(point), {}, color.WithAlpha(0)}};
+        painter.DrawFan(nullptr, rim);
+    }
+    painter.DrawFan(nullptr, fan);
+}
+
+}  // namespace
+
+void Cube::SetTexture(Sprite texture) {
+    _texture = texture;
+    GetNode().Redraw();
+}
+
+void Cube::SetTint(Color tint) {
+    _tint = tint;
+    GetNode().Redraw();
+}
+
+// Opposite faces add up to seven.
+Vec3 Cube::GetFaceRotation(int face) {
+    static const std::vector<Vec3> rotations{{0, 0, 0},   {90, 0, 0},  {0, 90, 0},
+                                             {0, 270, 0}, {270, 0, 0}, {0, 180, 0}};
+    return rotations.at(static_cast<std::size_t>(face - 1));
+}
+
+void Cube::Draw(Painter& painter) const {
+    static const std::vector<Vec2> outline = GetFaceOutline();
+    const Rect rect = GetNode().GetRect();
+    const Texture* texture = GetSpriteTexture(painter, _texture, Vec2{3, 2} * rect.size.x);
+    const glm::mat3 view = ToMatrix({kViewTilt, 0, 0}) * ToMatrix(GetNode().GetEulerAngles());
+
+    std::vector<Vec2> corners;
+    std::vector<std::vector<Vertex>> faces;
+    for (int face = 0; face < 6; ++face) {
+        const glm::mat3 frame = view * glm::transpose(ToMatrix(GetFaceRotation(face + 1)));
+        const float light = kAmbient + (1 - kAmbient) * Clamp01(frame[2].z - 0.3f * frame[2].y);
+        std::vector<Vertex> fan;
+        for (const Vec2 point : outline) {
+            corners.push_back(Vec2(frame * Vec3(point * 0.98f, 0.98f)) * (rect.size.x / 2));
+            const Vec2 position = Vec2(frame * Vec3(point * kFaceExtent, 0.98f)) * (rect.size.x / 2);
+            const Vec2 uv = (Vec2{face % 3, face / 3} + 0.5f + point * 0.49f) / Vec2{3, 2};
+            fan.push_back({rect.GetCenter() + position, uv, {light, light, light}});
+        }
+        if (frame[2].z > 0.2f)
+            faces.push_back(std::move(fan));
+    }
+    DrawBody(painter, GetSilhouette(corners), rect.GetCenter(), _tint.Darker(kBodyShade));
+    for (const auto& fan : faces)
+        painter.DrawFan(texture, fan);
+}
+
+}  // namespace engine

@@ -1,0 +1,128 @@
+#include "engine/draw/painter.h"
+
+#include <SDL.h>
+
+#include <algorithm>
+#include <boost/container/small_vector.hpp>
+#include <glm/common.hpp>
+
+#include "engine/core/log.h"
+#include "engine/draw/graphic.h"
+
+namespace engine {
+namespace {
+
+constexpr SDL_Color kLetterbox{0x10, 0x08, 0x30, 0xff};
+// Textures may take as much memory as this many screenfuls.
+constexpr float kScreensOfTextures = 12;
+// Shadows and outlines reach this far outside a node's rectangle.
+constexpr float kOverhang = 40;
+
+// Art is rasterised for its size at rest. Only a large growth gets a sharper copy, in steps, so that an
+// animation does not rasterise anew in every frame.
+float GetSharpness(const Placement& place) {
+    const float growth = std::max(Length(place.transform.x), Length(place.transform.y)) / place.zoom;
+    return growth > 3 ? 4 : growth > 1.55f ? 2 : 1;
+}
+
+bool IsUpright(const Affine& map) {
+    return std::abs(map.x.y) < 1e-4f * map.x.x && std::abs(map.y.x) < 1e-4f * map.y.y;
+}
+
+}  // namespace
+
+Viewport::Viewport(Vec2 canvas, Vec2 screen)
+    : scale(std::min(screen.x / canvas.x, screen.y / canvas.y)),
+      origin(glm::round((screen - canvas * scale) / 2.f)) {}
+
+void Painter::DrawFrame(Node& root, Vec2 screen) {
+    _viewport = Viewport(root.GetSize(), screen);
+    _clip = {};
+    SDL_RenderSetClipRect(_renderer, nullptr);
+    SDL_SetRenderDrawColor(_renderer, kLetterbox.r, kLetterbox.g, kLetterbox.b, kLetterbox.a);
+    SDL_RenderClear(_renderer);
+
+    StageWalk::ListDrawn(root, _drawn);
+    for (const Placement& place : _drawn)
+        DrawNode(place);
+
+    const Vec2 shown = root.GetSize() * _viewport.scale;
+    _textures.EndFrame(
+        static_cast<std::size_t>(shown.x * shown.y * sizeof(Bitmap::Pixel) * kScreensOfTextures));
+}
+
+void Painter::DrawNode(const Placement& place) {
+    if (!place.transform.IsInvertible())
+        return;
+    const Rect bounds = place.transform.Apply(place.node->GetRect()).Expand(kOverhang);
+    const bool outside = bounds.Intersect(place.clip).IsEmpty();
+    for (const Graphic* graphic : StageWalk::GetGraphics(*place.node)) {
+        if (!graphic->IsEnabled() || (outside && graphic->StaysInRect()))
+            continue;
+        _place = &place;
+        _toPixels = Affine{{_viewport.scale, 0}, {0, _viewport.scale}, _viewport.origin} * place.transform;
+        _pixelsPerUnit = _viewport.scale * place.zoom * GetSharpness(place);
+        _additive = false;
+        SetClip(place.clip);
+        RunContained(graphic, [&] { graphic->Draw(*this); });
+    }
+}
+
+void Painter::SetClip(const Rect& canvasRect) {
+    if (canvasRect.min == _clip.min && canvasRect.size == _clip.size)
+        return;
+    _clip = canvasRect;
+    const glm::ivec2 from = glm::round(_viewport.origin + canvasRect.min * _viewport.scale);
+    const glm::ivec2 to = glm::round(_viewport.origin + canvasRect.GetMax() * _viewport.scale);
+    const SDL_Rect clip{from.x, from.y, std::max(1, to.x - from.x), std::max(1, to.y - from.y)};
+    SDL_RenderSetClipRect(_renderer, &clip);
+}
+
+const Texture* Painter::GetTexture(TextureKey key, const std::function<Bitmap()>& rasterize) {
+    key.grey = _place->grey;
+    return _textures.Get(key, rasterize);
+}
+
+void Painter::DrawQuad(const Texture* texture, const Rect& rect, const Rect& uv, Color color, Snap snap) {
+    const bool upright = IsUpright(_toPixels);
+    Vec2 from = rect.min, to = rect.GetMax();
+    if (upright) {
+        const Rect pixels = _toPixels.Apply(rect);
+        from = glm::round(pixels.min);
+        to = glm::round(snap == Snap::Edges ? pixels.GetMax() : from + pixels.size);
+        if (to.x <= from.x || to.y <= from.y)
+            return;
+    }
+    const Vec2 uvTo = uv.GetMax();
+    const Vertex corners[] = {{from, uv.min, color},
+                              {{to.x, from.y}, {uvTo.x, uv.min.y}, color},
+                              {to, uvTo, color},
+                              {{from.x, to.y}, {uv.min.x, uvTo.y}, color}};
+    Submit(texture, corners, upright ? Affine{} : _toPixels);
+}
+
+void Painter::DrawFan(const Texture* texture, std::span<const Vertex> vertices) {
+    Submit(texture, vertices, _toPixels);
+}
+
+void Painter::Submit(const Texture* texture, std::span<const Vertex> vertices, const Affine& toPixels) {
+    boost::container::small_vector<SDL_Vertex, 32> points;
+    boost::container::small_vector<int, 96> indices;
+    for (const Vertex& vertex : vertices) {
+        const Vec2 at = toPixels.Apply(vertex.position);
+        const Color color = _place->grey ? vertex.color.ToGrey() : vertex.color;
+        points.push_back(
+            {{at.x, at.y},
+             {ToByte(color.r), ToByte(color.g), ToByte(color.b), ToByte(color.a * _place->alpha)},
+             {Clamp01(vertex.uv.x), Clamp01(vertex.uv.y)}});
+    }
+    for (int i = 2; i < static_cast<int>(points.size()); ++i)
+        indices.insert(indices.end(), {0, i - 1, i});
+
+    const SDL_BlendMode blend = _additive ? SDL_BLENDMODE_ADD : SDL_BLENDMODE_BLEND;
+    texture ? SDL_SetTextureBlendMode(texture->handle, blend) : SDL_SetRenderDrawBlendMode(_renderer, blend);
+    SDL_RenderGeometry(_renderer, texture ? texture->handle : nullptr, points.data(),
+                       static_cast<int>(points.size()), indices.data(), static_cast<int>(indices.size()));
+}
+
+}  // namespace engine

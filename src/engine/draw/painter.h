@@ -1,0 +1,66 @@
+#pragma once
+
+#include <span>
+
+#include "engine/draw/stage_walk.h"
+#include "engine/draw/texture_cache.h"
+#include "engine/math/color.h"
+
+namespace engine {
+
+struct Vertex {
+    Vec2 position{};
+    Vec2 uv{};
+    Color color;
+};
+
+inline const Rect kWholeTexture{{0, 0}, {1, 1}};
+
+// Upright quads are moved onto whole pixels, to stay sharp. Those that must meet their neighbours have
+// every edge moved, although that may stretch them by a pixel.
+enum class Snap { Corner, Edges };
+
+// Where the canvas lies in a window: centred, and as large as fits.
+struct Viewport {
+    float scale = 1;
+    Vec2 origin{};
+
+    Viewport() = default;
+    Viewport(Vec2 canvas, Vec2 screen);
+    Vec2 ToCanvas(Vec2 pixel) const { return (pixel - origin) / scale; }
+};
+
+// Draws a tree of nodes with an SDL renderer.
+class Painter {
+public:
+    explicit Painter(SDL_Renderer* renderer) : _renderer(renderer), _textures(renderer) {}
+
+    void DrawFrame(Node& root, Vec2 screen);
+    void DropTextures() { _textures.Clear(); }
+
+    // For the graphic that is being drawn, in its node's space. A null texture draws plain colour.
+    float GetPixelsPerUnit() const { return _pixelsPerUnit; }
+    const Texture* GetTexture(TextureKey key, const std::function<Bitmap()>& rasterize);
+    void SetAdditive(bool additive) { _additive = additive; }
+    void DrawQuad(const Texture* texture, const Rect& rect, const Rect& uv, Color color,
+                  Snap snap = Snap::Corner);
+    // Triangles from the first vertex to each further pair.
+    void DrawFan(const Texture* texture, std::span<const Vertex> vertices);
+
+private:
+    void DrawNode(const Placement& place);
+    void SetClip(const Rect& canvasRect);
+    void Submit(const Texture* texture, std::span<const Vertex> vertices, const Affine& toPixels);
+
+    SDL_Renderer* _renderer;
+    TextureCache _textures;
+    std::vector<Placement> _drawn;
+    Viewport _viewport;
+    const Placement* _place = nullptr;
+    Affine _toPixels;
+    Rect _clip;
+    float _pixelsPerUnit = 1;
+    bool _additive = false;
+};
+
+}  // namespace engine

@@ -1,0 +1,37 @@
+#pragma once
+
+#include <vector>
+
+#include "engine/core/node.h"
+
+namespace engine {
+
+// A node with all that it inherits from its ancestors.
+struct Placement {
+    Node* node = nullptr;
+    Affine transform;
+    Rect clip;
+    float alpha = 1;
+    float zoom = 1;
+    int layer = 0;
+    int order = 0;
+    bool grey = false;
+    bool interactable = true;
+};
+
+// Lists the nodes that show or take taps, from back to front.
+class StageWalk {
+public:
+    static void ListDrawn(Node& root, std::vector<Placement>& drawn);
+    static std::vector<Placement> ListTapTargets(Node& root);
+
+    static const std::vector<Graphic*>& GetGraphics(const Node& node) { return node._graphics; }
+    static bool BlocksTaps(const Node& node) { return node._blocksTaps; }
+    static Rect GetTapRect(const Node& node) { return node.GetRect().Expand(node._tapMargin); }
+
+private:
+    static void List(Node& root, bool forDrawing, std::vector<Placement>& found);
+    static void Visit(Node& node, Placement place, bool forDrawing, std::vector<Placement>& found);
+};
+
+}  // namespace engine

@@ -1,0 +1,61 @@
+#pragma once
+
+#include "engine/assets/sprite.h"
+#include "engine/draw/graphic.h"
+
+namespace engine {
+
+// How a drawing meets its node's rectangle. A Box always takes the rectangle as it is.
+enum class ImageFit { Contain, Cover, Stretch, Tile, NineSlice };
+
+// Which part a fill amount below 1 leaves: from the left, from the bottom, or clockwise from the top.
+enum class FillMode { Horizontal, Vertical, Radial };
+
+// Shows a sprite; with none, nothing.
+class Image : public Graphic {
+public:
+    explicit Image(Sprite sprite = {}, Color color = kWhite);
+
+    Sprite GetSprite() const { return _sprite; }
+    // A sprite whose file is missing is logged as an error.
+    Image& SetSprite(Sprite sprite);
+    // Multiplies the picture.
+    Color GetColor() const { return _color; }
+    Image& SetColor(Color color) { return Change(_color, color); }
+    Image& SetAlpha(float alpha) { return SetColor(_color.WithAlpha(alpha)); }
+    // `length` is the width of a tile, or of the nine-slice border in the drawing's own units.
+    Image& SetFit(ImageFit fit, float length = 0) { return Change(_fit, fit).Change(_fitLength, length); }
+    float GetFillAmount() const { return _fillAmount; }
+    Image& SetFillAmount(float amount) { return Change(_fillAmount, Clamp01(amount)); }
+    Image& SetFillMode(FillMode mode) { return Change(_fillMode, mode); }
+    // Shows only what the mask covers. Box{.radius = kRound} is a round mask.
+    Image& SetMask(Sprite mask) { return Change(_mask, mask); }
+    // Adds its light to what lies beneath, for glows.
+    Image& SetAdditive(bool additive) { return Change(_additive, additive); }
+
+    void Draw(Painter& painter) const override;
+
+private:
+    template <class T>
+    Image& Change(T& field, const T& value) {
+        if (std::exchange(field, value) != value)
+            GetNode().Redraw();
+        return *this;
+    }
+
+    void DrawBox(Painter& painter, Rect rect) const;
+    void DrawPicture(Painter& painter, Rect rect) const;
+    void DrawTiles(Painter& painter, const Rect& rect) const;
+    void DrawNineSlice(Painter& painter, const Rect& rect) const;
+
+    Sprite _sprite;
+    Sprite _mask;
+    Color _color;
+    ImageFit _fit = ImageFit::Contain;
+    float _fitLength = 0;
+    FillMode _fillMode = FillMode::Horizontal;
+    float _fillAmount = 1;
+    bool _additive = false;
+};
+
+}  // namespace engine
