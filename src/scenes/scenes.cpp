@@ -1,0 +1,41 @@
+#include "scenes/scenes.h"
+
+#include "engine/core/scenes.h"
+#include "framework/library_ddol_handle.h"
+#include "framework/standard_behaviour_library.h"
+
+namespace Zuvo::Dadova {
+namespace {
+
+[[maybe_unused]] void Register(std::string name, void (*build)(Node& scene)) {
+    Scenes::Register(std::move(name), [build](Node& scene) {
+        build(scene);
+        scene.GetInChildren<BaseBehaviourLibrary>()->Scan(scene);
+    });
+}
+
+}  // namespace
+
+void RegisterScenes() {
+    // PENDING(shell): Register(Constants' Loading scene name, BuildLoadingScene);
+
+    // PENDING(lead): Home, TutorialScene
+
+    // PENDING(match): OfflineGamePlay, FakeGamePlay
+
+    // PENDING(rooms): OnlineGamePlay
+}
+
+Node& AddLibrary(Node& scene, std::string id) {
+    Node& node = scene.AddChild(id + "Library").Fill();
+    node.Add<StandardBehaviourLibrary>(SceneId{std::move(id)});
+    return node;
+}
+
+Node& AddKeptLibrary(Node& scene, std::string id) {
+    Node& node = AddLibrary(scene, std::move(id));
+    node.Add<LibraryDDOLHandle>();
+    return node;
+}
+
+}  // namespace Zuvo::Dadova
