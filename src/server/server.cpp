@@ -1,0 +1,124 @@
+#include "server/server.h"
+
+#include "server/connections.h"
+
+#include <boost/asio/signal_set.hpp>
+
+namespace server {
+namespace {
+
+// The pause after a failed accept, which mostly means that the process is out of files.
+constexpr std::chrono::milliseconds kAcceptPause{100};
+
+std::optional<asio::ssl::context> LoadCertificate(const Options& options) {
+    if (options.certificateFile.empty())
+        return std::nullopt;
+    asio::ssl::context tls(asio::ssl::context::tls_server);
+    SSL_CTX_set_min_proto_version(tls.native_handle(), TLS1_2_VERSION);
+    Error error;
+    if (tls.use_certificate_chain_file(options.certificateFile, error))
+        throw std::runtime_error("Cannot use the certificate " + options.certificateFile);
+    if (tls.use_private_key_file(options.keyFile, asio::ssl::context::pem, error))
+        throw std::runtime_error("Cannot use the key " + options.keyFile);
+    return tls;
+}
+
+std::uint64_t DrawSeed() {
+    std::random_device device;
+    return std::uint64_t{device()} << 32 | device();
+}
+
+}  // namespace
+
+class Server::Loop {
+public:
+    explicit Loop(Options options)
+        : _options(std::move(options)),
+          _service(_options.clock, DrawSeed()),
+          _tls(LoadCertificate(_options)),
+          _lastBusy(_options.clock()),
+          _acceptor(_io, *Tcp::resolver(_io).resolve(_options.listen.host, _options.listen.port).begin()) {
+        _signals.async_wait([this](Error, int) { _io.stop(); });
+        AcceptNext();
+    }
+
+    rooms::Address GetAddress() const {
+        return {_tls.has_value(), _options.listen.host, std::to_string(_acceptor.local_endpoint().port())};
+    }
+
+    void Run() {
+        TickForever();
+        _io.run();
+    }
+
+    bool Poll() {
+        _io.poll();
+        Tick();
+        return !_io.stopped();
+    }
+
+private:
+    void AcceptNext() {
+        _acceptor.async_accept([this](Error error, Socket socket) {
+            if (error) {
+                _acceptPause.expires_after(kAcceptPause);
+                return _acceptPause.async_wait([this](Error) { AcceptNext(); });
+            }
+            _lastBusy = _options.clock();
+            socket.set_option(Tcp::no_delay(true), error);
+            if (_tls)
+                Greet(SecureSocket(std::move(socket), *_tls));
+            else
+                Greet(std::move(socket));
+            AcceptNext();
+        });
+    }
+
+    template <class Stream>
+    void Greet(Stream stream) {
+        std::make_shared<Caller<Stream>>(std::move(stream), _service, _options.config)->Greet();
+    }
+
+    void TickForever() {
+        Tick();
+        _ticker.expires_after(std::chrono::milliseconds(rooms::RoomService::kTickInterval));
+        _ticker.async_wait([this](Error) { TickForever(); });
+    }
+
+    void Tick() {
+        _service.Tick();
+        if (!_service.IsIdle())
+            _lastBusy = _options.clock();
+        else if (_options.exitWhenIdle && _options.clock() - _lastBusy >= kIdleTime)
+            _io.stop();
+    }
+
+    Options _options;
+    rooms::RoomService _service;
+    std::optional<asio::ssl::context> _tls;
+    rooms::Millis _lastBusy;
+    // Owns the connections, through their pending operations. One thread does the I/O, so it takes no locks.
+    asio::io_context _io{BOOST_ASIO_CONCURRENCY_HINT_UNSAFE_IO};
+    asio::basic_socket_acceptor<Tcp, Executor> _acceptor;
+    asio::signal_set _signals{_io, SIGTERM, SIGINT};
+    Timer _ticker{_io};
+    Timer _acceptPause{_io};
+};
+
+Server::Server(Options options) : _loop(std::make_unique<Loop>(std::move(options))) {}
+
+Server::~Server() = default;
+
+rooms::Address Server::GetAddress() const {
+    return _loop->GetAddress();
+}
+
+void Server::Run() {
+    _loop->Run();
+}
+
+bool Server::Poll() {
+    return _loop->Poll();
+}
+
+}  // namespace server

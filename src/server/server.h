@@ -1,0 +1,43 @@
+#pragma once
+
+#include <memory>
+
+#include "rooms/address.h"
+#include "rooms/config/config_texts.h"
+
+namespace server {
+
+struct Options {
+    // Port 0 takes any free one.
+    rooms::Address listen;
+    rooms::ConfigSource config;
+    // With both, the port speaks only TLS.
+    std::string certificateFile;
+    std::string keyFile;
+    bool exitWhenIdle = false;
+    // For the rooms' deadlines and their shared clock.
+    rooms::Clock clock = rooms::RealClock();
+};
+
+// One port on one thread: the room service over WebSocket, and the time and the configuration over HTTP.
+class Server {
+public:
+    // With no room, no client and no caller for this long, a server that exits when idle does so.
+    static constexpr rooms::Millis kIdleTime = 15'000;
+
+    // Throws when the port or the certificate cannot be used.
+    explicit Server(Options options);
+    ~Server();
+
+    rooms::Address GetAddress() const;
+    // Serves until SIGTERM or SIGINT, or until idle.
+    void Run();
+    // For a caller with a loop of its own: does what is due, and tells whether the server still runs.
+    bool Poll();
+
+private:
+    class Loop;
+    std::unique_ptr<Loop> _loop;
+};
+
+}  // namespace server

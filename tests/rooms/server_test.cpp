@@ -1,0 +1,138 @@
+#include <curl/curl.h>
+#include <gmock/gmock.h>
+#include <openssl/pem.h>
+#include <openssl/x509v3.h>
+
+#include <fstream>
+#include <future>
+
+#include "rooms/identity.h"
+#include "rooms/rig.h"
+#include "support/temp_folder.h"
+
+namespace rooms::test {
+namespace {
+
+using testing::ContainsRegex;
+using testing::EndsWith;
+using testing::HasSubstr;
+using testing::StartsWith;
+
+// The whole answer, headers included.
+std::string Fetch(Rig& rig, const std::string& path, bool isHead = false) {
+    auto answer =
+        std::async(std::launch::async, [url = rig.server->GetAddress().GetHttpUrl() + path, isHead] {
+            std::string text;
+            CURL* curl = curl_easy_init();
+            curl_easy_setopt(curl, CURLOPT_URL, url.c_str());
+            curl_easy_setopt(curl, CURLOPT_PROXY, "");
+            curl_easy_setopt(curl, CURLOPT_PATH_AS_IS, 1L);
+            curl_easy_setopt(curl, CURLOPT_HEADER, 1L);
+            curl_easy_setopt(curl, CURLOPT_NOBODY, long{isHead});
+            curl_easy_setopt(curl, CURLOPT_WRITEDATA, &text);
+            curl_easy_setopt(
+                curl, CURLOPT_WRITEFUNCTION, +[](char* data, size_t, size_t size, std::string* out) {
+                    out->append(data, size);
+                    return size;
+                });
+            curl_easy_perform(curl);
+            curl_easy_cleanup(curl);
+            return text;
+        });
+    rig.Until([&] { return answer.wait_for(std::chrono::seconds(0)) == std::future_status::ready; });
+    return answer.get();
+}
+
+// Writes a self-signed certificate and its key into one file.
+std::string WriteCertificate(const std::string& file, const char* alternativeName) {
+    EVP_PKEY* key = EVP_EC_gen("P-256");
+    X509* certificate = X509_new();
+    X509_set_version(certificate, X509_VERSION_3);
+    X509_gmtime_adj(X509_getm_notBefore(certificate), -60);
+    X509_gmtime_adj(X509_getm_notAfter(certificate), 3600);
+    X509_NAME* name = X509_get_subject_name(certificate);
+    X509_NAME_add_entry_by_txt(name, "O", MBSTRING_ASC, reinterpret_cast<const unsigned char*>("Test"), -1,
+                               -1, 0);
+    X509_set_issuer_name(certificate, name);
+    X509_set_pubkey(certificate, key);
+    X509_EXTENSION* names = X509V3_EXT_conf_nid(nullptr, nullptr, NID_subject_alt_name, alternativeName);
+    X509_add_ext(certificate, names, -1);
+    X509_sign(certificate, key, EVP_sha256());
+    BIO* out = BIO_new_file(file.c_str(), "w");
+    PEM_write_bio_X509(out, certificate);
+    PEM_write_bio_PrivateKey(out, key, nullptr, nullptr, 0, nullptr, nullptr);
+    BIO_free(out);
+    X509_EXTENSION_free(names);
+    X509_free(certificate);
+    EVP_PKEY_free(key);
+    return file;
+}
+
+TEST(Server, TellsTheTimeAndServesTheConfigurationAsTheOperatorEditsIt) {
+    TempFolder defaults, edits;
+    std::ofstream(defaults / "bots.json") << "[1]";
+    std::ofstream(defaults / "tutorial.json") << "true";
+    std::ofstream(edits / "server.key") << "private";
+    Rig rig(Wire::WebSocket, {.config = {defaults.GetPath(), edits.GetPath()}});
+
+    const auto hasDate = ContainsRegex("Date: [A-Z][a-z]{2}, [0-9]{2} [A-Z][a-z]{2} 2[0-9]{3} [0-9:]{8} GMT");
+    EXPECT_THAT(Fetch(rig, "/", true), AllOf(StartsWith("HTTP/1.1 200"), hasDate, EndsWith("\r\n\r\n")));
+    EXPECT_THAT(Fetch(rig, "/config"),
+                AllOf(hasDate, HasSubstr(R"("bots":"[1]")"), Not(HasSubstr("private"))));
+    std::ofstream(edits / "bots.json") << R"(["a"])";
+    EXPECT_THAT(Fetch(rig, "/config"),
+                AllOf(HasSubstr(R"("bots":"[\"a\"]")"), HasSubstr(R"("tutorial":"true")")));
+    for (const char* path : {"/config/bots", "/config/../server.key", "/../../etc/passwd"})
+        EXPECT_THAT(Fetch(rig, path), StartsWith("HTTP/1.1 404")) << path;
+}
+
+TEST(Server, IsTrustedOnlyWithAKnownCertificateThatNamesIt) {
+    TempFolder folder;
+    const std::string right = WriteCertificate(folder / "right.pem", "IP:127.0.0.1");
+    const std::string misnamed = WriteCertificate(folder / "misnamed.pem", "DNS:elsewhere.example");
+    const struct {
+        std::string served, trusted, outcome;
+    } cases[] = {{right, right, "connected"},
+                 {right, "", "disconnected broken"},
+                 {misnamed, misnamed, "disconnected broken"}};
+    for (const auto& [served, trusted, outcome] : cases) {
+        Rig rig(Wire::WebSocket, {.certificateFile = served, .keyFile = served}, trusted);
+        User& ann = rig.Add("ann");
+        ann.client.Connect();
+        rig.Settle();
+        EXPECT_EQ(ann.Heard(), Log{outcome}) << served << " against " << trusted;
+    }
+}
+
+TEST(Server, ExitsWhenIdleButNotWhileARoomWaitsForItsPlayer) {
+    Rig rig(Wire::WebSocket, {.exitWhenIdle = true});
+    Client& ann =
+        rig.Gather("room", {.settings = {.playerTtlMs = -1, .emptyRoomTtlMs = 60'000}}, {"ann"})[0]->client;
+    ann.LeaveRoom(true);
+    rig.Settle();
+    ann.Disconnect();
+    rig.Advance(59'000 + server::Server::kIdleTime / 2);
+    EXPECT_TRUE(rig.server->Poll());
+    rig.Advance(server::Server::kIdleTime);
+    EXPECT_FALSE(rig.server->Poll());
+}
+
+TEST(DeviceSecret, IsDrawnOnceAndKeptFromOtherUsers) {
+    TempFolder folder;
+    const std::string secret = LoadDeviceSecret(folder / "secret");
+    EXPECT_EQ(LoadDeviceSecret(folder / "secret"), secret);
+    EXPECT_NE(LoadDeviceSecret(folder / "another"), secret);
+    using std::filesystem::perms;
+    EXPECT_EQ(std::filesystem::status(folder / "secret").permissions(),
+              perms::owner_read | perms::owner_write);
+}
+
+TEST(ServerAddress, IsAHostAndPortOrAUrl) {
+    EXPECT_EQ(ParseAddress("wss://play.example").GetHttpUrl(), "https://play.example:443");
+    EXPECT_EQ(ParseAddress("[::1]:5/").host, "::1");
+    for (const char* bad : {"", "ftp://host", "host:port", "host:99999", "ws://host/path", "ws://me@host"})
+        EXPECT_THROW(ParseAddress(bad), std::invalid_argument) << bad;
+}
+
+}  // namespace
+}  // namespace rooms::test
