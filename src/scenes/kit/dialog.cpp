@@ -1,0 +1,93 @@
+#include "scenes/kit/dialog.h"
+
+#include "scenes/kit/effects.h"
+
+namespace Zuvo::Dadova::kit {
+namespace {
+
+constexpr float kHeaderHeight = 170;
+constexpr float kCurtainTime = 0.3f;
+
+// The view shown last is the one that the back key closes, so it must also be the one on top.
+class RaiseWhenShown : public Component {
+public:
+    void OnEnable() override { GetNode().BringToFront(); }
+};
+
+class FrameParts : public Component {
+public:
+    Ref<Text> title;
+    Ref<engine::Button> close;
+};
+
+Text& AddRibbon(Node& panel, Caption title, const DialogOptions& options) {
+    Node& holder = Row(panel, "Ribbon", {}).Floating().Size(options.width - 240, 140).CenterAt(Anchor::Top, {0, 8});
+    Node& ribbon = Row(holder, "Plate", {.padding = {64, 0, 64, 12}}).Size(kFit, kFill);
+    ribbon.Add<Image>(Face(options.ribbon, 46));
+    return Label(ribbon, "Title", std::move(title), kTitle.Sized(58));
+}
+
+}  // namespace
+
+Node& AddViewNode(Node& parent, std::string name) {
+    Node& node = parent.AddChild(std::move(name)).Floating().Fill().SetActive(false);
+    node.Add<RaiseWhenShown>();
+    return node;
+}
+
+Node& AddPopupStage(Node& view, float dimAlpha) {
+    Image& dim = Backdrop(view, "Dim", Box{});
+    dim.SetColor(kNight.Darker(0.3f).WithAlpha(dimAlpha)).GetNode().SetBlocksTaps(true);
+    Node& stage = view.AddChild("Stage").Fill();
+    // PENDING(lead): the transition
+    return stage;
+}
+
+Node& AddDialogPanel(Node& stage, Caption title, Action close, const DialogOptions& options) {
+    Node& panel = Column(stage, "Panel", {.spacing = kGap, .padding = {72, 120, 72, 80}, .along = Align::Start});
+    AsPanel(panel.Size(options.width, options.height).SetPosition({0, 20}).SetBlocksTaps(true));
+    FrameParts& parts = panel.Add<FrameParts>();
+    parts.title = AddRibbon(panel, std::move(title), options);
+    parts.close = CloseButton(panel, std::move(close)).button;
+    parts.close->GetNode().Floating().CenterAt(Anchor::TopRight, {-34, 22}).SetActive(options.closable);
+    return panel;
+}
+
+Node& AddScreenFrame(Node& view, Caption title, Action back) {
+    Ground(view);
+    Node& header = view.AddChild("Header").Size(kFill, kHeaderHeight).At(Anchor::Top);
+    header.Add<Image>(Box{.top = kNight.WithAlpha(0.55f)});
+    Node& body = Column(view, "Body", {.spacing = kGap, .padding = 40, .along = Align::Start}).Fill({0, kHeaderHeight, 0, 0});
+    FrameParts& parts = body.Add<FrameParts>();
+    parts.title = Label(header, "Title", std::move(title), kTitle.Sized(66));
+    parts.title->GetNode().Fill({170, 0});
+    parts.close = IconButton(header, "Back", "icons/back", Tone::Frame, std::move(back)).button;
+    parts.close->GetNode().At(Anchor::Left, {36, 0});
+    return body;
+}
+
+Text& GetTitle(Node& body) {
+    return *body.Get<FrameParts>()->title;
+}
+
+engine::Button& GetCloseButton(Node& body) {
+    return *body.Get<FrameParts>()->close;
+}
+
+void AddToast(Node&) {
+    // PENDING(lead): the toast
+}
+
+Node& AddLoader(Node& parent) {
+    Node& loader = parent.AddChild("Loader").Fill().SetSortingLayer(kLoaderLayer).SetActive(false);
+    Ground(loader.SetBlocksTaps(true));
+    Node& column = Column(loader, "Sign", {.spacing = 120});
+    Logo(column);
+    BusyDots(column);
+    loader.Add<Animator>()
+        .AddDefaultClip({"Loading Transition In", kCurtainTime, [](Node& node, float t) { node.SetAlpha(Ease::Out(t)); }})
+        .AddClip({"Loading Transition Out", 1, [](Node& node, float t) { node.SetAlpha(Ease::InOut((1 - t) / kCurtainTime)); }});
+    return loader;
+}
+
+}  // namespace Zuvo::Dadova::kit
