@@ -1,8 +1,7 @@
 #pragma once
 
+#include <deque>
 #include <functional>
-#include <utility>
-#include <vector>
 
 namespace platform {
 
@@ -11,13 +10,17 @@ class CallQueue {
 public:
     void Post(std::function<void()> call) { _calls.push_back(std::move(call)); }
 
+    // Runs those that were waiting when it began. If one throws, the rest stay queued.
     void Drain() {
-        for (const auto& call : std::exchange(_calls, {}))
+        for (std::size_t left = _calls.size(); left > 0; --left) {
+            const std::function<void()> call = std::move(_calls.front());
+            _calls.pop_front();
             call();
+        }
     }
 
 private:
-    std::vector<std::function<void()>> _calls;
+    std::deque<std::function<void()>> _calls;
 };
 
 }  // namespace platform

@@ -21,7 +21,7 @@ struct MemoryDevice::Run {
                     .poll = [this, &device] { Poll(device); }}) {}
 
     void Poll(const MemoryDevice& device) {
-        platform.GetAds().SetInStock(device.hasAds);
+        platform.GetAds().SetInStock(device.hasAds && device.network.isOn);
         platform.GetServices().SetStatus(device.serviceStatus);
         http.Poll();
     }

@@ -1,0 +1,10 @@
+#pragma once
+
+#include "screens/common/base_view.h"
+
+namespace Zuvo::Dadova {
+
+// The busy overlay, shown while a connection is made or an ad is fetched.
+class BufferingView : public BaseView {};
+
+}  // namespace Zuvo::Dadova
