@@ -1,0 +1,175 @@
+#include "inventory/profile/player_profile_manager.h"
+
+#include "core/enum_name.h"
+#include "core/event_manager.h"
+#include "core/lookup.h"
+#include "core/stored_record.h"
+#include "core/wallet/data_manager.h"
+#include "inventory/collection/item_handlers.h"
+
+namespace Zuvo::PlayerProfile {
+
+namespace {
+
+void LogWhetherStored(const std::string& label, const char* key) {
+    Log::Info(label + (Prefs().HasKey(key) ? "True" : "False"));
+}
+
+}  // namespace
+
+void PlayerProfileManager::Init() {
+    profileDataSO.Init();
+    LoadPlayerData();
+    // PENDING(items): PlayerProfileButton::SetView
+}
+
+void PlayerProfileManager::LoadPlayerData() {
+    LogWhetherStored("_PROFILE_PLAYER_DATA", kPrefsKey);
+    if (const std::optional<PlayerData> stored = GetPlayerDataPrefs()) {
+        playerData = *stored;
+        CheckForOldEmoteData();
+    } else {
+        playerData = Utility::DeserializeObject<PlayerData>(defaultPlayerData);
+        SavePlayerData();
+    }
+    currentSelectedData = profileDataSO.GetAvatarData(playerData.avatarId);
+}
+
+// Earlier versions kept the emote deck under a key of its own.
+void PlayerProfileManager::CheckForOldEmoteData() {
+    LogWhetherStored("OLD_EMOTES_CARD_DATA", Constants::OLD_EMOTES_CARD_DATA);
+    auto& deck = playerData.currentEmotesData;
+    if (const auto oldDeck =
+            LoadStoredRecord<CollectionSystem::CurrentEmotesData>(Constants::OLD_EMOTES_CARD_DATA)) {
+        deck = oldDeck;
+        SavePlayerData();
+    }
+    Prefs().DeleteKey(Constants::OLD_EMOTES_CARD_DATA);
+    if (!deck || deck->curreEmoteDack.empty())
+        deck = Utility::DeserializeObject<PlayerData>(defaultPlayerData).currentEmotesData;
+}
+
+std::optional<PlayerData> PlayerProfileManager::GetPlayerDataPrefs() const {
+    std::optional<PlayerData> stored = LoadStoredRecord<PlayerData>(kPrefsKey);
+    if (stored && stored->id.empty() && stored->playerStats.empty()) {
+        SetAsideStoredRecord(kPrefsKey, "it is not a profile");
+        return std::nullopt;
+    }
+    return stored;
+}
+
+void PlayerProfileManager::SetPlayerDataPrefs(const PlayerData& record) {
+    EventManager::RaiseOnPlayerProfileUpdate(record);
+    Prefs().SetString(kPrefsKey, Utility::SerializePlainRecord(record));
+}
+
+void PlayerProfileManager::GetJson() {
+    defaultPlayerData = Utility::SerializeObject(_defaultPlayerData);
+}
+
+void PlayerProfileManager::LoadJsonData() {
+    _defaultPlayerData = Utility::DeserializeObject<PlayerData>(defaultPlayerData);
+}
+
+void PlayerProfileManager::SetText(std::string& field, const std::string& text) {
+    field = text;
+    SavePlayerData();
+}
+
+void PlayerProfileManager::SetValueInPlayerStats(PlayerStatsTypes kind, int value) {
+    for (PlayerStats& entry : playerData.playerStats) {
+        if (entry.playerStatsType == kind)
+            entry.StatsAmount = value;
+    }
+    SavePlayerData();
+}
+
+void PlayerProfileManager::AddValueInPlayerStats(PlayerStatsTypes kind, int value) {
+    for (PlayerStats& entry : playerData.playerStats) {
+        if (entry.playerStatsType == kind)
+            entry.StatsAmount += value;
+    }
+    SavePlayerData();
+}
+
+void PlayerProfileManager::AddLeaderBoardStats(LeaderBoardStatsTypes kind, int value) {
+    const std::string name = NameOf(kind);
+    // PENDING(events): return unless LeaderBoardEventHandler::IsEventTimeActive(name)
+    playerData.SetLeaderBoardStats(name, playerData.GetLeaderBoardStatsById(name) + value);
+}
+
+void PlayerProfileManager::ResetLeaderBoardEventStat(std::string_view statisticName) {
+    playerData.SetLeaderBoardStats(statisticName, 0);
+    // Unsaved, the old score would come back after a restart and count in the next event.
+    SavePlayerData();
+}
+
+std::string PlayerProfileManager::GetWinRate() const {
+    const std::int64_t won = GetPlayerStatsValue(PlayerStatsTypes::GamesWon);
+    const int played = GetPlayerStatsValue(PlayerStatsTypes::TotalGamesPlayed);
+    return std::to_string(played == 0 ? 0 : won * 100 / played) + "%";
+}
+
+void PlayerProfileManager::SetOtherDataInPlayerData() {
+    using namespace CollectionSystem;
+    playerData.activeBoardId = InHome<BoardHandler>().GetCurrentBoardData().activeBoardComponentId.stringId;
+    playerData.activeTokenId = InHome<TokenHandler>().GetCurrentTokenData().activeCardID.stringId;
+    playerData.activeDiceId = InHome<DiceHandler>().GetCurrentDiceData().activeCardID.stringId;
+    SetValueInPlayerStats(PlayerStatsTypes::currentGold, Dadova::Wallet().GetRewardValue(Dadova::kCoin));
+}
+
+PlayerData& PlayerProfileManager::GetPlayerData() {
+    SetOtherDataInPlayerData();
+    return playerData;
+}
+
+void PlayerProfileManager::PurchaseAvatar(IdText id) {
+    Dadova::Wallet().AddRewardValue(id, 1);
+}
+
+bool PlayerProfileManager::IsAvatarPurchased(IdText id) const {
+    return Dadova::Wallet().GetRewardValue(id) > 0;
+}
+
+Sprite PlayerProfileManager::GetFrameMaskImage(IdText id) const {
+    const FrameData* frame = profileDataSO.GetFrameData(id);
+    return frame ? frame->itemMaskSprite : Sprite();
+}
+
+void PlayerProfileManager::Listen(bool listening) {
+    const auto listen = [&](auto& event, auto handler) {
+        listening ? event->Subscribe(Bind(*this, handler)) : event->Unsubscribe(Bind(*this, handler));
+    };
+    listen(EventManager::onGameWon, &PlayerProfileManager::OnGameWon);
+    listen(EventManager::onTwoPlayerGameWon, &PlayerProfileManager::OnTwoPlayerGameWon);
+    listen(EventManager::onFourPlayerGameWon, &PlayerProfileManager::OnFourPlayerGameWon);
+    listen(EventManager::onTeamGameWon, &PlayerProfileManager::OnTeamGameWon);
+    listen(EventManager::onGameLost, &PlayerProfileManager::ResetWinStreak);
+    listen(EventManager::onGamePlayed, &PlayerProfileManager::OnGamePlayed);
+    listen(EventManager::onKillPawn, &PlayerProfileManager::OnKillPawn);
+    listen(EventManager::onPawnReachHome, &PlayerProfileManager::OnPawnReachHome);
+    listen(EventManager::onCoinEarned, &PlayerProfileManager::OnMoneyEarned);
+}
+
+void PlayerProfileManager::OnGameWon() {
+    AddLeaderBoardStats(LeaderBoardStatsTypes::Win, 1);
+    AddValueInPlayerStats(PlayerStatsTypes::GamesWon, 1);
+    AddValueInPlayerStats(PlayerStatsTypes::WinStreak, 1);
+}
+
+void PlayerProfileManager::OnKillPawn() {
+    AddLeaderBoardStats(LeaderBoardStatsTypes::Kill, 1);
+    SavePlayerData();
+}
+
+void PlayerProfileManager::OnPawnReachHome() {
+    AddLeaderBoardStats(LeaderBoardStatsTypes::Goal, 1);
+    SavePlayerData();
+}
+
+void PlayerProfileManager::OnMoneyEarned(int amount) {
+    AddLeaderBoardStats(LeaderBoardStatsTypes::Gold, amount);
+    AddValueInPlayerStats(PlayerStatsTypes::TotalEarnings, amount);
+}
+
+}  // namespace Zuvo::PlayerProfile

@@ -1,0 +1,58 @@
+#include "inventory/profile/profile_catalogues.h"
+
+#include <fmt/format.h>
+#include <sstream>
+
+#include "engine/core/log.h"
+
+namespace Zuvo::PlayerProfile {
+
+namespace {
+
+constexpr const char* kBuiltInCountries =
+    "Albania,Argentina,Bangladesh,Belgium,Belize,Bolivia,Brazil,Bulgaria,Canada,Chile,Colombia,Costa Rica,"
+    "Cuba,Dominican Republic,Ecuador,Egypt,El Salvador,Finland,France,French Guiana,Germany,Guatemala,"
+    "Guyana,Haiti,Honduras,Hungary,India,Indonesia,Iran,Iraq,Ireland,Italy,Malaysia,Mexico,Morocco,"
+    "Netherlands,Nicaragua,Nigeria,Norway,Pakistan,Panama,Paraguay,Peru,Philippines,Portugal,Puerto Rico,"
+    "Russia,Saudi Arabia,Singapore,Somalia,South Korea,Spain,St. Kitts & Nevis,Switzerland,Turkey,"
+    "United Kingdom,United States,Uruguay,Venezuela,Vietnam,Yemen";
+
+}
+
+Sprite ItemImages::Find(IdText id) const {
+    const auto found = _images.find(std::string_view(id));
+    return found != _images.end() ? found->second : Sprite();
+}
+
+void AvatarsDataSO::Init() {
+    for (const AvatarData& avatar : avatarsData)
+        _avatarImageDict.Add(avatar);
+}
+
+void FrameDataSO::Init() {
+    for (const FrameData& frame : framesData)
+        _frameImageDict.Add(frame);
+}
+
+void ProfileDataSO::Init() {
+    _avatarsDataSO.Init();
+    _frameDataSO.Init();
+}
+
+Sprite CountrySO::GetCountrySpriteByCountryName(IdText name) const {
+    const CountryDetails* country = GetCountryDetails(name);
+    return country ? country->countryImage : Sprite();
+}
+
+void CountrySO::GetCountriesString() const {
+    Log::Info(fmt::to_string(fmt::join(GetAllContryNames(), ",")));
+}
+
+void CountrySO::AddCountries() {
+    countryDetailsList.clear();
+    std::istringstream names(kBuiltInCountries);
+    for (std::string name; std::getline(names, name, ',');)
+        countryDetailsList.push_back({Sprite(), name});
+}
+
+}  // namespace Zuvo::PlayerProfile

@@ -1,0 +1,73 @@
+#include "inventory/xp/xp_handler.h"
+
+#include "core/device.h"
+#include "core/lookup.h"
+#include "core/wallet/data_manager.h"
+#include "engine/core/scenes.h"
+#include "inventory/profile/player_profile_manager.h"
+
+namespace Zuvo::XPSystem {
+
+using namespace Dadova;
+using PlayerProfile::PlayerProfileManager;
+using PlayerProfile::PlayerStatsTypes;
+
+void XPHandler::LoadData() {
+    lastActiveLevel = Prefs().GetInt(kPrefsKey);
+}
+
+void XPHandler::SaveData() const {
+    Prefs().SetInt(kPrefsKey, lastActiveLevel);
+}
+
+void XPHandler::OnEnable() {
+    DataManager::RegisterOnRewardItemChange(kXp, Bind(*this, &XPHandler::OnXPValueChange));
+}
+
+void XPHandler::OnDisable() {
+    DataManager::DeregisterOnRewardItemChange(kXp, Bind(*this, &XPHandler::OnXPValueChange));
+}
+
+void XPHandler::OnXPValueChange(int value) {
+    if (Scenes::GetActiveName() == Constants::HOME_SCENE && CheckForXpLevelReached(value)) {
+        // PENDING(items): XPRewardPopup::ShowView
+    }
+}
+
+bool XPHandler::CheckForXpLevelReached(int /*value*/) const {
+    if (!IsRewardClaimable())
+        return false;
+    // PENDING(items): SystemAnalyticsHandler::XpLevelReached
+    return true;
+}
+
+bool XPHandler::IsRewardClaimable() const {
+    const XPData* row = GetCurrentXpData();
+    return row && lastActiveLevel < row->xpLevel && Wallet().GetRewardValue(kXp) >= row->requiredXp;
+}
+
+int XPHandler::GetCurrentXpLevel() const {
+    return InHome<PlayerProfileManager>().GetPlayerStatsValue(PlayerStatsTypes::Level);
+}
+
+int XPHandler::GetNextXpLevel() const {
+    const int level = GetCurrentXpLevel();
+    for (const XPData& row : _xpSO.xpDataList) {
+        if (row.xpLevel > level)
+            return row.xpLevel;
+    }
+    return _xpSO.xpDataList.back().xpLevel;
+}
+
+void XPHandler::SetXpLevel(int level) {
+    lastActiveLevel = GetCurrentXpLevel();
+    InHome<PlayerProfileManager>().SetValueInPlayerStats(PlayerStatsTypes::Level, level);
+    SaveData();
+}
+
+std::string XPHandler::GetXpTitle(int xpLevel) const {
+    const XPData* row = _xpSO.GetXpData(xpLevel);
+    return row ? row->title : "";
+}
+
+}  // namespace Zuvo::XPSystem
