@@ -8,6 +8,21 @@ function(dadova_add_folders parent)
     endforeach()
 endfunction()
 
+# Makes the target `programs` build the executables declared so far in `folder` and below.
+function(dadova_collect_programs folder)
+    get_directory_property(targets DIRECTORY ${folder} BUILDSYSTEM_TARGETS)
+    foreach(target ${targets})
+        get_target_property(type ${target} TYPE)
+        if(type STREQUAL "EXECUTABLE")
+            add_dependencies(programs ${target})
+        endif()
+    endforeach()
+    get_directory_property(children DIRECTORY ${folder} SUBDIRECTORIES)
+    foreach(child ${children})
+        dadova_collect_programs(${child})
+    endforeach()
+endfunction()
+
 # The source list of the current folder: every .cpp file below it but a program's main.cpp.
 function(dadova_folder_sources out)
     file(GLOB_RECURSE sources CONFIGURE_DEPENDS *.cpp)

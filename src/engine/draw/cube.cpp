@@ -11,11 +11,12 @@ namespace engine {
 namespace {
 
 // The cube spans -1 to 1, with z towards the player. Faces are a little smaller, leaving a bevel.
-constexpr float kFaceExtent = 0.95f, kCornerRadius = 0.36f;
+constexpr float kFaceExtent = 0.91f, kFaceDepth = 0.92f, kCornerRadius = 0.3f, kEdgeRadius = 0.32f;
 constexpr int kCornerSteps = 5;
 // Seen slightly from below, so that a die at rest shows a darker lip as our buttons do.
 constexpr float kViewTilt = 7;
-constexpr float kAmbient = 0.62f, kBodyShade = 0.2f;
+constexpr float kAmbient = 0.7f;
+constexpr Color kBodyShade{0.84f, 0.82f, 0.9f};
 
 glm::mat3 ToMatrix(Vec3 degrees) {
     return glm::eulerAngleZXY(Radians(degrees.z), Radians(degrees.x), Radians(degrees.y));
@@ -32,14 +33,14 @@ std::vector<Vec2> GetFaceOutline() {
     return outline;
 }
 
-// The farthest of the points in each of many directions: near enough to their convex hull.
-std::vector<Vec2> GetSilhouette(const std::vector<Vec2>& points) {
+// The rounded body is a smaller cube grown by a ball, so in each direction its outline lies one radius
+// beyond that cube's farthest corner.
+std::vector<Vec2> GetSilhouette(const glm::mat3& view, float halfWidth) {
     std::vector<Vec2> hull;
-    for (float degrees = 3; degrees < 360; degrees += 9) {
+    for (float degrees = 0.5f; degrees < 360; degrees += 5) {
         const Vec2 ray = Rotate({1, 0}, degrees);
-        const Vec2 point = std::ranges::max(points, {}, [&](Vec2 p) { return glm::dot(p, ray); });
-        if (hull.empty() || hull.back() != point)
-            hull.push_back(point);
+        const Vec3 corner = glm::sign(glm::transpose(view) * Vec3(ray, 0)) * (1 - kEdgeRadius);
+        hull.push_back((Vec2(view * corner) + ray * kEdgeRadius) * halfWidth);
     }
     return hull;
 }
@@ -87,24 +88,19 @@ void Cube::Draw(Painter& painter) const {
     const Texture* texture = GetSpriteTexture(painter, _texture, Vec2{3, 2} * rect.size.x);
     const glm::mat3 view = ToMatrix({kViewTilt, 0, 0}) * ToMatrix(GetNode().GetEulerAngles());
 
-    std::vector<Vec2> corners;
-    std::vector<std::vector<Vertex>> faces;
+    DrawBody(painter, GetSilhouette(view, rect.size.x / 2), rect.GetCenter(), _tint * kBodyShade);
     for (int face = 0; face < 6; ++face) {
         const glm::mat3 frame = view * glm::transpose(ToMatrix(GetFaceRotation(face + 1)));
         const float light = kAmbient + (1 - kAmbient) * Clamp01(frame[2].z - 0.3f * frame[2].y);
         std::vector<Vertex> fan;
         for (const Vec2 point : outline) {
-            corners.push_back(Vec2(frame * Vec3(point * 0.98f, 0.98f)) * (rect.size.x / 2));
-            const Vec2 position = Vec2(frame * Vec3(point * kFaceExtent, 0.98f)) * (rect.size.x / 2);
+            
+            const Vec2 position = Vec2(frame * Vec3(point * kFaceExtent, kFaceDepth)) * (rect.size.x / 2);
             const Vec2 uv = (Vec2{face % 3, face / 3} + 0.5f + point * 0.49f) / Vec2{3, 2};
             fan.push_back({rect.GetCenter() + position, uv, {light, light, light}});
         }
-        if (frame[2].z > 0.2f)
-            faces.push_back(std::move(fan));
+        if (frame[2].z > 0.2f) painter.DrawFan(texture, fan);
     }
-    DrawBody(painter, GetSilhouette(corners), rect.GetCenter(), _tint.Darker(kBodyShade));
-    for (const auto& fan : faces)
-        painter.DrawFan(texture, fan);
 }
 
 }  // namespace engine

@@ -27,7 +27,7 @@ Particles& Sparkles(Node& parent, float reach) {
                                                                                .lifetime = 1,
                                                                                .size = {reach / 8, reach / 4},
                                                                                .speed = {reach, reach * 2.4f},
-                                                                               .spin = 120});
+                                                                               .spin = 120, .colors = {kSunny, kWhite, kGold}});
 }
 
 Particles& Confetti(Node& parent) {
