@@ -1,13 +1,20 @@
 #include "scenes/scenes.h"
 
+#include "core/constants.h"
 #include "engine/core/scenes.h"
 #include "framework/library_ddol_handle.h"
 #include "framework/standard_behaviour_library.h"
+#include "scenes/loading/loading_scene.h"
+// PENDING(lead): only the bare Home needs these four
+#include "core/shell/back_handler.h"
+#include "core/shell/scene_handler.h"
+#include "scenes/inventory/services.h"
+#include "scenes/kit/dialog.h"
 
 namespace Zuvo::Dadova {
 namespace {
 
-[[maybe_unused]] void Register(std::string name, void (*build)(Node& scene)) {
+void Register(std::string name, void (*build)(Node& scene)) {
     Scenes::Register(std::move(name), [build](Node& scene) {
         build(scene);
         scene.GetInChildren<BaseBehaviourLibrary>()->Scan(scene);
@@ -17,9 +24,16 @@ namespace {
 }  // namespace
 
 void RegisterScenes() {
-    // PENDING(shell): Register(Constants' Loading scene name, BuildLoadingScene);
+    Register(Constants::LOADING_SCENE, BuildLoadingScene);
 
-    // PENDING(lead): Home, TutorialScene
+    // PENDING(lead): the real Home in place of this bare one, and TutorialScene
+    Register(Constants::HOME_SCENE, [](Node& scene) {
+        Node& kept = AddKeptLibrary(scene, Constants::HOME_SCENE);
+        AddInventoryServices(kept);
+        AddManager<SceneHandler>(kept, "SceneHandler").loader = kit::AddLoader(kept);
+        AddManager<BackHandler>(scene, "BackHandler");
+        kit::Ground(scene);
+    });
 
     // PENDING(match): OfflineGamePlay, FakeGamePlay
 

@@ -1,0 +1,31 @@
+#pragma once
+
+#include "engine/core/runtime.h"
+#include "platform/platform.h"
+
+// One running game on one device. Destroying it is a kill; call Quit first for an orderly end.
+class App {
+public:
+    // The first frame loads the first scene. The platform has to outlive the app.
+    App(platform::Platform& platform, engine::RuntimeOptions options);
+
+    // One frame. What it wrote to the store is committed as a whole when it ends.
+    void Step(double seconds);
+    void Skip(double seconds) { _runtime.Skip(seconds); }
+    void Quit();
+
+    engine::Runtime& GetRuntime() { return _runtime; }
+    // Why the last commit failed; empty when everything is saved.
+    const std::string& GetSaveFailure() const { return _saveFailure; }
+
+private:
+    void Commit();
+    void ReportSaveFailure(const std::string& message);
+
+    platform::Platform& _platform;
+    engine::Runtime _runtime;
+    bool _isSilenced = false;
+    std::string _saveFailure;
+    double _nextCommitTime = 0;
+    double _nextWarningTime = 0;
+};

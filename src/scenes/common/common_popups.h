@@ -1,0 +1,12 @@
+#pragma once
+
+#include "core/behaviour.h"
+
+// Views that several scenes hold a copy of.
+namespace Zuvo::Dadova {
+
+void AddLanguageView(Node& parent);
+void AddNoAdsPopup(Node& parent);
+void AddBufferingView(Node& parent);
+
+}  // namespace Zuvo::Dadova

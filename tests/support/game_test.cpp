@@ -1,0 +1,151 @@
+#include "support/game_test.h"
+
+#include <fmt/format.h>
+
+#include <nlohmann/json.hpp>
+
+#include "core/kept_libraries.h"
+#include "core/shell/loading_manager.h"
+#include "core/shell/loading_percentage.h"
+#include "core/shell/scene_handler.h"
+#include "engine/core/node.h"
+#include "engine/ui/text.h"
+
+namespace {
+
+using engine::VisibleNode;
+using namespace Zuvo;
+using namespace Zuvo::Dadova;
+
+constexpr double kLongestLaunch = 40;
+constexpr int kTutorialsDone = -1;
+
+bool IsWithin(const VisibleNode& node, std::string_view path) {
+    return ("/" + node.path + "/").find(fmt::format("/{}/", path)) != std::string::npos;
+}
+
+}  // namespace
+
+GameTest::GameTest(const drive::DriverOptions& options) : game(options) {}
+
+GameTest::~GameTest() {
+    for (const std::string& error : game.TakeErrors())
+        ADD_FAILURE() << "The game logged an error: " << error;
+}
+
+void GameTest::SeedReturningPlayer() {
+    game.Set("CanShow", 1);
+    game.Set("CanShowLanguageSelectionView", 1);
+    if (!game.Get("RunningTutorialIndexKey"))
+        game.Set("RunningTutorialIndexKey", kTutorialsDone);
+}
+
+void GameTest::GoHome() {
+    SeedReturningPlayer();
+    WaitForLaunch();
+    WaitForScene(Constants::HOME_SCENE);
+}
+
+void GameTest::WaitForLaunch() {
+    game.Step();
+    const engine::Ref<LoadingManager> loading = FindInLoading<LoadingManager>();
+    WaitUntil(
+        [&] { return loading->IsDone() && !loading->panelLoadingPercentageView->GetNode().IsActiveSelf(); },
+        "the end of loading", kLongestLaunch);
+}
+
+void GameTest::Restart() {
+    game.Kill();
+    game.Start();
+    WaitForLaunch();
+}
+
+void GameTest::Tap(std::string_view path, double patience) {
+    WaitUntil([&] { return IsTappable(path); }, fmt::format("a tap to reach {}", path), patience);
+    game.Tap(path);
+}
+
+void GameTest::WaitUntil(const std::function<bool()>& condition, std::string_view what, double patience) {
+    if (!game.WaitUntil(condition, patience))
+        Fail(fmt::format("Waited in vain for {}", what));
+}
+
+void GameTest::WaitFor(std::string_view path, double patience) {
+    WaitUntil([&] { return IsShown(path); }, path, patience);
+}
+
+void GameTest::WaitUntilGone(std::string_view path, double patience) {
+    WaitUntil([&] { return !IsShown(path); }, fmt::format("{} to go", path), patience);
+}
+
+void GameTest::WaitForText(std::string_view part, double patience) {
+    WaitUntil([&] { return ShowsText(part); }, fmt::format("the text \"{}\"", part), patience);
+}
+
+void GameTest::WaitForScene(std::string_view name, double patience) {
+    const auto hasArrived = [&] {
+        if (game.GetScene() != name)
+            return false;
+        const auto scenes = name == Constants::LOADING_SCENE ? nullptr : FindInHome<SceneHandler>();
+        return !scenes || !scenes->IsInTransition();
+    };
+    WaitUntil(hasArrived, fmt::format("the scene {}", name), patience);
+}
+
+bool GameTest::IsShown(std::string_view path) const {
+    return std::ranges::any_of(game.GetTree(), [&](const VisibleNode& node) { return IsWithin(node, path); });
+}
+
+bool GameTest::IsTappable(std::string_view path) const {
+    return std::ranges::any_of(game.FindAll(path), &VisibleNode::tappable);
+}
+
+bool GameTest::ShowsText(std::string_view part) const {
+    return std::ranges::any_of(
+        game.GetTree(), [&](const VisibleNode& node) { return node.text.find(part) != std::string::npos; });
+}
+
+std::string GameTest::TextOf(std::string_view path) const {
+    const std::vector<VisibleNode> nodes = game.FindAll(path);
+    if (nodes.size() != 1)
+        Fail(fmt::format("{} nodes end in {}", nodes.size(), path));
+    return nodes[0].text;
+}
+
+std::vector<std::string> GameTest::TextsIn(std::string_view path) const {
+    std::vector<std::string> texts;
+    for (const VisibleNode& node : game.GetTree()) {
+        if (IsWithin(node, path) && node.node->Get<engine::Text>())
+            texts.push_back(node.text);
+    }
+    return texts;
+}
+
+int GameTest::StoredInt(const std::string& key, int fallback) const {
+    return std::get<int>(game.Get(key).value_or(fallback));
+}
+
+std::string GameTest::StoredText(const std::string& key) const {
+    return std::get<std::string>(game.Get(key).value_or(std::string()));
+}
+
+std::vector<std::string> GameTest::DesignEvents(std::string_view prefix) const {
+    std::vector<std::string> ids;
+    for (const std::string& line : game.GetDevice().reports) {
+        const auto report = nlohmann::json::parse(line);
+        if (report["type"] == "design" && report["id"].get<std::string>().starts_with(prefix))
+            ids.push_back(report["id"]);
+    }
+    return ids;
+}
+
+void GameTest::ExpectError(std::string_view part) {
+    EXPECT_THAT(game.TakeErrors(), testing::Contains(testing::HasSubstr(part)));
+}
+
+void GameTest::Fail(const std::string& problem) const {
+    std::string message = fmt::format("{}. The scene {} shows:", problem, game.GetScene());
+    for (const VisibleNode& node : game.GetTree())
+        message += fmt::format("\n  {} {} \"{}\"", node.tappable ? '*' : ' ', node.path, node.text);
+    throw std::runtime_error(message);
+}
