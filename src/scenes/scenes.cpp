@@ -5,11 +5,7 @@
 #include "framework/library_ddol_handle.h"
 #include "framework/standard_behaviour_library.h"
 #include "scenes/loading/loading_scene.h"
-// PENDING(lead): only the bare Home needs these four
-#include "core/shell/back_handler.h"
-#include "core/shell/scene_handler.h"
-#include "scenes/inventory/services.h"
-#include "scenes/kit/dialog.h"
+#include "scenes/home/home_scene.h"
 
 namespace Zuvo::Dadova {
 namespace {
@@ -26,14 +22,9 @@ void Register(std::string name, void (*build)(Node& scene)) {
 void RegisterScenes() {
     Register(Constants::LOADING_SCENE, BuildLoadingScene);
 
-    // PENDING(lead): the real Home in place of this bare one, and TutorialScene
-    Register(Constants::HOME_SCENE, [](Node& scene) {
-        Node& kept = AddKeptLibrary(scene, Constants::HOME_SCENE);
-        AddInventoryServices(kept);
-        AddManager<SceneHandler>(kept, "SceneHandler").loader = kit::AddLoader(kept);
-        AddManager<BackHandler>(scene, "BackHandler");
-        kit::Ground(scene);
-    });
+    Register(Constants::HOME_SCENE, BuildHomeScene);
+
+    // PENDING(lead): TutorialScene
 
     // PENDING(match): OfflineGamePlay, FakeGamePlay
 

@@ -3,6 +3,7 @@
 #include "core/constants.h"
 #include "core/device.h"
 #include "platform/system.h"
+#include "engine/core/time.h"
 
 namespace Zuvo {
 namespace {
@@ -36,7 +37,12 @@ void SoundManager::SetMusicEventDataToDictionary() {
         mapFmodMusicEvents.try_emplace(fmodMusicEventList[i].musicType, i);
 }
 
+void SoundManager::ClickUnlessSounded() {
+    if (_lastSfxFrame != Time::GetFrame()) PlaySfx(SFXType::Clicked);
+}
+
 void SoundManager::PlaySfx(SFXType type) {
+    _lastSfxFrame = Time::GetFrame();
     if (IsSFXOn() && mapFmodSoundEvents.contains(type))
         fmodSoundEventList[mapFmodSoundEvents[type]].Play();
 }

@@ -16,6 +16,8 @@ public:
     void SetMusicEventDataToDictionary();
 
     void PlaySfx(SFXType type);
+    // For a tap whose handler may have made a sound of its own in this frame.
+    void ClickUnlessSounded();
     void StopSfx(SFXType type);
     void PlayMusic(MusicType type);
     void StopMusic(MusicType type);
@@ -39,6 +41,7 @@ private:
     std::map<SFXType, std::size_t> mapFmodSoundEvents;
     std::map<MusicType, std::size_t> mapFmodMusicEvents;
     MusicType _currentMusic = MusicType::None;
+    std::uint64_t _lastSfxFrame = 0;
 };
 
 // The sound service of the "Loading" library, for use from any scene.

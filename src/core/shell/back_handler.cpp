@@ -4,6 +4,7 @@
 
 #include "engine/core/log.h"
 #include "engine/input/input.h"
+#include "screens/home/bottom_bar.h"
 
 namespace Zuvo::Dadova {
 
@@ -16,7 +17,7 @@ void BackHandler::OnBackButtonClick() {
     std::erase(_backList, Ref<IBack>());
     if (!_backList.empty())
         return _backList.back()->OnBack();
-    // PENDING(lead): if the current library has a BottomBar, RedirectTo(ScreenTab::Home)
+    if (const auto bottomBar = FindObjectFromLibrary<BottomBar>()) bottomBar->RedirectTo(ScreenTab::Home);
     if (QuitGamePopup)
         QuitGamePopup->ShowView();
 }

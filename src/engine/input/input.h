@@ -16,7 +16,7 @@ bool WasPointerPressed();
 bool WasPointerReleased();
 bool IsPointerDown();
 Vec2 GetPointerPosition();
-// The control that was pressed last.
+// The control that the last press was on, if it was on one.
 Ref<Node> GetSelected();
 
 // Gives the keyboard to a component that is a TypingHandler, or with null to nobody.

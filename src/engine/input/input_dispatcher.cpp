@@ -79,9 +79,9 @@ void InputDispatcher::Press(Vec2 position) {
     _tapTarget = test.FindTapTarget(position);
     if (_state.focus && _tapTarget != &_state.focus->GetNode())
         SetFocus(nullptr);
+    _state.selected = _tapTarget;
     if (!_tapTarget)
         return;
-    _state.selected = _tapTarget;
     _tapHandlers = GetHandlers<TapHandler>(*_tapTarget);
     Send(_tapHandlers, &TapHandler::OnPointerDown, _state.pointer);
 }

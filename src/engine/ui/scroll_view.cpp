@@ -10,7 +10,7 @@ namespace {
 
 // Rates a second.
 constexpr float kFriction = 2.6f, kEndFriction = 30, kSpring = 12, kVelocitySmoothing = 30;
-constexpr float kRestSpeed = 12, kWheelStep = 150;
+constexpr float kRestSpeed = 12;
 // The farthest that a drag pulls the content past an end.
 constexpr float kStretch = 220;
 
@@ -78,7 +78,7 @@ void ScrollView::OnEndDrag(const PointerEvent& event) {
 bool ScrollView::OnWheel(float notches) {
     if (!coasts)
         return false;
-    SetOffset(std::clamp(_offset - notches * kWheelStep, 0.f, GetRange()));
+    SetOffset(std::clamp(_offset - notches * sensitivity, 0.f, GetRange()));
     return true;
 }
 
@@ -91,6 +91,18 @@ void ScrollView::OnLateUpdate() {
     } else if (coasts && (_offset != 0 || _velocity != 0)) {
         Coast(seconds);
     }
+    if (scrollbar) PlaceScrollbar();
+}
+
+// Shown only while the content moves, so that a list at rest is neither measured nor redrawn.
+void ScrollView::PlaceScrollbar() {
+    scrollbar->SetVisible((_dragging || _velocity != 0) && GetRange() > 0);
+    if (!scrollbar->IsVisible()) return;
+    float share = Clamp01(GetNormalizedPosition());
+    if (scrollbarSteps > 1) share = std::round(share * (scrollbarSteps - 1)) / (scrollbarSteps - 1);
+    Vec2 position = scrollbar->GetPosition();
+    position[_axis] = share * (GetNode().GetSize() - scrollbar->GetSize())[_axis];
+    scrollbar->SetPosition(position);
 }
 
 void ScrollView::Coast(float seconds) {

@@ -16,6 +16,12 @@ public:
 
     // Off when the owner moves the content after a drag, as a pager does.
     bool coasts = true;
+    // How far a notch of the wheel scrolls.
+    float sensitivity = 150;
+    // A thumb that shows the position, as a child of the view's node; may be absent. With two or more steps
+    // it stands only at that many places.
+    Ref<Node> scrollbar;
+    int scrollbarSteps = 0;
     Event<> onScrolled;
     Event<const PointerEvent&> onBeginDrag, onDrag, onEndDrag;
 
@@ -46,6 +52,7 @@ private:
     void MoveTo(float offset);
     float GetOverscroll(float offset) const;
     void Coast(float seconds);
+    void PlaceScrollbar();
 
     Ref<Node> _content;
     int _axis;

@@ -6,6 +6,7 @@
 #include "core/lookup.h"
 #include "core/stored_record.h"
 #include "core/wallet/data_manager.h"
+#include "screens/home/bottom_bar.h"
 
 namespace Zuvo::Dadova::ChestSystem {
 
@@ -79,7 +80,8 @@ void ChestSystemManager::AssignChestToChestOpener(ChestType, Node&) {
 void ChestSystemManager::RedirectToNewchest() {
     if (!std::exchange(isNewChest, false))
         return;
-    // PENDING(lead): BottomBar::RedirectTo(ScreenTab::Chest), then TutorialManager::StartTutorial(1)
+    FindObjectFromLibrary<BottomBar>()->RedirectTo(ScreenTab::Chest);
+    // PENDING(lead): TutorialManager::StartTutorial(1)
 }
 
 std::vector<RewardData> ChestSystemManager::ConvertDuplicateReward(const std::vector<RewardData>& rewardDatas,

@@ -1,5 +1,7 @@
 #include "scenes/kit/controls.h"
 
+#include "core/audio/sound_manager.h"
+
 namespace Zuvo::Dadova::kit {
 namespace {
 
@@ -8,7 +10,7 @@ constexpr float kButtonWidth = 360, kChoiceHeight = 120, kSmallestTarget = 96;
 constexpr float kLip = 12;
 
 void Click() {
-    // PENDING(lead): the click
+    Sounds().ClickUnlessSounded();
 }
 
 template <class T>
@@ -50,6 +52,12 @@ ButtonParts Button(Node& parent, std::string name, Sprite icon, Caption caption,
     return parts;
 }
 
+void TwoButtons(Node& parent, Answer left, Answer right) {
+    Node& row = Row(parent, "Choices", {.spacing = kGap, .padding = {0, 12, 0, 0}}).Size(kFill, kFit);
+    for (Answer* answer : {&left, &right})
+        Button(row, answer->name, answer->caption, answer->tone, answer->action).node.Size(kFill, kButtonHeight);
+}
+
 PriceButtonParts PriceButton(Node& parent, std::string name, Caption caption, Sprite currency, Tone tone, Action action) {
     const bool hasCaption = !caption.text.empty();
     const ButtonParts parts = Button(parent, std::move(name), std::move(caption), tone, std::move(action));
@@ -75,6 +83,11 @@ IconButtonParts CloseButton(Node& parent, Action action) {
     return parts;
 }
 
+engine::Button& InfoButton(Node& parent, std::string name, Action action) {
+    Node& node = Icon(parent, std::move(name), "icons/info", 68).GetNode();
+    return AsButton(node.Floating().CenterAt(Anchor::TopRight, {-18, 4}).SetTapMargin(14), std::move(action));
+}
+
 engine::Button& Link(Node& parent, std::string name, Caption caption, Action action) {
     Node& node = Label(parent, std::move(name), std::move(caption), kHeading.Colored(kCalm.Darker(0.15f))).GetNode();
     return AsButton(node.Size(kFit, kSmallestTarget), std::move(action));
@@ -90,10 +103,14 @@ ChoiceParts Choice(Node& row, std::string name, Caption caption, Tone tone) {
     return {node, toggle, on, off};
 }
 
+SwitchLooks AddSwitchLooks(Node& node) {
+    node.Size(156, kSmallestTarget);
+    return {AddSwitchLook(node, "On", kGo, Anchor::Right), AddSwitchLook(node, "Off", GetColor(Tone::Muted), Anchor::Left)};
+}
+
 ChoiceParts Switch(Node& parent, std::string name) {
-    Node& node = parent.AddChild(std::move(name)).Size(156, kSmallestTarget);
-    Node& on = AddSwitchLook(node, "On", kGo, Anchor::Right);
-    Node& off = AddSwitchLook(node, "Off", GetColor(Tone::Muted), Anchor::Left);
+    Node& node = parent.AddChild(std::move(name));
+    const auto [on, off] = AddSwitchLooks(node);
     Toggle& toggle = AddControl<Toggle>(node);
     toggle.SetLooks(on, off);
     return {node, toggle, on, off};

@@ -24,6 +24,15 @@ ButtonParts Button(Node& parent, std::string name, Caption caption, Tone tone, A
 // The same with a picture before the caption.
 ButtonParts Button(Node& parent, std::string name, Sprite icon, Caption caption, Tone tone, Action action = {});
 
+struct Answer {
+    std::string name;
+    Caption caption;
+    Tone tone;
+    Action action;
+};
+// The two answers of a prompt, side by side in a row named "Choices".
+void TwoButtons(Node& parent, Answer left, Answer right);
+
 struct PriceButtonParts : ButtonParts {
     Image& currency;
     Text& price;
@@ -41,6 +50,8 @@ IconButtonParts IconButton(Node& parent, std::string name, Sprite icon, Tone ton
                            float side = kIconButtonSide);
 // The red cross, named "Close".
 IconButtonParts CloseButton(Node& parent, Action action);
+// A small "i" on the parent's top right corner.
+engine::Button& InfoButton(Node& parent, std::string name, Action action);
 // Blue text that takes taps, for a link on a panel.
 engine::Button& Link(Node& parent, std::string name, Caption caption, Action action);
 
@@ -54,6 +65,12 @@ struct ChoiceParts {
 // One of several options side by side: a blue button while chosen, a well while not. It takes a share of
 // its row, and joins the ToggleGroup on that row's node, adding one if there is none.
 ChoiceParts Choice(Node& row, std::string name, Caption caption, Tone tone = Tone::Calm);
+struct SwitchLooks {
+    Node& whenOn;
+    Node& whenOff;
+};
+// Sizes the node as a switch and gives it the two looks, for an owner that shows one of them itself.
+SwitchLooks AddSwitchLooks(Node& node);
 // An on/off switch.
 ChoiceParts Switch(Node& parent, std::string name);
 

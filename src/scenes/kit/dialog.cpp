@@ -1,12 +1,15 @@
 #include "scenes/kit/dialog.h"
 
 #include "scenes/kit/effects.h"
+#include "screens/common/pop_up_in_out_animation.h"
+#include "screens/common/toast_massage_view.h"
 
 namespace Zuvo::Dadova::kit {
 namespace {
 
 constexpr float kHeaderHeight = 170;
 constexpr float kCurtainTime = 0.3f;
+constexpr Color kDim = Color::Rgb(0x0c0628);
 
 // The view shown last is the one that the back key closes, so it must also be the one on top.
 class RaiseWhenShown : public Component {
@@ -36,10 +39,15 @@ Node& AddViewNode(Node& parent, std::string name) {
 }
 
 Node& AddPopupStage(Node& view, float dimAlpha) {
-    Image& dim = Backdrop(view, "Dim", Box{});
-    dim.SetColor(kNight.Darker(0.3f).WithAlpha(dimAlpha)).GetNode().SetBlocksTaps(true);
+    auto& transition = view.Add<PopUpInOutAnimation>();
+    transition._popUpAnimationDataSO.bgColor = {kDim.WithAlpha(0), kDim.WithAlpha(dimAlpha)};
+    transition._blackBG = Backdrop(view, "Dim", Box{});
+    transition._blackBG->GetNode().SetBlocksTaps(true);
     Node& stage = view.AddChild("Stage").Fill();
-    // PENDING(lead): the transition
+    transition._objects = {stage};
+    transition._popUpCanvasGroup = stage;
+    transition._tapBlockerImage = Backdrop(view, "TapBlocker", {});
+    transition._tapBlockerImage->GetNode().SetBlocksTaps(true);
     return stage;
 }
 
@@ -74,8 +82,15 @@ engine::Button& GetCloseButton(Node& body) {
     return *body.Get<FrameParts>()->close;
 }
 
-void AddToast(Node&) {
-    // PENDING(lead): the toast
+void AddToast(Node& scene) {
+    Node& place = Column(scene, "Toast", {}).Size(980, kFit).SetSortingLayer(kToastLayer).SetActive(false);
+    Node& plate = Column(place.CenterAt(Anchor::Top, {0, 330}), "Plate", {.padding = {48, 30}});
+    auto& toast = place.Add<ToastMassageView>();
+    toast.bg = plate.Add<Image>(Box{.radius = 48, .top = kNight.WithAlpha(0.94f), .border = 5, .borderColor = kFrame, .shadow = 8});
+    toast.msgText = Label(plate, "Message", {}, kBody.Colored(kWhite));
+    toast.inAnimationTime = 0.2f;
+    toast.waitAfterInAnimation = 1.8f;
+    toast.outAnimationTime = 0.4f;
 }
 
 Node& AddLoader(Node& parent) {

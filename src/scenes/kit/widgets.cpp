@@ -11,6 +11,13 @@ Node& Paint(Node& node, const Box& box) {
     return node;
 }
 
+ScrollParts MakeScrollable(Node& window, Node& content, Axis axis) {
+    ScrollView& view = window.Add<ScrollView>(content, axis);
+    if (axis == Axis::Vertical)
+        view.scrollbar = Paint(window.AddChild("Scrollbar").Size(8, 140).At(Anchor::TopRight), {.radius = kRound, .top = kFrame.Lighter(0.3f)}).SetVisible(false);
+    return {view, content};
+}
+
 }  // namespace
 
 Node& Row(Node& parent, std::string name, const StackStyle& style) {
@@ -101,13 +108,13 @@ ScrollParts ScrollList(Node& parent, std::string name, const StackStyle& style, 
     Node& window = parent.AddChild(std::move(name)).Size(kFill, kFill);
     Node& content = axis == Axis::Vertical ? Column(window, "Content", style).Size(kFill, kFit)
                                            : Row(window, "Content", style).Size(kFit, kFill);
-    return {window.Add<ScrollView>(content, axis), content};
+    return MakeScrollable(window, content, axis);
 }
 
 ScrollParts ScrollGrid(Node& parent, std::string name, const GridStyle& style) {
     Node& window = parent.AddChild(std::move(name)).Size(kFill, kFill);
     Node& content = Grid(window, "Content", style).Size(kFill, kFit);
-    return {window.Add<ScrollView>(content, Axis::Vertical), content};
+    return MakeScrollable(window, content, Axis::Vertical);
 }
 
 }  // namespace Zuvo::Dadova::kit
