@@ -6,6 +6,7 @@
 #include "framework/standard_behaviour_library.h"
 #include "scenes/loading/loading_scene.h"
 #include "scenes/home/home_scene.h"
+#include "scenes/match/match_scene.h"
 
 namespace Zuvo::Dadova {
 namespace {
@@ -26,7 +27,8 @@ void RegisterScenes() {
 
     // PENDING(lead): TutorialScene
 
-    // PENDING(match): OfflineGamePlay, FakeGamePlay
+    Register(Constants::OFFLINEGAMEPLAY_SCENE, BuildOfflineGamePlayScene);
+    // PENDING(match): FakeGamePlay
 
     // PENDING(rooms): OnlineGamePlay
 }

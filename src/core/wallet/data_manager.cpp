@@ -3,6 +3,8 @@
 #include "core/event_manager.h"
 #include "core/stored_record.h"
 #include "core/wallet/data_handlers.h"
+#include "match/saved_match_check.h"
+#include "screens/match/fx_manager.h"
 
 namespace Zuvo::Dadova {
 
@@ -41,9 +43,10 @@ void DataManager::Grant(const RewardData& reward) {
     EventManager::OnCurrencyEarned(reward.GetId(), reward.Quantity);
 }
 
-void DataManager::AddInGameXp(int amount, [[maybe_unused]] std::optional<Vec2> start) {
+void DataManager::AddInGameXp(int amount, std::optional<Vec2> start) {
     AddRewardValue(kXp, amount);
-    // PENDING(match): have the current library's FXManager show `amount` rising from `start`
+    if (const Ref<FXManager> effects = FindObjectFromLibrary<FXManager>())
+        effects->ShowXPAnimation(std::to_string(amount), start);
     EventManager::RaiseOnXpEarned(amount);
 }
 
@@ -62,8 +65,12 @@ void DataManager::RaiseOnRewardItemChange(IdText id, int value) {
 }
 
 std::optional<GamePlayData> DataManager::GetGamePlayDataPrefs() const {
-    // PENDING(match): SetAsideStoredRecord when FindPassAndPlayFault objects
-    return LoadStoredRecord<GamePlayData>(GAMEPLAY_DATA);
+    std::optional<GamePlayData> record = LoadStoredRecord<GamePlayData>(GAMEPLAY_DATA);
+    if (const std::string fault = record ? FindPassAndPlayFault(*record) : ""; !fault.empty()) {
+        SetAsideStoredRecord(GAMEPLAY_DATA, fault);
+        record.reset();
+    }
+    return record;
 }
 
 void DataManager::SetGamePlayDataPrefs(const std::optional<GamePlayData>& record) {

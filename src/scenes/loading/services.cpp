@@ -1,5 +1,7 @@
 #include "core/device.h"
 #include "engine/assets/assets.h"
+#include "match/bots/bot_difficulty_config.h"
+#include "match/dice/dice_roll_manipulation_config.h"
 #include "platform/settings.h"
 #include "scenes/loading/loading_scene.h"
 #include "services/analytics/analytics_handlers.h"
@@ -34,10 +36,9 @@ FirebaseRemoteConfigManager& AddRemoteConfig(Node& kept) {
     node.Add<ApplicationUpdateManager>();
     auto& config = node.Add<FirebaseRemoteConfigManager>();
     config.applicationVersionUpdateRCConfig = AddRecord<ApplicationUpdateConfig>(node, "ApplicationUpdate");
-    // PENDING(match): config.baseConfigList.push_back(AddRecord<BotDifficultyConfig>(node, "BotDifficulty"));
-    // PENDING(match): config.baseConfigList.push_back(AddRecord<DiceRollManipulationConfig>(node,
-    // "RollWeighting")); PENDING(lead): config.baseConfigList.push_back(AddRecord<TutorialConfig>(node,
-    // "Tutorial"));
+    config.baseConfigList.push_back(AddRecord<BotDifficultyConfig>(node, "BotDifficulty"));
+    config.baseConfigList.push_back(AddRecord<DiceRollManipulationConfig>(node, "RollWeighting"));
+    // PENDING(lead): config.baseConfigList.push_back(AddRecord<TutorialConfig>(node, "Tutorial"));
     return config;
 }
 

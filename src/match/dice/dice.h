@@ -1,0 +1,36 @@
+#pragma once
+
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "match/match_fwd.h"
+
+namespace Zuvo::Dadova {
+
+// The pair of dice that a player taps on their panel.
+class Dice : public CustomBehaviour {
+public:
+    static constexpr int kNoOfDices = 2;
+
+    Ref<Collider> tapArea;
+
+    void Init() { Disable(); }
+    void Enable();
+    void Disable();
+    bool IsTappable() const;
+
+    void OnMouseUp();
+    // Rolls for the active seat.
+    void Roll();
+    // The same with given values, for the scripted first match.
+    void Roll(const std::vector<int>& rolls);
+    static int GetRandomIndex();
+    // The number from 1 to 6 that the text spells, if it does.
+    static std::optional<int> ParseValue(const std::string& text);
+
+private:
+    static std::vector<int> FillRolls();
+};
+
+}  // namespace Zuvo::Dadova

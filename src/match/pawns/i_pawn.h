@@ -1,0 +1,26 @@
+#pragma once
+
+#include <vector>
+
+#include "match/match_fwd.h"
+
+namespace Zuvo::Dadova {
+
+class IPawn {
+public:
+    virtual ~IPawn() = default;
+
+    virtual CustomBehaviour& GetCustomBehaviour() = 0;
+    virtual PawnMovementHandler& GetPawnMovementHandler() const = 0;
+    virtual PawnUI& GetPawnUI() const = 0;
+    virtual const ComponentId& GetColorId() const = 0;
+    virtual ColliderRing& GetColliderRing() const = 0;
+    virtual void MakeReadyForTap(const std::vector<int>& rolls) = 0;
+    virtual void MakeReadyForTapOnStartPos() = 0;
+    virtual void DeSelectPawn() = 0;
+    virtual void PlayBlockedPS() = 0;
+
+    virtual Pawn& AsPawn() = 0;
+};
+
+}  // namespace Zuvo::Dadova

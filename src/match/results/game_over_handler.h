@@ -1,0 +1,57 @@
+#pragma once
+
+#include "inventory/chests/chest_type.h"
+#include "match/match_fwd.h"
+
+namespace Zuvo::Dadova {
+
+class BaseWinningPopup;
+
+// Ends a match: completes the ranking, pays the local player once, and shows the result.
+class GameOverHandler : public CustomBehaviour {
+public:
+    float winningScreenWaitTime = 1;
+    bool IsGameOver = false;
+    Ref<BaseWinningPopup> twoPlayerWinningPopup;
+    // Also for four players.
+    Ref<BaseWinningPopup> threePlayerWinningPopup;
+    Ref<BaseWinningPopup> teamWinningPopup;
+
+    // Only the first call counts.
+    void Init();
+    // For a match that had already ended when it was saved.
+    void ShowSavedResult();
+    // Cuts the wait for the result short, so that leaving now costs no winnings.
+    void ShowResultNow();
+
+    void GiveLocalPlayerReward(int myplayerRank);
+    int GetLocalPlayerReward(int myPlayerRank) const;
+    void StatsUpdateCallBack() const;
+
+    // These three are stored, so that a match which is interrupted pays neither twice nor not at all.
+    static bool GetIsLocalPlayerRewardAddedPrefs();
+    static void SetIsLocalPlayerRewardAddedPrefs(bool isAdded);
+    // A won chest that waits for the offer of an extra slot.
+    static ChestType GetWinnerChestNotAdded();
+    static void SetWinnerChestNotAdded(ChestType type);
+    static ChestType GetWinnerChestTypePrefs();
+    static void SetWinnerChestTypePrefs(ChestType type);
+
+    // Adds the coins and announces them.
+    static void PayCoins(int amount);
+    // Puts the chest into a slot, or sets it aside for the offer of one, and adds the winner's XP.
+    static void GiveWinnersChest(ChestType type);
+
+private:
+    void Conclude();
+    void GameCompleteAnalyticEvent() const;
+    Task WaitAndShowWinningPopUp();
+    void ShowWinningView();
+
+    TaskHandle _wait;
+};
+
+// First place, or in a team match either of the first two.
+bool IsWinningRank(int rank);
+
+}  // namespace Zuvo::Dadova

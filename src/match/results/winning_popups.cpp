@@ -1,0 +1,179 @@
+#include "match/results/winning_popups.h"
+
+#include "core/event_manager.h"
+#include "core/shell/back_handler.h"
+#include "core/shell/scene_handler.h"
+#include "core/sprite_so.h"
+#include "core/wallet/data_manager.h"
+#include "engine/ui/image.h"
+#include "engine/ui/text.h"
+#include "inventory/chests/chest_system_manager.h"
+#include "match/feedback.h"
+#include "match/lookup.h"
+#include "match/results/game_over_handler.h"
+#include "match/results/probability_calculator.h"
+#include "match/results/winning_reward_handler.h"
+#include "match/seats/base_player_manager.h"
+#include "match/turns/game_manager.h"
+
+namespace Zuvo::Dadova {
+namespace {
+
+// How often the opponents stay for another match.
+constexpr float kRematchChance = 26;
+
+}  // namespace
+
+void BaseWinningPopup::ShowPopup() {
+    if (const Ref<BackHandler> backHandler = GetBackHandler())
+        backHandler->CloseAll();
+    SetPopup();
+    ShowView();
+}
+
+void BaseWinningPopup::OnHomeButtonClick() {
+    PlaySound(SFXType::Clicked);
+    InHome<SceneHandler>().LoadSceneAsync(Constants::HOME_SCENE);
+}
+
+void BaseWinningPopup::SetRows() {
+    winningRank = SeatList().GetWinningRank();
+    for (std::size_t rank = 0; rank < playerImageAndTextList.size(); ++rank) {
+        const RankRow& row = playerImageAndTextList[rank];
+        row.node->SetActive(rank < winningRank.size());
+        if (rank < winningRank.size())
+            row.pawn->SetSprite(SeatList().GetSpriteSO().GetPawnSpriteData(winningRank[rank])->baseSprite);
+    }
+}
+
+void OfflineWinningPopup::SetPopup() {
+    SetRows();
+    const BasePlayerManager& seats = SeatList();
+    for (std::size_t rank = 0; rank < std::min(winningRank.size(), playerImageAndTextList.size()); ++rank) {
+        const PlayerImageAndText& row = playerImageAndTextList[rank].player;
+        row.playerImage->SetSprite(seats.GetSpriteSO().GetPlayerUISpriteData(winningRank[rank])->profile);
+        row.playerFrameImage->SetSprite(SeatRingSprite(winningRank[rank]));
+        row.playerNameText->SetPlainText(seats.GetPlayerNameById(winningRank[rank]).value_or(""));
+    }
+    headline->SetTerm(MatchSettings().playMode == PlayMode::Team ? "Result Team Wins" : "Result Colour Wins");
+    headline->SetParam("FIRST", Term(winningRank.at(0)));
+    headline->SetParam("SECOND", Term(winningRank.at(1)));
+}
+
+void OfflineWinningPopup::OnRematchButtonClick() {
+    PlaySound(SFXType::Clicked);
+    auto& starter = InHome<GameManager>();
+    starter.LoadOfflineGame(starter.gameData, starter.selectionData);
+}
+
+void OnlineWinningPopup::ShowPopup() {
+    if (GameOverHandler::GetIsLocalPlayerRewardAddedPrefs())
+        _chestType = GameOverHandler::GetWinnerChestTypePrefs();
+    else
+        GiveReward();
+    BaseWinningPopup::ShowPopup();
+    OfferSlotForWaitingChest();
+}
+
+void OnlineWinningPopup::GiveReward() {
+    GameOverHandler::PayCoins(GetLocalPlayerReward());
+    _chestType = InHome<WinningRewardHandler>().GetChest();
+    if (!IsWinningRank(GetLocalPlayerRank()))
+        return EventManager::RaiseOnGameLost();
+    if (!MatchSettings().isFriendlyMatch)
+        GameOverHandler::GiveWinnersChest(_chestType);
+    InScene<GameOverHandler>().StatsUpdateCallBack();
+}
+
+void OnlineWinningPopup::OfferSlotForWaitingChest() {
+    const ChestType waiting = GameOverHandler::GetWinnerChestNotAdded();
+    if (waiting == ChestType::None || MatchSettings().isFriendlyMatch)
+        return;
+    // PENDING(items): InScene<ChestSystem::GamePlaySlotPurchasePopup>().ShowView(waiting);
+}
+
+void OnlineWinningPopup::SetPopup() {
+    SetRows();
+    SetPlayerUI();
+    SetPlayerReward();
+    SetChest();
+    const bool hasWon = IsWinningRank(GetLocalPlayerRank());
+    headline->SetTerm(hasWon ? "Result You Win" : "Result Good Game");
+    confetti->SetActive(hasWon);
+}
+
+void OnlineWinningPopup::SetPlayerUI() {
+    const std::vector<UserData>& records = SeatList().GetUserDatas();
+    for (std::size_t rank = 0; rank < std::min(winningRank.size(), playerImageAndTextList.size()); ++rank) {
+        const auto record = std::ranges::find(records, winningRank[rank], &UserData::colorID);
+        if (record != records.end())
+            playerImageAndTextList[rank].player.Show(record->playerData);
+    }
+}
+
+void OnlineWinningPopup::SetPlayerReward() {
+    const PlayMode mode = MatchSettings().playMode;
+    const bool showsWinnersPrize = mode == PlayMode::Team || mode == PlayMode::TwoPlayer;
+    const bool isOwnPrize = !showsWinnersPrize || IsWinningRank(GetLocalPlayerRank());
+    rewardCaption->SetTerm(isOwnPrize ? "Result Your Prize" : "Result Winner Prize");
+    rewardAmountText->SetNumber(
+        InScene<GameOverHandler>().GetLocalPlayerReward(showsWinnersPrize ? 0 : GetLocalPlayerRank()));
+}
+
+void OnlineWinningPopup::SetChest() {
+    chestContainer->SetActive(!MatchSettings().isFriendlyMatch);
+    if (MatchSettings().isFriendlyMatch)
+        return;
+    if (_chestType == ChestType::None)
+        _chestType = InHome<WinningRewardHandler>().GetChest();
+    if (chestBG)
+        chestBG->SetActive(GetLocalPlayerRank() == 0);
+    chestImage->SetSprite(InHome<ChestSystem::ChestSystemManager>().GetChestSpriteBy(_chestType));
+}
+
+int OnlineWinningPopup::GetLocalPlayerRank() const {
+    const std::optional<ComponentId> local = SeatList().GetLocalPlayerId();
+    return local ? SeatList().GetPlayerRank(local->stringId) : -1;
+}
+
+int OnlineWinningPopup::GetLocalPlayerReward() const {
+    return InScene<GameOverHandler>().GetLocalPlayerReward(GetLocalPlayerRank());
+}
+
+void OnlineWinningPopup::OnHomeButtonClick() {
+    PlaySound(SFXType::Clicked);
+    GoHome(RedirectToChest);
+}
+
+void OnlineWinningPopup::OnRematchButtonClick() {
+    PlaySound(SFXType::Clicked);
+    if (Wallet().GetRewardValue(kCoin) < MatchSettings().entryFee)
+        return GoHome([] { ShowToast("Not Enough Coins"); });
+    if (!IsChanceMet(kRematchChance)) {
+        return GoHome([] {
+            ShowToast("All Players Left");
+            RedirectToChest();
+        });
+    }
+    // PENDING(rooms): Connection().SetIsPlayerReConnectingPrefs(true);
+    InHome<SceneHandler>().LoadSceneAsync(Constants::FAKEGAMEPLAY_SCENE, {}, OnSceneLoaded);
+}
+
+void OnlineWinningPopup::OnSceneLoaded() {
+    // PENDING(rooms): auto& connection = Connection();
+    // PENDING(rooms): auto& matchMaking = InHome<FakeMatchMakingHandler>();
+    // PENDING(rooms): connection.SetCurrentMatchMakingHandler(matchMaking);
+    // PENDING(rooms): connection.isRematch = true;
+    // PENDING(rooms): matchMaking.JoinRoom(MatchSettings());
+}
+
+void OnlineWinningPopup::GoHome(Action onLoadComplete) {
+    // PENDING(rooms): Connection().LeaveRoom();
+    InHome<SceneHandler>().LoadSceneAsync(Constants::HOME_SCENE, std::move(onLoadComplete));
+}
+
+void OnlineWinningPopup::RedirectToChest() {
+    InHome<ChestSystem::ChestSystemManager>().RedirectToNewchest();
+}
+
+}  // namespace Zuvo::Dadova

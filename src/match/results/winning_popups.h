@@ -1,0 +1,78 @@
+#pragma once
+
+#include <vector>
+
+#include "inventory/chests/chest_type.h"
+#include "match/match_fwd.h"
+#include "screens/common/base_view.h"
+#include "screens/match/player_image_and_text.h"
+
+namespace Zuvo::Dadova {
+
+// One line of a result.
+struct RankRow {
+    Ref<Node> node;
+    PlayerImageAndText player;
+    Ref<Image> pawn;
+};
+
+// The result of a match. The back key leaves it open.
+class BaseWinningPopup : public BaseView {
+public:
+    // In rank order.
+    std::vector<RankRow> playerImageAndTextList;
+    Ref<Text> headline;
+    Ref<Node> confetti;
+
+    virtual void ShowPopup();
+    virtual void SetPopup() {}
+    virtual void HidePopup() { HideView(); }
+    virtual void OnHomeButtonClick();
+    virtual void OnRematchButtonClick() {}
+    virtual void OnShareButtonClick() {}
+    void OnBack() override {}
+
+protected:
+    // Shows as many rows as there are ranks, each with its colour's pawn.
+    void SetRows();
+
+    std::vector<std::string> winningRank;
+};
+
+class OfflineWinningPopup : public BaseWinningPopup {
+public:
+    void SetPopup() override;
+    void OnRematchButtonClick() override;
+};
+
+class OnlineWinningPopup : public BaseWinningPopup {
+public:
+    Ref<Node> chestContainer;
+    Ref<Image> chestImage;
+    Ref<Node> chestBG;
+    Ref<Text> rewardCaption;
+    Ref<Text> rewardAmountText;
+
+    // Pays the local player first, unless they were paid when their seat finished.
+    void ShowPopup() override;
+    void SetPopup() override;
+    void OnHomeButtonClick() override;
+    void OnRematchButtonClick() override;
+
+private:
+    void GiveReward();
+    void OfferSlotForWaitingChest();
+    void SetPlayerUI();
+    void SetPlayerReward();
+    void SetChest();
+    int GetLocalPlayerRank() const;
+    int GetLocalPlayerReward() const;
+
+    static void RedirectToChest();
+    static void OnSceneLoaded();
+    static void GoHome(Action onLoadComplete);
+
+    ChestType _chestType = ChestType::None;
+};
+
+}  // namespace Zuvo::Dadova

@@ -1,0 +1,76 @@
+#pragma once
+
+#include "match/seats/i_player.h"
+#include "match/seats/i_player_manager.h"
+#include "match/seats/user_data.h"
+
+namespace Zuvo::Dadova {
+
+// What every kind of seat list shares.
+class BasePlayerManager : public CustomBehaviour, public IPlayerManager {
+public:
+    BasePlayerManager();
+
+    // The four colours in board order.
+    const std::vector<ComponentId> playerIdList;
+
+    std::vector<Ref<BasePlayer>>& GetPlayerList() final { return playerList; }
+    // The seats that are still there, in turn order.
+    std::vector<BasePlayer*> GetSeats() const;
+    std::vector<std::string>& GetWinningRank() final { return winningRank; }
+    const std::vector<UserData>& GetUserDatas() const final { return userDataList; }
+    void SetUserDatas(std::vector<UserData> records) { userDataList = std::move(records); }
+    const SpriteSO& GetSpriteSO() const final;
+    IPlayer* GetActivePlayer() const final;
+    void SetActivePlayer(IPlayer* player) final;
+
+    void Init(PlayMode playMode) override;
+    void Init(const std::vector<std::string>& playerids, const std::vector<std::string>& userNames) override;
+
+    bool IsLastPlayerRemaining() const override;
+    bool IsAnyTeamWinGame() final;
+    std::optional<std::string> GetPlayerNameById(const std::string& colorId) const override;
+    BasePlayer* GetPlayerById(const std::string& colorId) const override;
+    int GetPlayerRank(const std::string& colorId) const override;
+    std::optional<ComponentId> GetLocalPlayerId() const override { return std::nullopt; }
+    virtual bool IsLocalPlayer(const IPlayer&) const { return false; }
+    virtual bool IsLocalPlayer(const std::string&) const { return false; }
+    const ComponentId& GetTeammatePlayerId(const ComponentId& playerId) const;
+
+    void SaveGamePlayData(int) override {}
+    void SaveCurrentRolls(int usedRoll) override;
+    std::optional<std::vector<int>> GetCurrentRolls() const override;
+    // The stored record of an online match, as text.
+    virtual std::string GetGamePlayData() const { return {}; }
+    // Forgets the saved match once its result has been shown.
+    virtual void ResetGamePlayData() {}
+
+    void AddPlayer(BasePlayer&) override {}
+    void OnPlayerLeft() override {}
+    void AddLosingPlayerInWinningRank() override {}
+    void OnQuitGame() override {}
+
+    // True from the first turn until Halt. Outside that time nothing is saved and no turn goes on, so a
+    // board that is half set up, or has been left, never reaches the store.
+    bool IsMatchRunning() const { return _isMatchRunning; }
+    void OnMatchStarted() { _isMatchRunning = true; }
+    // Freezes the match: every animation, countdown and bot stops without reporting.
+    void Halt();
+
+protected:
+    // The record of the match as it stands, or none while it is not running.
+    std::optional<GamePlayData> BuildGamePlayData(int usedRoll) const;
+    // The same, with the fields that only online matches keep.
+    std::optional<GamePlayData> BuildOnlineGamePlayData(int usedRoll) const;
+    void RankUnfinishedSeats();
+
+    std::vector<std::string> winningRank;
+    std::vector<Ref<BasePlayer>> playerList;
+    std::vector<UserData> userDataList;
+
+private:
+    Ref<IPlayer> _activePlayer;
+    bool _isMatchRunning = false;
+};
+
+}  // namespace Zuvo::Dadova

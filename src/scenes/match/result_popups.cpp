@@ -1,0 +1,106 @@
+#include "scenes/match/result_popups.h"
+
+#include "match/results/game_over_handler.h"
+#include "match/results/winning_popups.h"
+#include "scenes/inventory/portrait.h"
+#include "scenes/kit/dialog.h"
+#include "scenes/kit/effects.h"
+
+namespace Zuvo::Dadova {
+namespace {
+
+constexpr float kRowHeight = 150, kRowDelay = 0.12f;
+constexpr const char* kCrowns[] = {"match/crown_gold", "match/crown_silver", "match/crown_bronze"};
+
+struct ResultLayout {
+    const char* name;
+    Ref<BaseWinningPopup> GameOverHandler::*slot;
+    // The place of each row, from 0; team-mates share one.
+    std::vector<int> places;
+};
+
+const std::vector<ResultLayout>& Layouts() {
+    static const std::vector<ResultLayout> layouts{
+        {"TwoPlayerResult", &GameOverHandler::twoPlayerWinningPopup, {0, 1}},
+        {"RankedResult", &GameOverHandler::threePlayerWinningPopup, {0, 1, 2, 3}},
+        {"TeamResult", &GameOverHandler::teamWinningPopup, {0, 0, 1, 1}}};
+    return layouts;
+}
+
+RankRow AddRankRow(Node& list, int place, bool isCrowned, int rowIndex) {
+    Node& row = kit::Row(list, "Rank", {.spacing = 20, .padding = {24, 0, 32, 6}}).Size(kFill, kRowHeight);
+    if (place == 0)
+        row.Add<Image>(Box{.radius = 36,
+                           .top = Color::Rgb(0xfff0a8),
+                           .bottom = kit::kSunny,
+                           .lip = 8,
+                           .lipColor = kit::kGold.Darker(0.1f)});
+    else
+        kit::AsWell(row);
+    kit::PopIn(row, kRowDelay * (rowIndex + 1));
+    Node& medal = row.AddChild("Place").Size(96);
+    if (isCrowned)
+        medal.Add<Image>(kCrowns[place]);
+    else
+        kit::Label(medal, "Number", std::to_string(place + 1), kit::kStrong.Sized(60).Colored(kit::kSoftInk));
+    const PortraitParts portrait = AddPortrait(row, "Portrait", 132);
+    Text& name = kit::Label(row, "Name", {}, kit::kStrong.Aligned(TextAlign::Left));
+    name.GetNode().Size(kFill, kFit);
+    return {row, {portrait.frame, portrait.mask, portrait.avatar, name}, kit::Icon(row, "Pawn", {}, 80)};
+}
+
+template <class Popup>
+kit::ViewParts<Popup> AddResult(const MatchScene& match, const ResultLayout& layout) {
+    const auto parts = kit::Dialog<Popup>(match.popups, layout.name, Term("Result Title"),
+                                          {.closable = false, .ribbon = Tone::Gold});
+    Popup& popup = parts.view;
+    match.gameOver.*layout.slot = popup;
+    popup.headline = kit::Label(parts.body, "Headline", {}, kit::kStrong.Sized(64));
+    popup.headline->GetNode().Size(kFill, kFit);
+    Node& list = kit::Column(parts.body, "Ranking", {.spacing = 16}).Size(kFill, kFit);
+    for (int row = 0; const int place : layout.places)
+        popup.playerImageAndTextList.push_back(AddRankRow(list, place, place < layout.places.back(), row++));
+    popup.confetti = kit::Confetti(popup.GetNode()).GetNode();
+    return parts;
+}
+
+void AddChoices(Node& body, BaseWinningPopup& popup, bool offersRematch) {
+    Node& choices = kit::Row(body, "Choices").Size(kFill, kFit);
+    kit::Button(choices, "Home", Term("Result Home"), Tone::Calm,
+                Bind(popup, &BaseWinningPopup::OnHomeButtonClick));
+    if (offersRematch)
+        kit::Button(choices, "Rematch", Term("Result Rematch"), Tone::Go,
+                    Bind(popup, &BaseWinningPopup::OnRematchButtonClick));
+}
+
+void AddPrize(Node& body, OnlineWinningPopup& popup) {
+    Node& row = kit::Row(body, "Prize", {.spacing = 60}).Size(kFill, 190);
+    Node& coins = kit::Column(row, "Coins", {.spacing = 0});
+    popup.rewardCaption = kit::Label(coins, "Caption", {}, kit::kHeading);
+    popup.rewardAmountText = kit::Amount(coins, "Amount", "icons/coin", {}, kit::kStrong.Sized(76)).label;
+    Node& chest = kit::Column(row, "Chest", {.spacing = 0});
+    popup.chestContainer = chest;
+    kit::Label(chest, "Caption", Term("Result Winner Chest"), kit::kHeading);
+    Node& picture = chest.AddChild("Picture").Size(150, 136);
+    popup.chestBG = kit::Rays(picture, 250, kit::kGold).GetNode();
+    popup.chestImage = kit::Icon(picture, "Image", {}, 160);
+}
+
+}  // namespace
+
+void AddOfflineResults(const MatchScene& match) {
+    for (const ResultLayout& layout : Layouts()) {
+        auto [popup, body] = AddResult<OfflineWinningPopup>(match, layout);
+        AddChoices(body, popup, true);
+    }
+}
+
+void AddOnlineResults(const MatchScene& match, bool offersRematch) {
+    for (const ResultLayout& layout : Layouts()) {
+        auto [popup, body] = AddResult<OnlineWinningPopup>(match, layout);
+        AddPrize(body, popup);
+        AddChoices(body, popup, offersRematch);
+    }
+}
+
+}  // namespace Zuvo::Dadova

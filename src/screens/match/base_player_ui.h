@@ -1,0 +1,98 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "engine/assets/sprite.h"
+#include "match/match_fwd.h"
+
+namespace Zuvo::Dadova {
+
+class Dice;
+class DiceRollAnimation;
+
+// A seat's panel: its dice, their marks and badges, and its crown. The hooks that do nothing here are the
+// online panel's.
+class BasePlayerUI : public CustomBehaviour {
+public:
+    Ref<Dice> dice;
+    Ref<DiceRollAnimation> diceRollAnimation;
+    // The marks that cover the two dice once they are spent.
+    std::vector<Ref<Node>> dices;
+    std::vector<Sprite> rankSpriteList;
+    Ref<Image> diceBG;
+    Ref<Image> profilePic;
+    Ref<Image> colorRing;
+    Ref<Node> turnGlow;
+    Ref<Node> hand;
+    Ref<Node> killBonus;
+    Ref<Node> homeBonus;
+    Ref<Image> crownImage;
+    Ref<Text> userNameText;
+    Ref<Particles> doubletPS;
+    bool isUndoAvailableThisTurn = false;
+
+    virtual void Init(IPlayer& seat, const std::string& userName,
+                      const PlayerUISpriteData& playerUISpriteData, const UserData* userData);
+    virtual void ResetPlayerUI();
+    virtual void OnMyTurn();
+    virtual void OnTurnEnd();
+    virtual bool IsUndoAvailable() const { return false; }
+    virtual void ActiveBot() {}
+    virtual void DeActiveBot() {}
+    // A countdown of maxTime seconds that ends at endTime on the room's clock.
+    virtual void StartTimer(int /*maxTime*/, double /*endTime*/) {}
+    virtual void EndTimer() {}
+    virtual void PauseTimer() {}
+    virtual void ResumeTimer(int /*maxTime*/, double /*endTime*/) {}
+    virtual void StopUndoTimer(bool /*checkForTurnOver*/) {}
+    virtual void ShowEmote(const ComponentId& /*emoteId*/) {}
+    virtual void ShowChat(const std::string& /*chatString*/) {}
+    // The dice have come to rest: hands back to the match.
+    virtual void SetDice();
+    virtual void SetView() {}
+    virtual Task StartTimerCO(int maxTime, double endTime);
+
+    // Invites the seat's player to roll.
+    void SetIndication();
+    void OnRoll(const std::vector<int>& rolls);
+    bool IsRolling() const;
+    void DisableDice(int diceIndex);
+    void DisableSpentDice();
+    void DeactiveBonus();
+    void SetBonusDice(int bonus);
+    void SetRank(int rank);
+    // Picks a resumed turn up where it was saved.
+    void SetSavedData();
+    bool IsUndoTimerRunning() const { return undoTimerCO.IsRunning(); }
+    void ShowDoubletPS();
+    void SetDicesSprite(const std::vector<int>& rolls);
+    // Stops the dice and the countdowns without handing back.
+    void Halt();
+
+    Dice& GetDice() const { return *dice; }
+
+protected:
+    // Darkens the dice and starts the time to move.
+    void OnDiceAtRest();
+    void CheckForTurnOver();
+
+    Ref<IPlayer> player;
+    TaskHandle undoTimerCO;
+
+private:
+    void ShowMarks(bool areShown);
+    void PlaceBadges(const Node& over);
+
+    Sprite _highlightedBG;
+    Sprite _darkBG;
+};
+
+// The pass-and-play panel.
+class PlayerUI : public BasePlayerUI {
+public:
+    void Init(IPlayer& seat, const std::string& userName, const PlayerUISpriteData& playerUISpriteData,
+              const UserData* userData) override;
+};
+
+}  // namespace Zuvo::Dadova

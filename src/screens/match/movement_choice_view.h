@@ -1,0 +1,23 @@
+#pragma once
+
+#include <vector>
+
+#include "engine/math/vec.h"
+#include "match/match_fwd.h"
+
+namespace Zuvo::Dadova {
+
+class MoveAmount;
+
+// A row of move buttons beside a pawn, one for each roll that it can use.
+class MovementChoiceView : public CustomBehaviour {
+public:
+    std::vector<Ref<MoveAmount>> moveAmounts;
+    Vec2 offSet{};
+
+    void SetView(IPawn& pawn, const std::vector<int>& rollAmounts);
+    void ShowView();
+    void HideView();
+};
+
+}  // namespace Zuvo::Dadova
