@@ -1,11 +1,14 @@
 #include "scenes/home/home_scene.h"
 
+#include "core/constants.h"
 #include "core/shell/back_handler.h"
 #include "core/shell/home_scene_manager_initilizer.h"
 #include "core/shell/scene_handler.h"
 #include "scenes/common/common_popups.h"
 #include "scenes/inventory/services.h"
 #include "scenes/kit/dialog.h"
+#include "scenes/match/match_scene.h"
+#include "scenes/match/rule_popups.h"
 #include "scenes/popups/popups.h"
 #include "scenes/scenes.h"
 #include "screens/common/animation_handler.h"
@@ -13,7 +16,6 @@
 #include "screens/home/screen_pager.h"
 #include "screens/top_bar/count_animation.h"
 #include "screens/top_bar/ui_reward_updater.h"
-#include "core/constants.h"
 
 namespace Zuvo::Dadova {
 namespace {
@@ -26,7 +28,7 @@ void AddKeptManagers(Node& scene) {
     AddManager<UIRewardUpdater>(kept, "UIRewardUpdater");
     AddManager<CountAnimation>(kept, "CountAnimation");
     AddManager<SceneHandler>(kept, "SceneHandler").loader = kit::AddLoader(kept);
-    // PENDING(match): AddMatchManagers(kept);
+    AddMatchServices(kept);
 
     // PENDING(rooms): the connection and matchmaking managers
 
@@ -62,7 +64,7 @@ void AddPopups(Node& popups) {
     AddOfflineSetUp(popups);
     AddResumePopup(popups);
     AddSettingPopups(popups, true);
-    // PENDING(match): AddRulePopups(popups);
+    AddRulePopups(popups);
 
     // PENDING(rooms): the online set-ups and the no-internet view
 

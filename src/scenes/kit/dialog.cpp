@@ -24,7 +24,8 @@ public:
 };
 
 Text& AddRibbon(Node& panel, Caption title, const DialogOptions& options) {
-    Node& holder = Row(panel, "Ribbon", {}).Floating().Size(options.width - 240, 140).CenterAt(Anchor::Top, {0, 8});
+    Node& holder =
+        Row(panel, "Ribbon", {}).Floating().Size(options.width - 240, 140).CenterAt(Anchor::Top, {0, 8});
     Node& ribbon = Row(holder, "Plate", {.padding = {64, 0, 64, 12}}).Size(kFit, kFill);
     ribbon.Add<Image>(Face(options.ribbon, 46));
     return Label(ribbon, "Title", std::move(title), kTitle.Sized(58));
@@ -52,7 +53,8 @@ Node& AddPopupStage(Node& view, float dimAlpha) {
 }
 
 Node& AddDialogPanel(Node& stage, Caption title, Action close, const DialogOptions& options) {
-    Node& panel = Column(stage, "Panel", {.spacing = kGap, .padding = {72, 120, 72, 80}, .along = Align::Start});
+    Node& panel =
+        Column(stage, "Panel", {.spacing = kGap, .padding = {72, 120, 72, 80}, .along = Align::Start});
     AsPanel(panel.Size(options.width, options.height).SetPosition({0, 20}).SetBlocksTaps(true));
     FrameParts& parts = panel.Add<FrameParts>();
     parts.title = AddRibbon(panel, std::move(title), options);
@@ -65,7 +67,8 @@ Node& AddScreenFrame(Node& view, Caption title, Action back) {
     Ground(view);
     Node& header = view.AddChild("Header").Size(kFill, kHeaderHeight).At(Anchor::Top);
     header.Add<Image>(Box{.top = kNight.WithAlpha(0.55f)});
-    Node& body = Column(view, "Body", {.spacing = kGap, .padding = 40, .along = Align::Start}).Fill({0, kHeaderHeight, 0, 0});
+    Node& body = Column(view, "Body", {.spacing = kGap, .padding = 40, .along = Align::Start})
+                     .Fill({0, kHeaderHeight, 0, 0});
     FrameParts& parts = body.Add<FrameParts>();
     parts.title = Label(header, "Title", std::move(title), kTitle.Sized(66));
     parts.title->GetNode().Fill({170, 0});
@@ -82,15 +85,17 @@ engine::Button& GetCloseButton(Node& body) {
     return *body.Get<FrameParts>()->close;
 }
 
-void AddToast(Node& scene) {
+Node& AddToast(Node& scene) {
     Node& place = Column(scene, "Toast", {}).Size(980, kFit).SetSortingLayer(kToastLayer).SetActive(false);
     Node& plate = Column(place.CenterAt(Anchor::Top, {0, 330}), "Plate", {.padding = {48, 30}});
     auto& toast = place.Add<ToastMassageView>();
-    toast.bg = plate.Add<Image>(Box{.radius = 48, .top = kNight.WithAlpha(0.94f), .border = 5, .borderColor = kFrame, .shadow = 8});
+    toast.bg = plate.Add<Image>(
+        Box{.radius = 48, .top = kNight.WithAlpha(0.94f), .border = 5, .borderColor = kFrame, .shadow = 8});
     toast.msgText = Label(plate, "Message", {}, kBody.Colored(kWhite));
     toast.inAnimationTime = 0.2f;
     toast.waitAfterInAnimation = 1.8f;
     toast.outAnimationTime = 0.4f;
+    return place;
 }
 
 Node& AddLoader(Node& parent) {
@@ -100,8 +105,10 @@ Node& AddLoader(Node& parent) {
     Logo(column);
     BusyDots(column);
     loader.Add<Animator>()
-        .AddDefaultClip({"Loading Transition In", kCurtainTime, [](Node& node, float t) { node.SetAlpha(Ease::Out(t)); }})
-        .AddClip({"Loading Transition Out", 1, [](Node& node, float t) { node.SetAlpha(Ease::InOut((1 - t) / kCurtainTime)); }});
+        .AddDefaultClip(
+            {"Loading Transition In", kCurtainTime, [](Node& node, float t) { node.SetAlpha(Ease::Out(t)); }})
+        .AddClip({"Loading Transition Out", 1,
+                  [](Node& node, float t) { node.SetAlpha(Ease::InOut((1 - t) / kCurtainTime)); }});
     return loader;
 }
 

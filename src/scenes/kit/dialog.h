@@ -37,7 +37,8 @@ template <class View>
 ViewParts<View> Dialog(Node& parent, std::string name, Caption title, const DialogOptions& options = {}) {
     Node& node = AddViewNode(parent, std::move(name));
     View& view = node.Add<View>();
-    return {view, AddDialogPanel(AddPopupStage(node), std::move(title), Bind(view, &View::OnCloseButtonClick), options)};
+    return {view, AddDialogPanel(AddPopupStage(node), std::move(title), Bind(view, &View::OnCloseButtonClick),
+                                 options)};
 }
 
 // A popup with nothing but the dimmed background; its body is the stage, which has no layout.
@@ -57,7 +58,7 @@ ViewParts<View> Screen(Node& parent, std::string name, Caption title) {
 }
 
 // The scene's toast, which each scene adds once.
-void AddToast(Node& scene);
+Node& AddToast(Node& scene);
 // The curtain of a scene change, hidden, with the animator that the scene handler plays.
 Node& AddLoader(Node& parent);
 

@@ -19,13 +19,17 @@
 #include "scenes/match/board_nodes.h"
 #include "scenes/match/developer_panels.h"
 #include "scenes/match/rule_popups.h"
+#include "scenes/popups/popups.h"
 #include "scenes/scenes.h"
 #include "screens/match/ads_handler.h"
 #include "screens/match/game_play_view.h"
 #include "screens/match/player_ui_manager.h"
+#include "screens/popups/quit_popup.h"
 
 namespace Zuvo::Dadova {
 namespace {
+
+constexpr float kToastHeight = 104;
 
 void AddRules(Node& node) {
     auto& manager = node.Add<RuleManager>();
@@ -58,7 +62,7 @@ void AddBot(Node& node) {
 
 MatchScene AddMatchTable(Node& scene, std::string libraryId) {
     Node& services = AddLibrary(scene, std::move(libraryId));
-    AddManager<BackHandler>(services, "BackHandler");
+    auto& back = AddManager<BackHandler>(services, "BackHandler");
     AddManager<DiceRoller>(services, "DiceRoller");
     AddManager<KillHandler>(services, "KillHandler");
     AddRules(services.AddChild("Rules"));
@@ -78,11 +82,12 @@ MatchScene AddMatchTable(Node& scene, std::string libraryId) {
     auto& view = hud.Add<GamePlayView>();
     view.backGroundImage = backdrop;
     Node& popups = scene.AddChild("Popups").Fill();
-    kit::AddToast(scene);
+    // Clear of the board and the panels, since it speaks at every capture.
+    kit::AddToast(scene).CenterAt(Anchor::Top, {0, kToastHeight});
 
     auto& turns = AddManager<TurnManager>(services, "TurnManager");
     auto& gameOver = AddManager<GameOverHandler>(services, "GameOverHandler");
-    return {table, seats, hud, popups, view, panels, turns, gameOver, weighting};
+    return {table, seats, hud, popups, back, view, panels, turns, gameOver, weighting};
 }
 
 void AddMatchMenu(const MatchScene& match) {
@@ -90,7 +95,7 @@ void AddMatchMenu(const MatchScene& match) {
     view.menuButtonGO = kit::IconButton(match.hud, "Menu", "icons/menu", Tone::Frame,
                                         Bind(view, &GamePlayView::OnMenuButtonClick))
                             .node.At(Anchor::TopLeft, {36, 32});
-    // PENDING(lead): the back handler's QuitGamePopup = AddMatchPopups(match.popups);
+    match.back.QuitGamePopup = AddMatchPopups(match.popups);
     AddRulePopups(match.popups);
     AddDeveloperPanels(match);
 }

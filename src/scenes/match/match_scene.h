@@ -7,6 +7,7 @@
 
 namespace Zuvo::Dadova {
 
+class BackHandler;
 class DiceRollManipulator;
 class GameOverHandler;
 class GamePlayView;
@@ -26,6 +27,7 @@ struct MatchScene {
     // Each covers the canvas.
     Node& hud;
     Node& popups;
+    BackHandler& back;
     GamePlayView& view;
     PlayerUIManager& panels;
     TurnManager& turns;

@@ -1,11 +1,14 @@
 #include "screens/home/offline_play_selection_view.h"
 
+#include "core/lookup.h"
 #include "engine/ui/image.h"
 #include "engine/ui/input_field.h"
 #include "engine/ui/text.h"
 #include "engine/ui/toggle.h"
+#include "match/turns/game_manager.h"
 #include "screens/common/open_view.h"
 #include "screens/home/player_selection_ui.h"
+#include "screens/match/rule_popups.h"
 #include "screens/top_bar/top_bar.h"
 
 namespace Zuvo::Dadova {
@@ -29,30 +32,37 @@ void OfflinePlaySelectionView::HideView() {
 
 void OfflinePlaySelectionView::OnPlayerModeChange(int playerCount) {
     PlayClick();
-    if (playerCount == 2) OnSelectTwoPlayerMode();
-    if (playerCount == 3) OnSelectThreePlayerMode();
-    if (playerCount >= 2 && playerCount <= kColors) SetDefaultData();
-    for (const auto& row : playerSelectionUIList) row->GetNode().SetActive(row->index < playerCount);
+    if (playerCount == 2)
+        OnSelectTwoPlayerMode();
+    if (playerCount == 3)
+        OnSelectThreePlayerMode();
+    if (playerCount >= 2 && playerCount <= kColors)
+        SetDefaultData();
+    for (const auto& row : playerSelectionUIList)
+        row->GetNode().SetActive(row->index < playerCount);
 }
 
 void OfflinePlaySelectionView::OnSelectTwoPlayerMode() {
-    if (_twoPlayerToggle->IsOn()) _teamUpToggle->SetOn(false);
+    if (_twoPlayerToggle->IsOn())
+        _teamUpToggle->SetOn(false);
 }
 
 void OfflinePlaySelectionView::OnSelectThreePlayerMode() {
-    if (_threePlayerToggle->IsOn()) _teamUpToggle->SetOn(false);
+    if (_threePlayerToggle->IsOn())
+        _teamUpToggle->SetOn(false);
 }
 
 void OfflinePlaySelectionView::OnChangeTeamUpValue() {
     PlayClick();
-    if (!_teamUpToggle->IsOn()) return;
-    // PENDING(match): InHome<GameManager>().gameData.playMode = PlayMode::Team;
+    if (!_teamUpToggle->IsOn())
+        return;
+    InHome<GameManager>().gameData.playMode = PlayMode::Team;
     _fourPlayerToggle->SetOn(true);
 }
 
 void OfflinePlaySelectionView::OnStartButtonClick() {
     PlayClick();
-    // PENDING(match): InHome<GameManager>().LoadOfflineGame(GetGameData(), GetSelectionData());
+    InHome<GameManager>().LoadOfflineGame(GetGameData(), GetSelectionData());
 }
 
 void OfflinePlaySelectionView::OnClassicButtonClick() {
@@ -60,11 +70,11 @@ void OfflinePlaySelectionView::OnClassicButtonClick() {
 }
 
 void OfflinePlaySelectionView::OnClassicInfoButtonClick() {
-    // PENDING(match): ClickAndShow<ClassicRulePopup>();
+    ClickAndShow<ClassicRulePopup>();
 }
 
 void OfflinePlaySelectionView::OnSpanishInfoButtonClick() {
-    // PENDING(match): ClickAndShow<SpanishRulePopup>();
+    ClickAndShow<SpanishRulePopup>();
 }
 
 // Two players sit opposite each other. More take consecutive colours, round the table from the picker.
@@ -101,8 +111,10 @@ GameData OfflinePlaySelectionView::GetGameData() const {
 }
 
 PlayMode OfflinePlaySelectionView::GetPlayMode() const {
-    if (_twoPlayerToggle->IsOn()) return PlayMode::TwoPlayer;
-    if (_threePlayerToggle->IsOn()) return PlayMode::ThreePlayer;
+    if (_twoPlayerToggle->IsOn())
+        return PlayMode::TwoPlayer;
+    if (_threePlayerToggle->IsOn())
+        return PlayMode::ThreePlayer;
     return _fourPlayerToggle->IsOn() ? PlayMode::FourPlayer : PlayMode::None;
 }
 

@@ -9,6 +9,9 @@
 #include "match/feedback.h"
 #include "match/lookup.h"
 #include "screens/match/ads_handler.h"
+#include "screens/popups/menu_popup.h"
+#include "screens/popups/quit_popup.h"
+#include "screens/popups/setting_popup.h"
 
 namespace Zuvo::Dadova {
 
@@ -43,7 +46,7 @@ void GamePlayView::ShowMenuButton() {
 void GamePlayView::SetChatButton() {
     if (!chatGO || !emoteGO)
         return;
-    const bool isChatOn = true;  // PENDING(lead): SettingPopup::IsChatOn
+    const bool isChatOn = SettingPopup::IsChatOn();
     chatGO->SetInteractable(isChatOn);
     emoteGO->SetInteractable(isChatOn);
 }
@@ -59,17 +62,17 @@ void GamePlayView::ShowGems(int gems) {
 }
 
 void GamePlayView::OnBackButtonClick() {
-    // PENDING(lead): InScene<QuitPopup>().ShowView();
+    InScene<QuitPopup>().ShowView();
 }
 
 void GamePlayView::OnMenuButtonClick() {
     if (menuButtonGO)
         menuButtonGO->SetActive(false);
-    // PENDING(lead): InScene<MenuPopup>().ShowView();
+    InScene<MenuPopup>().ShowView();
 }
 
 void GamePlayView::OnSettingButtonClick() {
-    // PENDING(lead): InScene<SettingPopup>().ShowView();
+    InScene<SettingPopup>().ShowView();
 }
 
 void GamePlayView::OnAdButtonClick() {

@@ -1,6 +1,7 @@
 #include "screens/popups/load_game_pop_up.h"
 
 #include "core/wallet/data_manager.h"
+#include "match/turns/game_manager.h"
 #include "screens/common/open_view.h"
 #include "screens/home/offline_play_selection_view.h"
 
@@ -23,7 +24,7 @@ GameData LoadGamePopUp::GetGameData() {
 
 void LoadGamePopUp::OnYesButtonClick() {
     PlayClick();
-    // PENDING(lead): InHome<GameManager>().LoadOfflineGame(GetGameData(), GetOfflineGameInitData());
+    InHome<GameManager>().LoadOfflineGame(GetGameData(), GetOfflineGameInitData());
     HideView();
 }
 
