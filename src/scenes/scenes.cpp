@@ -7,6 +7,7 @@
 #include "scenes/loading/loading_scene.h"
 #include "scenes/home/home_scene.h"
 #include "scenes/match/match_scene.h"
+#include "scenes/tutorials/tutorials.h"
 
 namespace Zuvo::Dadova {
 namespace {
@@ -25,7 +26,7 @@ void RegisterScenes() {
 
     Register(Constants::HOME_SCENE, BuildHomeScene);
 
-    // PENDING(lead): TutorialScene
+    Register(Constants::TUTORIAL_SCENE, BuildTutorialScene);
 
     Register(Constants::OFFLINEGAMEPLAY_SCENE, BuildOfflineGamePlayScene);
     // PENDING(match): FakeGamePlay

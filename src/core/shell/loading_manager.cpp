@@ -13,6 +13,7 @@
 #include "platform/system.h"
 #include "screens/popups/terms_and_condition_view.h"
 #include "services/config/application_update.h"
+#include "screens/tutorials/tutorial_manager.h"
 
 namespace Zuvo::Dadova {
 namespace {
@@ -75,7 +76,7 @@ Task LoadingManager::DoLoadScene(std::string sceneName) {
     bar->SetProgress(LoadingPercentage::kFull);
     co_await RealSeconds(kAfterFullSeconds);
 
-    // PENDING(lead): if the active scene is Home, FindInHome<TutorialManager>()->CheckForTutorial()
+    if (Scenes::GetActiveName() == Constants::HOME_SCENE) FindObjectFromLibrary<TutorialManager>()->CheckForTutorial();
     _isDone = true;
     LogStep("End---");
 }

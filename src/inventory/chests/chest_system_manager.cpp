@@ -7,6 +7,7 @@
 #include "core/stored_record.h"
 #include "core/wallet/data_manager.h"
 #include "screens/home/bottom_bar.h"
+#include "screens/tutorials/tutorial_manager.h"
 
 namespace Zuvo::Dadova::ChestSystem {
 
@@ -81,7 +82,7 @@ void ChestSystemManager::RedirectToNewchest() {
     if (!std::exchange(isNewChest, false))
         return;
     FindObjectFromLibrary<BottomBar>()->RedirectTo(ScreenTab::Chest);
-    // PENDING(lead): TutorialManager::StartTutorial(1)
+    FindObjectFromLibrary<TutorialManager>()->StartTutorial(TutorialManager::kFirstChest);
 }
 
 std::vector<RewardData> ChestSystemManager::ConvertDuplicateReward(const std::vector<RewardData>& rewardDatas,

@@ -45,6 +45,7 @@ void AddHeader(Node& column, HomeView& view) {
 
 void AddPlayButton(Node& menu, HomeView& view) {
     Node& tile = AddTile(menu, "Play", Tone::Gold, 56, Bind(view, &HomeView::OnTwoFourPlayerButtonClick)).Size(kMenuWidth, 304);
+    view.twoFourPlayerButton = tile.Get<Button>();
     Node& pawns = kit::Grid(tile, "Pawns", {.columns = 2, .cell = {124, 124}}).CenterAt(Anchor::Left, {196, -4});
     for (const PawnSpriteData& pawn : SpriteSO::Load()._pawnSprites)
         kit::Backdrop(kit::Icon(pawns, "Pawn", pawn.baseSprite, 0).GetNode(), "Mark", pawn.themeSprite);

@@ -16,6 +16,7 @@
 #include "screens/home/screen_pager.h"
 #include "screens/top_bar/count_animation.h"
 #include "screens/top_bar/ui_reward_updater.h"
+#include "scenes/tutorials/tutorials.h"
 
 namespace Zuvo::Dadova {
 namespace {
@@ -25,6 +26,7 @@ constexpr float kGlideRate = 13;
 void AddKeptManagers(Node& scene) {
     Node& kept = AddKeptLibrary(scene, Constants::HOME_SCENE);
     AddInventoryServices(kept);
+    AddTutorialManager(kept);
     AddManager<UIRewardUpdater>(kept, "UIRewardUpdater");
     AddManager<CountAnimation>(kept, "CountAnimation");
     AddManager<SceneHandler>(kept, "SceneHandler").loader = kit::AddLoader(kept);
@@ -95,6 +97,7 @@ void BuildHomeScene(Node& scene) {
     AddPages(pager, popups);
     AddPopups(popups);
     AddRewardEffects(scene, *tabBar._botamTabsList.back().tabIconRectTransform);
+    AddHomeTutorialView(scene);
     kit::AddToast(scene);
 
     BackHandler& back = AddManager<BackHandler>(scene, "BackHandler");

@@ -84,7 +84,9 @@ IconButtonParts CloseButton(Node& parent, Action action) {
 }
 
 engine::Button& InfoButton(Node& parent, std::string name, Action action) {
-    Node& node = Icon(parent, std::move(name), "icons/info", 68).GetNode();
+    const Box disc{.radius = kRound, .top = kFrame.Lighter(0.2f), .bottom = kFrame, .border = 5, .borderColor = kWhite, .shadow = 4};
+    Node& node = Icon(parent, std::move(name), disc, 68).GetNode();
+    Backdrop(node, "Icon", "icons/info", 12);
     return AsButton(node.Floating().CenterAt(Anchor::TopRight, {-18, 4}).SetTapMargin(14), std::move(action));
 }
 

@@ -7,6 +7,7 @@
 #include "services/analytics/analytics_handlers.h"
 #include "services/config/application_update.h"
 #include "services/start_up/firebase_manager.h"
+#include "screens/tutorials/tutorial_config.h"
 
 namespace Zuvo::Dadova {
 namespace {
@@ -38,7 +39,7 @@ FirebaseRemoteConfigManager& AddRemoteConfig(Node& kept) {
     config.applicationVersionUpdateRCConfig = AddRecord<ApplicationUpdateConfig>(node, "ApplicationUpdate");
     config.baseConfigList.push_back(AddRecord<BotDifficultyConfig>(node, "BotDifficulty"));
     config.baseConfigList.push_back(AddRecord<DiceRollManipulationConfig>(node, "RollWeighting"));
-    // PENDING(lead): config.baseConfigList.push_back(AddRecord<TutorialConfig>(node, "Tutorial"));
+    config.baseConfigList.push_back(AddRecord<TutorialConfig>(node, "Tutorial"));
     return config;
 }
 

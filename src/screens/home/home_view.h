@@ -10,6 +10,7 @@ class HomeView : public BaseView, public IScreen {
 public:
     Ref<Node> adPassExclamationNotificationIcon;
     Ref<Node> _fortuneRoomNotificationIcon;
+    Ref<Button> twoFourPlayerButton;
     Ref<Animator> animatorAdPass;
     // The animator's states while ad-pass rewards are left and while none is.
     std::string wobbleAdPassAnimation, idleAdPassAnimation;

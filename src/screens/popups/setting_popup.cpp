@@ -13,6 +13,7 @@
 #include "platform/system.h"
 #include "screens/common/open_view.h"
 #include "services/analytics/analytics_manager.h"
+#include "screens/tutorials/tutorial_manager.h"
 
 namespace Zuvo::Dadova {
 namespace {
@@ -125,7 +126,7 @@ void SettingPopup::OnLanguageButtonClick() {
 }
 
 void SettingPopup::OnPlayTutorialButtonClick() {
-    // PENDING(lead): in Home, TutorialManager::StartGamePlayTutorial(false)
+    if (Scenes::GetActiveName() == Constants::HOME_SCENE) InScene<TutorialManager>().StartGamePlayTutorial(false);
 }
 
 }  // namespace Zuvo::Dadova

@@ -1,0 +1,45 @@
+#pragma once
+
+#include "screens/tutorials/touch_input_in_tutorial.h"
+#include "screens/tutorials/tutorial_popups.h"
+
+namespace Zuvo::Dadova {
+
+// The overlay of the first match, which lets through only the tap that the step waits for.
+class GamePlayTutorialView : public CustomBehaviour {
+public:
+    // The step that is shown.
+    GamePlayTutorialData* tutorialData = nullptr;
+    Ref<Image> blackBgGO;
+    Gradient colorGradient;
+    std::vector<Ref<BaseView>> tutorialViewList;
+    Ref<Node> diceTransform;
+    Ref<TutorialPopup> toutorialStartPopup, toutorialCompletePopup;
+    Ref<TouchInputInTutorial> diceRoll, pawnTapped, firstPawnTappedWithoutHand, secondPawnTappedWithoutHand,
+        movementChoise, homeHighLighter;
+    Ref<Node> highlightCell;
+
+    void ShowView();
+    void HideView() { GetNode().SetActive(false); }
+    void ShowInfoView(const GamePlayTutorialData& data);
+    void SetView(GamePlayTutorialData& data);
+    void ResetView();
+    void CloseAllInfoView();
+    void HideActiveView();
+    void SetBGDark();
+    void SetBGTransparent();
+
+    void OnNextButtonClick();
+    void OnSkipButtonClick();
+    void OnRePlayGamePlayTutotialButtonClick();
+
+private:
+    void ShowCatchers();
+    void PerformAction() const;
+    Task WaitAndEndStep(float seconds);
+    Task FadeBackground(bool toDark);
+
+    TaskHandle _autoEnd, _fade;
+};
+
+}  // namespace Zuvo::Dadova
