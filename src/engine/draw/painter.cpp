@@ -3,6 +3,7 @@
 #include <SDL.h>
 
 #include <algorithm>
+#include <array>
 #include <boost/container/small_vector.hpp>
 #include <glm/common.hpp>
 
@@ -17,6 +18,8 @@ constexpr SDL_Color kLetterbox{0x10, 0x08, 0x30, 0xff};
 constexpr float kScreensOfTextures = 12;
 // Shadows and outlines reach this far outside a node's rectangle.
 constexpr float kOverhang = 40;
+// In pixels. The software renderer's arithmetic overflows on a much larger textured triangle.
+constexpr float kLargestTurnedTile = 200;
 
 // Art is rasterised for its size at rest. Only a large growth gets a sharper copy, in steps, so that an
 // animation does not rasterise anew in every frame.
@@ -27,6 +30,14 @@ float GetSharpness(const Placement& place) {
 
 bool IsUpright(const Affine& map) {
     return std::abs(map.x.y) < 1e-4f * map.x.x && std::abs(map.y.x) < 1e-4f * map.y.y;
+}
+
+std::array<Vertex, 4> GetCorners(const Rect& rect, const Rect& uv, Color color) {
+    const Vec2 to = rect.GetMax(), uvTo = uv.GetMax();
+    return {{{rect.min, uv.min, color},
+             {{to.x, rect.min.y}, {uvTo.x, uv.min.y}, color},
+             {to, uvTo, color},
+             {{rect.min.x, to.y}, {uv.min.x, uvTo.y}, color}}};
 }
 
 }  // namespace
@@ -84,21 +95,27 @@ const Texture* Painter::GetTexture(TextureKey key, const std::function<Bitmap()>
 }
 
 void Painter::DrawQuad(const Texture* texture, const Rect& rect, const Rect& uv, Color color, Snap snap) {
-    const bool upright = IsUpright(_toPixels);
-    Vec2 from = rect.min, to = rect.GetMax();
-    if (upright) {
-        const Rect pixels = _toPixels.Apply(rect);
-        from = glm::round(pixels.min);
-        to = glm::round(snap == Snap::Edges ? pixels.GetMax() : from + pixels.size);
-        if (to.x <= from.x || to.y <= from.y)
-            return;
+    if (!IsUpright(_toPixels))
+        return DrawTurnedQuad(texture, rect, uv, color);
+    const Rect pixels = _toPixels.Apply(rect);
+    const Vec2 from = glm::round(pixels.min);
+    const Vec2 to = glm::round(snap == Snap::Edges ? pixels.GetMax() : from + pixels.size);
+    if (to.x > from.x && to.y > from.y)
+        Submit(texture, GetCorners({from, to - from}, uv, color), Affine{});
+}
+
+void Painter::DrawTurnedQuad(const Texture* texture, const Rect& rect, const Rect& uv, Color color) {
+    const Vec2 pixels = rect.size * Vec2{Length(_toPixels.x), Length(_toPixels.y)};
+    const Vec2 tiles = glm::max(glm::ceil(pixels / kLargestTurnedTile), 1.f);
+    for (Vec2 tile{}; tile.y < tiles.y; ++tile.y) {
+        for (tile.x = 0; tile.x < tiles.x; ++tile.x) {
+            const auto part = [&](const Rect& whole) {
+                const Vec2 from = whole.min + whole.size * tile / tiles;
+                return Rect{from, whole.min + whole.size * (tile + 1.f) / tiles - from};
+            };
+            Submit(texture, GetCorners(part(rect), part(uv), color), _toPixels);
+        }
     }
-    const Vec2 uvTo = uv.GetMax();
-    const Vertex corners[] = {{from, uv.min, color},
-                              {{to.x, from.y}, {uvTo.x, uv.min.y}, color},
-                              {to, uvTo, color},
-                              {{from.x, to.y}, {uv.min.x, uvTo.y}, color}};
-    Submit(texture, corners, upright ? Affine{} : _toPixels);
 }
 
 void Painter::DrawFan(const Texture* texture, std::span<const Vertex> vertices) {

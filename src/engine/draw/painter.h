@@ -50,6 +50,7 @@ public:
 private:
     void DrawNode(const Placement& place);
     void SetClip(const Rect& canvasRect);
+    void DrawTurnedQuad(const Texture* texture, const Rect& rect, const Rect& uv, Color color);
     void Submit(const Texture* texture, std::span<const Vertex> vertices, const Affine& toPixels);
 
     SDL_Renderer* _renderer;

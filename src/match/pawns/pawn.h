@@ -13,6 +13,7 @@ public:
     bool isHomeBonusAdded = false;
     Ref<PawnUI> pawnUi;
     Ref<PawnMovementHandler> pawnMovementHandler;
+    Ref<Collider> tapArea;
     Ref<ColliderRing> colliderRing;
     Ref<Particles> blockedPS;
 

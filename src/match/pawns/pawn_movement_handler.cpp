@@ -2,6 +2,7 @@
 
 #include "core/event_manager.h"
 #include "core/wallet/data_manager.h"
+#include "engine/input/collider.h"
 #include "match/board/cell.h"
 #include "match/captures/blockade_handler.h"
 #include "match/captures/kill_handler.h"
@@ -187,11 +188,14 @@ void PawnMovementHandler::KillPawn() {
     std::ranges::reverse(way);
     way.push_back(_startPosition);
     SetBoardPosition(_startPosition);
+    // It lies under its captor for a while, and must not take the taps meant for that one.
+    _activePawn->tapArea->SetEnabled(false);
     InScene<MovementFX>().KillPawnEffect(*_activePawn, std::move(way),
                                          Bind(*this, &PawnMovementHandler::SetInCell));
 }
 
 void PawnMovementHandler::SetInCell() {
+    _activePawn->tapArea->SetEnabled(true);
     _boardPosition.GetTargetCell()->SetPawnTransform();
 }
 

@@ -29,7 +29,8 @@
 namespace Zuvo::Dadova {
 namespace {
 
-constexpr float kToastHeight = 104;
+constexpr float kToastWidth = 880;
+const Vec2 kToastPlace{76, 96};
 
 void AddRules(Node& node) {
     auto& manager = node.Add<RuleManager>();
@@ -83,7 +84,7 @@ MatchScene AddMatchTable(Node& scene, std::string libraryId) {
     view.backGroundImage = backdrop;
     Node& popups = scene.AddChild("Popups").Fill();
     // Clear of the board and the panels, since it speaks at every capture.
-    kit::AddToast(scene).CenterAt(Anchor::Top, {0, kToastHeight});
+    kit::AddToast(scene).Size(kToastWidth, kFit).CenterAt(Anchor::Top, kToastPlace);
 
     auto& turns = AddManager<TurnManager>(services, "TurnManager");
     auto& gameOver = AddManager<GameOverHandler>(services, "GameOverHandler");

@@ -37,9 +37,12 @@ Particles& AddBurst(Node& parent, std::string name, ParticleStyle style) {
 
 void AddHighlight(PawnUI& look) {
     Node& node = look.GetNode();
-    look.highlighterRing = AddHidden(node, "Halo", "match/glow", 1.9f * kPawnSide);
-    kit::Pulse(*look.highlighterRing, kRingTurns);
-    look.movementRing = AddHidden(node, "Dashes", "match/ring_dashes", 1.2f * kPawnSide).SetSortingOrder(1);
+    look.highlighterRing = AddHidden(node, "Halo", "match/ring", 1.3f * kPawnSide);
+    look.highlighterRing->Add<Animator>().AddDefaultClip(
+        {"Ripple", kRingTurnTime / 3,
+         [](Node& ring, float t) { ring.SetScale(0.8f + 0.6f * Ease::Out(t)).SetAlpha(1 - Ease::In(t)); },
+         3 * kRingTurns});
+    look.movementRing = AddHidden(node, "Dashes", "match/ring_dashes", 1.28f * kPawnSide);
     look.movementRing->Add<Animator>().AddDefaultClip(
         {"Turn", kRingTurnTime, [](Node& ring, float t) { ring.SetRotation(360 * t); }, kRingTurns});
     look.pawnHighlightPS =
@@ -57,11 +60,14 @@ void AddSkull(PawnUI& look) {
 }
 
 PawnUI& AddLook(Node& pawn) {
-    Node& node = pawn.AddChild("Look").SetSortingOrder(1);
+    Node& node = pawn.AddChild("Look");
     auto& look = node.Add<PawnUI>();
     AddHighlight(look);
+    // One pawn's rings pass beneath its neighbours.
     look.pawnBaseSR = kit::Icon(node, "Base", {}, kPawnSide);
+    look.pawnBaseSR->GetNode().SetSortingOrder(1);
     look.pawnThemeSR = kit::Icon(node, "Theme", {}, kPawnSide);
+    look.pawnThemeSR->GetNode().SetSortingOrder(1);
     look.moveAmountsText = AddNumber(node, "Amounts");
     look.reverseCounterText = AddNumber(node, "Countdown");
     look.homePS = AddBurst(node, "HomeBurst",
@@ -79,7 +85,8 @@ Pawn& AddPawn(Node& seat, int index) {
     Node& node = seat.AddChild("Pawn" + std::to_string(index + 1)).Size(2 * kPawnTapRadius);
     auto& pawn = node.Add<Pawn>();
     pawn.pawnMovementHandler = node.Add<PawnMovementHandler>();
-    node.Add<Collider>(kPawnTapRadius).onTap.Subscribe(Bind(pawn, &Pawn::OnMouseUp));
+    pawn.tapArea = node.Add<Collider>(kPawnTapRadius);
+    pawn.tapArea->onTap.Subscribe(Bind(pawn, &Pawn::OnMouseUp));
     pawn.pawnUi = AddLook(node);
     pawn.blockedPS = AddBurst(node, "BlockadeBurst",
                               {.count = 8,

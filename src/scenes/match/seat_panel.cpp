@@ -78,10 +78,10 @@ void FillTray(BasePlayerUI& panel, Node& tray, float side) {
     panel.diceBG = dice.Add<Image>();
     panel.diceRollAnimation = AddTumblingDice(dice);
     for (int i = 0; i < Dice::kNoOfDices; ++i) {
-        const Sprite shade = kit::Flat(kit::kNight.WithAlpha(0.55f), 19);
+        const Sprite shade = kit::Flat(kit::kNight.WithAlpha(0.5f), 21);
         panel.dices.emplace_back(kit::Icon(dice, "Spent", shade, 0)
                                      .GetNode()
-                                     .Size(kDieSide, kDieSide + 8)
+                                     .Size(kDieSide + 4, kDieSide + 13)
                                      .SetPosition(DiePlace(i)));
     }
     panel.killBonus = AddBonusBadge(dice, "KillBonus", "match/badge_kill", Constants::KIll_BONUS);

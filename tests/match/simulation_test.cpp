@@ -1,0 +1,38 @@
+#include "sim/simulation.h"
+
+#include <gtest/gtest.h>
+
+#include <sstream>
+
+namespace {
+
+using Zuvo::Dadova::GameMode;
+using Zuvo::Dadova::PlayMode;
+
+struct Match {
+    const char* name;
+    sim::Options options;
+};
+
+class SimulationTest : public testing::TestWithParam<Match> {};
+
+TEST_P(SimulationTest, AWholeMatchEndsCleanly) {
+    std::ostringstream problems;
+    sim::Options options = GetParam().options;
+    options.problems = &problems;
+    const sim::Report report = sim::Simulate(options);
+    EXPECT_EQ(report.matches, 1);
+    EXPECT_TRUE(report.IsClean()) << problems.str();
+}
+
+const Match kMatches[] = {
+    {"LocalTwo", {.mode = PlayMode::TwoPlayer, .variant = GameMode::Spanish}},
+    {"LocalThreeWithFaults", {.mode = PlayMode::ThreePlayer, .faults = true}},
+    {"LocalFour", {.mode = PlayMode::FourPlayer}},
+    {"LocalTeamWithFaults", {.mode = PlayMode::Team, .variant = GameMode::Spanish, .faults = true}},
+};
+
+INSTANTIATE_TEST_SUITE_P(Modes, SimulationTest, testing::ValuesIn(kMatches),
+                         [](const auto& run) { return run.param.name; });
+
+}  // namespace

@@ -1,0 +1,137 @@
+#include "sim/match_run.h"
+
+#include <algorithm>
+
+#include "core/lookup.h"
+#include "core/shell/loading_manager.h"
+#include "core/shell/scene_handler.h"
+#include "engine/core/scenes.h"
+#include "match/dice/dice.h"
+#include "match/pawns/movement_choice_panel_handler.h"
+#include "match/results/winning_popups.h"
+#include "screens/match/collider_ring.h"
+
+namespace sim {
+namespace {
+
+using namespace Zuvo;
+using namespace Zuvo::Dadova;
+
+constexpr double kLongestSilence = 240;
+// No fair match needs this many rolls and moves.
+constexpr int kMostSteps = 50'000;
+constexpr double kLongestThought = 0.8;
+// Looking at the screen costs more than a frame does.
+constexpr double kLookInterval = 0.1;
+// The board with the panels above and below it.
+const Vec2 kTableSize{1080, 1500};
+
+bool IsOffer(const Node& node) {
+    return node.Get<Dice>() || node.Get<ColliderRing>() || node.Get<MoveAmount>();
+}
+
+}  // namespace
+
+MatchRun::MatchRun(const Options& settings, std::uint64_t seed)
+    : options(settings),
+      trace(settings.trace),
+      game({.seed = seed}),
+      _random(seed),
+      _startMillis(game.GetWorld().GetUtcMillis()) {
+    trace.Attach();
+}
+
+double MatchRun::GetSeconds() {
+    return (game.GetWorld().GetUtcMillis() - _startMillis) / 1000.0;
+}
+
+bool MatchRun::Chance(double share) {
+    return Between(0, 1) < share;
+}
+
+double MatchRun::Between(double least, double most) {
+    return std::uniform_real_distribution(least, most)(_random);
+}
+
+void MatchRun::Expect(bool condition, const std::string& otherwise) {
+    if (!condition)
+        _divergences.push_back(otherwise);
+}
+
+void MatchRun::Stall(const std::string& problem) const {
+    std::string screen;
+    for (const VisibleNode& node : game.GetTree())
+        screen += node.tappable ? " [" + node.path + "]" : node.text.empty() ? "" : " '" + node.text + "'";
+    throw Stalled(problem + "; " + game.GetScene() + " shows" + screen);
+}
+
+void MatchRun::WaitUntil(const std::function<bool()>& condition, const std::string& what, double patience) {
+    for (double waited = 0; !condition(); waited += kLookInterval) {
+        if (waited > patience)
+            Stall("waited in vain for " + what);
+        game.Wait(kLookInterval);
+    }
+}
+
+bool MatchRun::IsTappable(std::string_view path) const {
+    const std::string ending = "/" + std::string(path);
+    return std::ranges::any_of(ListTappableNodes(game.GetApp().GetRuntime()), [&](const VisibleNode& node) {
+        return node.node->GetPath().ends_with(ending);
+    });
+}
+
+void MatchRun::Tap(const std::string& path) {
+    WaitUntil([&] { return IsTappable(path); }, path);
+    game.Tap(path);
+}
+
+void MatchRun::SkipFirstRun() {
+    game.Set("CanShow", 1);
+    game.Set("CanShowLanguageSelectionView", 1);
+    game.Set("RunningTutorialIndexKey", -1);
+}
+
+void MatchRun::WaitForScene(const std::string& name) {
+    WaitUntil(
+        [&] {
+            return game.GetScene() == name && InLoading<LoadingManager>().IsDone() &&
+                   !InHome<SceneHandler>().IsInTransition();
+        },
+        name);
+}
+
+void MatchRun::Think() {
+    game.Wait(Between(drive::Driver::kFrameSeconds, kLongestThought));
+    if (std::exchange(_lastStepCount, trace.GetStepCount()) != trace.GetStepCount())
+        _lastStepTime = GetSeconds();
+    if (GetSeconds() - _lastStepTime > kLongestSilence)
+        Stall("nobody rolls or moves");
+    if (trace.GetStepCount() > kMostSteps)
+        Stall("the match does not end");
+}
+
+bool MatchRun::TapAnOffer() {
+    std::vector<VisibleNode> offers = ListTappableNodes(game.GetApp().GetRuntime());
+    std::erase_if(offers, [](const VisibleNode& node) { return !IsOffer(*node.node); });
+    if (offers.empty())
+        return false;
+    const Vec2 point = offers[_random() % offers.size()].rect.GetCenter();
+    game.Tap(point);
+    if (options.faults && Chance(0.1))
+        game.Tap(point);
+    return true;
+}
+
+void MatchRun::TapAtRandom() {
+    game.Tap(GetCanvasSize() / 2.0f + kTableSize * Vec2{Between(-0.5, 0.5), Between(-0.5, 0.5)});
+}
+
+bool MatchRun::IsResultShown() const {
+    for (const auto& popup : CustomBehaviour::FindObjsFromLibrary<BaseWinningPopup>()) {
+        if (popup->GetNode().IsActiveSelf())
+            return true;
+    }
+    return false;
+}
+
+}  // namespace sim

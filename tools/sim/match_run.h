@@ -1,0 +1,76 @@
+#pragma once
+
+#include <memory>
+#include <random>
+
+#include "drive/driver.h"
+#include "sim/simulation.h"
+#include "sim/trace.h"
+
+namespace sim {
+
+// The game never got to where it should have.
+struct Stalled : std::runtime_error {
+    using std::runtime_error::runtime_error;
+};
+
+// One match on fresh devices, from the launch to the result. Each kind of match derives from it.
+// What does not name a device acts on the driver's current one.
+class MatchRun {
+public:
+    MatchRun(const Options& settings, std::uint64_t seed);
+    virtual ~MatchRun() = default;
+
+    // Throws Stalled.
+    virtual void Play() = 0;
+
+    const std::vector<std::string>& GetDivergences() const { return _divergences; }
+    std::vector<std::string> TakeErrors() { return game.TakeErrors(); }
+    double GetSeconds();
+
+protected:
+    static constexpr double kPatience = 40;
+
+    bool Chance(double share);
+    double Between(double least, double most);
+    // Counts the match as diverged unless the condition holds.
+    void Expect(bool condition, const std::string& otherwise);
+
+    void WaitUntil(const std::function<bool()>& condition, const std::string& what,
+                   double patience = kPatience);
+    bool IsTappable(std::string_view path) const;
+    // Waits until a tap reaches the node.
+    void Tap(const std::string& path);
+    // Seeds the store of a player who is past the terms and the tutorials.
+    void SkipFirstRun();
+    // Until the loader has left.
+    void WaitForScene(const std::string& name);
+
+    // Lets a person's moment of thought pass, ending on any frame. Throws Stalled when the match has not
+    // moved on for minutes.
+    void Think();
+    // Taps one of the dice, pawns and move buttons that the match offers; false when there is none.
+    bool TapAnOffer();
+    // An impatient tap or two, anywhere on the board or the dice.
+    void TapAtRandom();
+    bool IsResultShown() const;
+
+    const Options options;
+    // Before the driver, whose apps call it.
+    Trace trace;
+    drive::Driver game;
+
+private:
+    [[noreturn]] void Stall(const std::string& problem) const;
+
+    std::mt19937_64 _random;
+    std::vector<std::string> _divergences;
+    std::int64_t _startMillis;
+    int _lastStepCount = 0;
+    double _lastStepTime = 0;
+};
+
+std::unique_ptr<MatchRun> MakeLocalRun(const Options& options, std::uint64_t seed);
+std::unique_ptr<MatchRun> MakePublicRun(const Options& options, std::uint64_t seed);
+
+}  // namespace sim
