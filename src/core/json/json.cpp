@@ -5,7 +5,9 @@
 namespace Zuvo::Json {
 
 void ReadJson(const Value& from, DateTime& time) {
-    const std::optional<DateTime> parsed = DateTime::ParseIso(from.GetText());
+    std::optional<DateTime> parsed = DateTime::ParseIso(from.GetText());
+    if (!parsed)
+        parsed = DateTime::Parse(from.GetText());
     if (!parsed)
         from.Fail("expected a date and time");
     time = *parsed;

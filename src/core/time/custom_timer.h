@@ -12,6 +12,8 @@ public:
     static DateTime GetCurrentTime();
     // The device's own local time.
     static DateTime GetDeviceTime();
+    // For countdowns and reminders, which grant nothing: the trusted time, or while it is unset the device's.
+    static DateTime GetTimeToShow() { return IsSet() ? GetCurrentTime() : GetDeviceTime(); }
     static std::int64_t GetCurrentSystemTickTime();
 
     static DateTime GetStartTime();

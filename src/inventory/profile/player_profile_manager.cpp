@@ -5,6 +5,7 @@
 #include "core/lookup.h"
 #include "core/stored_record.h"
 #include "core/wallet/data_manager.h"
+#include "events/leaderboard/leader_board_event_handler.h"
 #include "inventory/collection/item_handlers.h"
 
 namespace Zuvo::PlayerProfile {
@@ -94,7 +95,8 @@ void PlayerProfileManager::AddValueInPlayerStats(PlayerStatsTypes kind, int valu
 
 void PlayerProfileManager::AddLeaderBoardStats(LeaderBoardStatsTypes kind, int value) {
     const std::string name = NameOf(kind);
-    // PENDING(events): return unless LeaderBoardEventHandler::IsEventTimeActive(name)
+    if (!NewLeaderboard::Leaderboards().IsEventTimeActive(name))
+        return;
     playerData.SetLeaderBoardStats(name, playerData.GetLeaderBoardStatsById(name) + value);
 }
 

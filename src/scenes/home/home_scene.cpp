@@ -5,18 +5,19 @@
 #include "core/shell/home_scene_manager_initilizer.h"
 #include "core/shell/scene_handler.h"
 #include "scenes/common/common_popups.h"
+#include "scenes/events/events.h"
 #include "scenes/inventory/services.h"
 #include "scenes/kit/dialog.h"
 #include "scenes/match/match_scene.h"
 #include "scenes/match/rule_popups.h"
 #include "scenes/popups/popups.h"
 #include "scenes/scenes.h"
+#include "scenes/tutorials/tutorials.h"
 #include "screens/common/animation_handler.h"
 #include "screens/home/bottom_bar.h"
 #include "screens/home/screen_pager.h"
 #include "screens/top_bar/count_animation.h"
 #include "screens/top_bar/ui_reward_updater.h"
-#include "scenes/tutorials/tutorials.h"
 
 namespace Zuvo::Dadova {
 namespace {
@@ -34,7 +35,7 @@ void AddKeptManagers(Node& scene) {
 
     // PENDING(rooms): the connection and matchmaking managers
 
-    // PENDING(shell): AddEventManagers(kept);
+    AddEventManagers(kept);
 }
 
 // A page covers the screen, and keeps clear of kit::kTopBarHeight and kit::kTabBarHeight by itself.
@@ -42,7 +43,7 @@ Node& AddPage(ScreenPager& pager, Node& strip, std::string name) {
     return *pager.Screens.emplace_back(strip.AddChild(std::move(name)).Size(1080, kFill).SetClips(true));
 }
 
-// PENDING(shell): drop once the three other pages have their own IScreen
+// PENDING(items): drop once the other pages have their own IScreen
 struct EmptyPage : Component, IScreen {
     void LoadScreen() override {}
 };
@@ -51,8 +52,7 @@ void AddPages(ScreenPager& pager, Node& popups) {
     Node& strip = kit::Row(pager.GetNode(), "Pages", {}).Size(kFit, kFill);
     pager.GetNode().Add<ScrollView>(strip, Axis::Horizontal);
 
-    // PENDING(shell): AddEventsPage(AddPage(pager, strip, "EventsPage"));
-    AddPage(pager, strip, "EventsPage").Add<EmptyPage>();
+    AddEventsPage(AddPage(pager, strip, "EventsPage"));
 
     AddHomePage(AddPage(pager, strip, "HomePage"));
 
@@ -72,7 +72,7 @@ void AddPopups(Node& popups) {
 
     // PENDING(items): AddProfilePopups(popups);
 
-    // PENDING(shell): AddEventViews(popups);
+    AddEventViews(popups);
 
     AddNoAdsPopup(popups);
     AddBufferingView(popups);

@@ -1,13 +1,14 @@
 #include "core/device.h"
 #include "engine/assets/assets.h"
+#include "events/leaderboard/leader_board_config.h"
 #include "match/bots/bot_difficulty_config.h"
 #include "match/dice/dice_roll_manipulation_config.h"
 #include "platform/settings.h"
 #include "scenes/loading/loading_scene.h"
+#include "screens/tutorials/tutorial_config.h"
 #include "services/analytics/analytics_handlers.h"
 #include "services/config/application_update.h"
 #include "services/start_up/firebase_manager.h"
-#include "screens/tutorials/tutorial_config.h"
 
 namespace Zuvo::Dadova {
 namespace {
@@ -40,6 +41,9 @@ FirebaseRemoteConfigManager& AddRemoteConfig(Node& kept) {
     config.baseConfigList.push_back(AddRecord<BotDifficultyConfig>(node, "BotDifficulty"));
     config.baseConfigList.push_back(AddRecord<DiceRollManipulationConfig>(node, "RollWeighting"));
     config.baseConfigList.push_back(AddRecord<TutorialConfig>(node, "Tutorial"));
+    // The server works this one out from the calendar, so no text could be shipped for it.
+    config.baseConfigList.push_back(
+        AddRecord<NewLeaderboard::LeaderBoardConfig>(node, "Leaderboard", R"({"eventDataList":[]})"));
     return config;
 }
 

@@ -2,11 +2,15 @@
 
 #include "core/wallet/data_manager.h"
 #include "engine/animation/animator.h"
+#include "events/ad_pass/ad_pass_manager.h"
+#include "events/ad_pass/ad_pass_view.h"
+#include "events/fortune/fortune_room_view.h"
 #include "screens/common/open_view.h"
 #include "screens/home/offline_play_selection_view.h"
 #include "screens/popups/load_game_pop_up.h"
 #include "screens/popups/setting_popup.h"
 #include "screens/top_bar/top_bar.h"
+#include "services/analytics/analytics_handlers.h"
 
 namespace Zuvo::Dadova {
 
@@ -17,13 +21,11 @@ void HomeView::LoadScreen() {
 }
 
 void HomeView::SetFortuneRoomNotificationIcon() {
-    _fortuneRoomNotificationIcon->SetActive(false);
-    // PENDING(shell): SetActive(FortuneRoomManager::IsFortuneRoomAvailable())
+    _fortuneRoomNotificationIcon->SetActive(FortuneRoom::Room().IsFortuneRoomAvailable());
 }
 
 void HomeView::SetAdPassNotificationIcon() {
-    // PENDING(shell): AdPassManager::GetRewardsCount() != 0
-    const bool rewardsAreLeft = true;
+    const bool rewardsAreLeft = InHome<AdPass::AdPassManager>().GetRewardsCount() != 0;
     adPassExclamationNotificationIcon->SetActive(rewardsAreLeft);
     animatorAdPass->Play(rewardsAreLeft ? wobbleAdPassAnimation : idleAdPassAnimation);
 }
@@ -34,15 +36,17 @@ void HomeView::OnPlayerProfileButtonClick() {
 
 void HomeView::OnHotplateButtonClick() {
     PlayClick();
-    // PENDING(shell): FortuneRoomView::ShowRoom(), then FortuneRoomAnalyticsHandler::FortuneRoomVisited()
+    InScene<FortuneRoom::FortuneRoomView>().ShowRoom();
+    InLoading<Analytics::FortuneRoomAnalyticsHandler>().FortuneRoomVisited();
 }
 
 void HomeView::OnAdPassButtonClick() {
-    // PENDING(shell): ClickAndShow<the ad pass view>()
+    ClickAndShow<AdPass::AdPassView>();
 }
 
 void HomeView::OnOfflineButtonClick() {
-    Wallet().GetGamePlayDataPrefs() ? ClickAndShow<LoadGamePopUp>() : ClickAndShow<OfflinePlaySelectionView>();
+    Wallet().GetGamePlayDataPrefs() ? ClickAndShow<LoadGamePopUp>()
+                                    : ClickAndShow<OfflinePlaySelectionView>();
 }
 
 void HomeView::OnTwoFourPlayerButtonClick() {

@@ -9,11 +9,12 @@
 #include "core/vibrator.h"
 #include "engine/core/random.h"
 #include "engine/core/scenes.h"
+#include "events/notifications/notification_manager.h"
 #include "platform/settings.h"
 #include "platform/system.h"
 #include "screens/common/open_view.h"
-#include "services/analytics/analytics_manager.h"
 #include "screens/tutorials/tutorial_manager.h"
+#include "services/analytics/analytics_manager.h"
 
 namespace Zuvo::Dadova {
 namespace {
@@ -47,9 +48,9 @@ void SettingPopup::SetView() {
     SetVibrateButton(Vibrator::GetIsVibrateOn());
     SetSFXButton(Sounds().IsSFXOn());
     SetMusicButton(Sounds().IsMusicOn());
-    // PENDING(shell): InHome<NotificationManager>()'s IsNotificationOn
-    SetNotificationButton(true);
-    _flurryUserIdText->SetPlainText("UserId : " + InLoading<Analytics::AnalyticsManager>().flurryManager->GetUserId());
+    SetNotificationButton(InHome<Notifications::NotificationManager>().IsNotificationOn());
+    _flurryUserIdText->SetPlainText("UserId : " +
+                                    InLoading<Analytics::AnalyticsManager>().flurryManager->GetUserId());
 }
 
 void SettingPopup::SetChatButton(bool isOn) {
@@ -107,13 +108,16 @@ void SettingPopup::OnChatButtonClick() {
 }
 
 void SettingPopup::OnNotificationButtonClick() {
-    // PENDING(shell): flip InHome<NotificationManager>()'s IsNotificationOn, then SetNotificationButton
+    auto& notifications = InHome<Notifications::NotificationManager>();
+    notifications.SetNotificationOn(!notifications.IsNotificationOn());
+    SetNotificationButton(notifications.IsNotificationOn());
 }
 
 void SettingPopup::OnSupportButtonClick() {
     PlayClick();
-    Device().links.Open(fmt::format("mailto:{}?subject={}{}{}", Device().settings.supportAddress, kEncodedSubject,
-                                    CustomTimer::GetCurrentTime().Format("%y%m%d%H%M"), Random::Int(100, 1000)));
+    Device().links.Open(fmt::format("mailto:{}?subject={}{}{}", Device().settings.supportAddress,
+                                    kEncodedSubject, CustomTimer::GetCurrentTime().Format("%y%m%d%H%M"),
+                                    Random::Int(100, 1000)));
 }
 
 void SettingPopup::OnPrivacyPolicyButtonClick() {
@@ -126,7 +130,8 @@ void SettingPopup::OnLanguageButtonClick() {
 }
 
 void SettingPopup::OnPlayTutorialButtonClick() {
-    if (Scenes::GetActiveName() == Constants::HOME_SCENE) InScene<TutorialManager>().StartGamePlayTutorial(false);
+    if (Scenes::GetActiveName() == Constants::HOME_SCENE)
+        InScene<TutorialManager>().StartGamePlayTutorial(false);
 }
 
 }  // namespace Zuvo::Dadova

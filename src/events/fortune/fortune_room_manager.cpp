@@ -1,0 +1,159 @@
+#include "events/fortune/fortune_room_manager.h"
+
+#include <algorithm>
+#include <numeric>
+
+#include "core/stored_record.h"
+#include "core/time/custom_timer.h"
+#include "core/tuning.h"
+#include "engine/core/random.h"
+
+namespace Zuvo::FortuneRoom {
+namespace {
+
+struct Tuning {
+    std::string FindFault() const {
+        if (datasets.empty() || costToRetry.costDataList.empty() || costToContinue.costDataList.empty())
+            return "datasets, costToRetry and costToContinue each need an entry";
+        return coinPouchMultiplier > 0 && premiumRewardMultiply > 0 ? "" : "the multipliers must be positive";
+    }
+
+    std::vector<std::string> datasets;
+    CostSO costToRetry, costToContinue;
+    int adsPerDay = 0, minLevel = 0, maxLevel = 0, coinPouchMultiplier = 0, premiumRewardMultiply = 0;
+};
+BOOST_DESCRIBE_STRUCT(Tuning, (),
+                      (datasets, costToRetry, costToContinue, adsPerDay, minLevel, maxLevel,
+                       coinPouchMultiplier, premiumRewardMultiply))
+
+std::string GetEndOfDeviceDay() {
+    return CustomTimer::GetDeviceTime().GetDate().AddDays(1).AddSeconds(-1).ToString();
+}
+
+}  // namespace
+
+std::string FortuneRoomLocalData::FindFault() const {
+    if (!DateTime::Parse(nextFreeTime) || !DateTime::Parse(nextAdTime))
+        return "a time does not parse";
+    return costToRetryIndex < 0 || dataSetIndex < 0 || totalAdWatched < 0 ? "a count is negative" : "";
+}
+
+void FortuneRoomManager::LoadTuning() {
+    const auto tuning = Zuvo::LoadTuning<Tuning>("events/fortune_room.json");
+    for (const std::string& file : tuning.datasets) {
+        _hotPlateLevelsSOList.push_back(Zuvo::LoadTuning<HotPlateLevelsSO>(file));
+        if (_hotPlateLevelsSOList.back().GetTotalLevels() != _hotPlateLevelsSOList.front().GetTotalLevels())
+            throw Json::Error("data/" + file + ": levelList: every dataset needs the same number of rounds");
+    }
+    _costToRetrySO = tuning.costToRetry;
+    _costToContinueSO = tuning.costToContinue;
+    adsPerDay = tuning.adsPerDay;
+    minLevel = tuning.minLevel;
+    maxLevel = tuning.maxLevel;
+    coinPouchMultiplier = tuning.coinPouchMultiplier;
+    _premiumRewardMultiply = tuning.premiumRewardMultiply;
+}
+
+// The views are new with every load of "Home", so they prepare themselves when the room first opens.
+void FortuneRoomManager::Init() {
+    LoadLocalData();
+}
+
+void FortuneRoomManager::LoadLocalData() {
+    const std::string now = CustomTimer::GetCurrentTime().ToString();
+    _localData = LoadStoredRecord<FortuneRoomLocalData>(_prefsDataKey)
+                     .value_or(FortuneRoomLocalData{.nextFreeTime = now, .nextAdTime = now});
+    _localData.dataSetIndex %= static_cast<int>(_hotPlateLevelsSOList.size());
+    activeDataset = &_hotPlateLevelsSOList[_localData.dataSetIndex];
+    SaveLocalData();
+}
+
+void FortuneRoomManager::SaveLocalData() const {
+    Prefs().SetString(_prefsDataKey, Utility::SerializePlainRecord(_localData));
+}
+
+void FortuneRoomManager::SetDataSet() {
+    activeDataset = &_hotPlateLevelsSOList[_localData.dataSetIndex];
+    _localData.dataSetIndex = (_localData.dataSetIndex + 1) % static_cast<int>(_hotPlateLevelsSOList.size());
+}
+
+bool FortuneRoomManager::IsFortuneRoomAvailable() const {
+    return CustomTimer::GetCurrentTime() >= _localData.GetNextFreeTime();
+}
+
+TimeSpan FortuneRoomManager::GetTimeToFreeEntry() const {
+    return std::max(_localData.GetNextFreeTime() - CustomTimer::GetTimeToShow(), TimeSpan());
+}
+
+void FortuneRoomManager::SetNextFreeTime() {
+    if (!_localData.isPremiumOn)
+        _localData.nextFreeTime = GetEndOfDeviceDay();
+}
+
+void FortuneRoomManager::ResetPaidEntries() {
+    _localData.costToRetryIndex = 0;
+    SaveLocalData();
+}
+
+int FortuneRoomManager::GetAdsWatchedToday() const {
+    const bool isNewDay = _localData.totalAdWatched >= adsPerDay &&
+                          CustomTimer::GetCurrentTime() > DateTime::Parse(_localData.nextAdTime);
+    return isNewDay ? 0 : _localData.totalAdWatched;
+}
+
+bool FortuneRoomManager::IsAdOffered() const {
+    return activeLevel >= minLevel && activeLevel <= maxLevel && GetAdsWatchedToday() < adsPerDay;
+}
+
+void FortuneRoomManager::CountWatchedAd() {
+    _localData.totalAdWatched = GetAdsWatchedToday() + 1;
+    if (_localData.totalAdWatched >= adsPerDay)
+        _localData.nextAdTime = GetEndOfDeviceDay();
+    SaveLocalData();
+}
+
+int FortuneRoomManager::GetRewardQunatity(const ItemData& itemData) const {
+    const int quantity =
+        IsRewardContainer(itemData.itemId) ? 1 : Random::Int(itemData.minValue, itemData.maxValue + 1);
+    return gameMode == HotplateGameMode::Preminum ? quantity * _premiumRewardMultiply : quantity;
+}
+
+bool FortuneRoomManager::IsRewardContainer(const ComponentId& itemId) const {
+    return std::ranges::count(_pouchItemIds, itemId) > 0;
+}
+
+int FortuneRoomManager::HasRewardDataExist(const ComponentId& rewardId) const {
+    const auto found = std::ranges::find(collectedRewardList, rewardId, &RewardDetails::componentId);
+    return found == collectedRewardList.end() ? -1 : static_cast<int>(found - collectedRewardList.begin());
+}
+
+void FortuneRoomManager::AddRewardData(const ItemData& item) {
+    collectedRewardList.push_back({item.itemId, {activeLevel}, {item.quantity}});
+}
+
+void FortuneRoomManager::UpdateRewardData(const ItemData& item) {
+    const int index = HasRewardDataExist(item.itemId);
+    if (index < 0)
+        return AddRewardData(item);
+    collectedRewardList[index].levelNumberList.push_back(activeLevel);
+    collectedRewardList[index].quantityList.push_back(item.quantity);
+}
+
+int FortuneRoomManager::GetTotalQuantity(const ItemData& item) const {
+    const int index = HasRewardDataExist(item.itemId);
+    return index < 0 ? 0 : GetTotalQuantity(collectedRewardList[index].quantityList);
+}
+
+int FortuneRoomManager::GetTotalQuantity(const std::vector<int>& quantityList) {
+    return std::accumulate(quantityList.begin(), quantityList.end(), 0);
+}
+
+int FortuneRoomManager::GetNextJackpotRound(int activeRound) const {
+    for (const int round : activeDataset->GetJackpotRoundList()) {
+        if (round > activeRound)
+            return round;
+    }
+    return -1;
+}
+
+}  // namespace Zuvo::FortuneRoom

@@ -1,0 +1,104 @@
+#pragma once
+
+#include "core/time/date_time.h"
+#include "events/fortune/cost_so.h"
+#include "events/fortune/hot_plate_levels_so.h"
+
+namespace Zuvo::FortuneRoom {
+
+enum class HotplateGameMode { None, Free, Preminum };
+BOOST_DESCRIBE_ENUM(HotplateGameMode, None, Free, Preminum)
+
+// What outlives a run. Its times are as DateTime::ToString writes them.
+struct FortuneRoomLocalData {
+    DateTime GetNextFreeTime() const { return DateTime::Parse(nextFreeTime).value_or(DateTime()); }
+    std::string FindFault() const;
+
+    std::string nextFreeTime;
+    // Paid entries since the free one last opened.
+    int costToRetryIndex = 0;
+    // An entry is paid for, and its run has not had its first pick.
+    bool isPremiumOn = false;
+    std::string nextAdTime;
+    // Of the next run.
+    int dataSetIndex = 0;
+    int totalAdWatched = 0;
+};
+BOOST_DESCRIBE_STRUCT(FortuneRoomLocalData, (),
+                      (nextFreeTime, costToRetryIndex, isPremiumOn, nextAdTime, dataSetIndex, totalAdWatched))
+
+// One item that a run has collected: the round and the quantity of each time.
+struct RewardDetails {
+    ComponentId componentId;
+    std::vector<int> levelNumberList;
+    std::vector<int> quantityList;
+};
+
+// The fortune room's rules, its record and the state of the run. It lives in the kept "Home" library.
+class FortuneRoomManager : public CustomBehaviour {
+public:
+    void LoadTuning();
+    void Init();
+    void LoadLocalData();
+    void SaveLocalData() const;
+    FortuneRoomLocalData& GetLocalData() { return _localData; }
+
+    // Entries. None of these saves, except where it says so.
+    void SetDataSet();
+    bool IsFortuneRoomAvailable() const;
+    TimeSpan GetTimeToFreeEntry() const;
+    void SetNextFreeTime();
+    int GetCostToRetry() const { return _costToRetrySO.GetCostByIndex(_localData.costToRetryIndex); }
+    const CostSO& GetCostToRetrySO() const { return _costToRetrySO; }
+    const CostSO& GetCostToContinueSO() const { return _costToContinueSO; }
+    // Starts the ladder of paid entries again, and saves.
+    void ResetPaidEntries();
+
+    // The joker's ad. Counting one saves.
+    bool IsAdOffered() const;
+    void CountWatchedAd();
+
+    // Rewards.
+    int GetRewardQunatity(const ItemData& itemData) const;
+    bool IsRewardContainer(const ComponentId& itemId) const;
+    // The place of the item in collectedRewardList, or -1.
+    int HasRewardDataExist(const ComponentId& rewardId) const;
+    void AddRewardData(const ItemData& item);
+    void UpdateRewardData(const ItemData& item);
+    int GetTotalQuantity(const ItemData& item) const;
+    static int GetTotalQuantity(const std::vector<int>& quantityList);
+
+    // -1 when none is left.
+    int GetNextJackpotRound(int activeRound) const;
+    int GetRoundLeftForJackPort() const { return GetNextJackpotRound(activeLevel) - activeLevel; }
+
+    ExecutionOrder GetExecutionOrder() const override { return ExecutionOrder::Services; }
+    void OnCreate() override { Init(); }
+
+    const HotPlateLevelsSO* activeDataset = nullptr;
+    // From 1.
+    int activeLevel = 1;
+    // From a run's first pick to its end.
+    bool isGameStarted = false;
+    HotplateGameMode gameMode = HotplateGameMode::None;
+    std::vector<RewardDetails> collectedRewardList;
+
+    int adsPerDay = 1;
+    // The rounds in which the joker offers the ad.
+    int minLevel = 1;
+    int maxLevel = 10;
+    int coinPouchMultiplier = 50;
+    int _premiumRewardMultiply = 2;
+    CostSO _costToRetrySO;
+    CostSO _costToContinueSO;
+    std::vector<ComponentId> _pouchItemIds;
+    std::vector<HotPlateLevelsSO> _hotPlateLevelsSOList;
+    std::string _prefsDataKey = "fortuneRoomData";
+
+private:
+    int GetAdsWatchedToday() const;
+
+    FortuneRoomLocalData _localData;
+};
+
+}  // namespace Zuvo::FortuneRoom

@@ -1,0 +1,112 @@
+#include "events/fortune/hot_congratulations_popup.h"
+
+#include "core/wallet/data_manager.h"
+#include "engine/core/random.h"
+#include "engine/ui/button.h"
+#include "events/counters.h"
+#include "events/fortune/fortune_room_view.h"
+#include "screens/common/open_view.h"
+#include "screens/effects/fx_item_factory.h"
+#include "services/analytics/analytics_manager.h"
+
+namespace Zuvo::FortuneRoom {
+namespace {
+
+using namespace Dadova;
+
+constexpr float kPouchSeconds = 0.5f;
+constexpr float kPayoutSeconds = 2;
+
+}  // namespace
+
+void HotCongratulationsPopup::ShowView() {
+    BaseView::ShowView();
+    Counters::ShowCoinsAndGemsAbove();
+    Sounds().StopMusic(MusicType::HotplateBackground);
+    GenerateRewards();
+    StartTask(ConvertPouchCO());
+}
+
+Task HotCongratulationsPopup::ConvertPouchCO() {
+    SetCanCollect(false);
+    for (std::size_t i = 0; i < collectedRewardDataList.size(); ++i) {
+        const RewardDetails entry = collectedRewardDataList[i];
+        const std::string currency = ConvertRewardIdToCurrencyType(entry.componentId);
+        int quantity = FortuneRoomManager::GetTotalQuantity(entry.quantityList);
+        if (Room().IsRewardContainer(entry.componentId)) {
+            _hotRewardList[i]->ShowRewardAnimation();
+            co_await Seconds(kPouchSeconds);
+            quantity = GetPouchValue(entry);
+            _hotRewardList[i]->SetRewardData(GetItemSprite(currency == kGem ? _hpGems : _hpCoin),
+                                             std::to_string(quantity));
+        }
+        _rewardsList.push_back(RewardData::Of(currency, quantity));
+    }
+    SetCanCollect(true);
+}
+
+// Each pouch is worth what its own round offered.
+int HotCongratulationsPopup::GetPouchValue(const RewardDetails& pouches) const {
+    const FortuneRoomManager& room = Room();
+    const int step = pouches.componentId == _hpCoinPouch ? room.coinPouchMultiplier : 1;
+    int total = 0;
+    for (std::size_t i = 0; i < pouches.quantityList.size(); ++i) {
+        const ItemData& row =
+            *room.activeDataset->GetItemByItemId(pouches.levelNumberList[i], pouches.componentId);
+        total += pouches.quantityList[i] * Round(Random::Int(row.minValue, row.maxValue + 1), step);
+    }
+    return total;
+}
+
+int HotCongratulationsPopup::Round(int value, int step) {
+    const int rest = value % step;
+    return value - rest + (2 * rest > step ? step : 0);
+}
+
+const std::string& HotCongratulationsPopup::ConvertRewardIdToCurrencyType(const ComponentId& itemId) const {
+    return itemId == _hpGems || itemId == _hpGemPouch ? kGem : kCoin;
+}
+
+void HotCongratulationsPopup::OnCollectButtonClick() {
+    if (!_canCollectReward)
+        return;
+    PlayClick();
+    ShowRewardAnimation();
+    Sounds().SwitchMusic(MusicType::HomeBackground);
+}
+
+// Everything is credited in one frame, so that closing the game during the flight loses nothing.
+Task HotCongratulationsPopup::RewardAnimiationCO() {
+    SetCanCollect(false);
+    Pay(kCoin);
+    Pay(kGem);
+    _rewardsList.clear();
+    co_await Seconds(kPayoutSeconds);
+    ClearRewards();
+    HideView();
+    InScene<FortuneRoomView>().EndRun();
+}
+
+void HotCongratulationsPopup::Pay(const std::string& currency) {
+    int total = 0;
+    Vec2 start{};
+    for (std::size_t i = 0; i < _rewardsList.size(); ++i) {
+        const RewardData& reward = _rewardsList[i];
+        if (reward.GetId() != currency)
+            continue;
+        Wallet().Grant(reward);
+        InLoading<Analytics::AnalyticsManager>().NodeBaseSourceResourceEvent(
+            currency, reward.Quantity, Analytics::ResourceLocation::HotPlate, "Reward");
+        total += reward.Quantity;
+        start = _hotRewardList[i]->GetNode().GetWorldPosition();
+    }
+    if (total > 0)
+        InScene<FxItemFactory>().PlayCurrencyCollectAnimation(RewardData::Of(currency, total), start);
+}
+
+void HotCongratulationsPopup::SetCanCollect(bool canCollect) {
+    _canCollectReward = canCollect;
+    _collectButton->SetInteractable(canCollect);
+}
+
+}  // namespace Zuvo::FortuneRoom

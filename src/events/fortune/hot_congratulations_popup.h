@@ -1,0 +1,35 @@
+#pragma once
+
+#include "core/wallet/reward_data.h"
+#include "events/fortune/hot_reward.h"
+
+namespace Zuvo::FortuneRoom {
+
+// The payout: opens the pouches, and credits what the run collected.
+class HotCongratulationsPopup : public RewardRowView {
+public:
+    void ShowView() override;
+    void OnBack() override { OnCollectButtonClick(); }
+    void OnCollectButtonClick();
+    void ShowRewardAnimation() { StartTask(RewardAnimiationCO()); }
+
+    // To the nearest multiple of the step; a half goes down.
+    static int Round(int value, int step);
+
+    Ref<Button> _collectButton;
+    ComponentId _hpCoin, _hpGems, _hpCoinPouch, _hpGemPouch;
+
+private:
+    Task ConvertPouchCO();
+    int GetPouchValue(const RewardDetails& pouches) const;
+    const std::string& ConvertRewardIdToCurrencyType(const ComponentId& itemId) const;
+    Task RewardAnimiationCO();
+    void Pay(const std::string& currency);
+    void SetCanCollect(bool canCollect);
+
+    // One for each chip.
+    std::vector<Dadova::RewardData> _rewardsList;
+    bool _canCollectReward = false;
+};
+
+}  // namespace Zuvo::FortuneRoom

@@ -1,0 +1,106 @@
+#include "events/leaderboard/event_button.h"
+
+#include "core/time/custom_timer.h"
+#include "core/utility.h"
+#include "engine/ui/button.h"
+#include "engine/ui/image.h"
+#include "engine/ui/text.h"
+#include "events/countdown.h"
+#include "events/leaderboard/event_view.h"
+#include "events/leaderboard/leader_board_event_handler.h"
+#include "events/leaderboard/leader_board_popups.h"
+#include "events/leaderboard/leader_board_view.h"
+#include "screens/common/open_view.h"
+
+namespace Zuvo::NewLeaderboard {
+
+void EventButton::SetButton(const std::string& eventId) {
+    eventID = eventId;
+    switch (Leaderboards().GetEventStats(eventId)) {
+        case EventStats::Upcoming:
+            return SetUpcomingEventData();
+        case EventStats::Running:
+            return SetRunningEventData();
+        case EventStats::Complete:
+            return SetCompleteEventData();
+    }
+}
+
+void EventButton::SetJoined(bool isJoined) {
+    startInParent->SetActive(!isJoined);
+    rankBase->SetActive(isJoined);
+    rewardBase->SetActive(isJoined);
+    eventButton->SetInteractable(isJoined);
+}
+
+void EventButton::ShowReward(int rank) {
+    if (const RewardDetails* reward = Leaderboards().leaderBoardRewardDataSO.GetRewards(rank, eventID)) {
+        rewardQuantityText->SetNumber(reward->RewardQuantity);
+        rewardSprite->SetSprite(reward->RewardImage);
+    }
+}
+
+void EventButton::SetUpcomingEventData() {
+    SetJoined(false);
+    StartUpcomingEventTimer();
+}
+
+void EventButton::SetRunningEventData() {
+    SetJoined(true);
+    ShowReward(1);
+    StartRunningEventTimer();
+}
+
+void EventButton::SetCompleteEventData() {
+    if (!Leaderboards().IsRewardAvailable(eventID)) {
+        Leaderboards().RemoveActiveEvent(eventID);
+        return InScene<EventView>().RemoveEventButton(eventID);
+    }
+    const int rank = Leaderboards().GetLocalPlayerRank(eventID);
+    SetJoined(true);
+    rankText->SetNumber(rank);
+    ShowReward(rank);
+    timerText->SetTerm("Event Completed");
+}
+
+void EventButton::StartUpcomingEventTimer() {
+    StopTask(upcomingEventTimerCO);
+    upcomingEventTimerCO = StartTask(CountDownToStart());
+}
+
+void EventButton::StartRunningEventTimer() {
+    StopTask(runningEventTimerCO);
+    runningEventTimerCO = StartTask(CountDownToEnd());
+}
+
+Task EventButton::CountDownToStart() {
+    const DateTime start = Leaderboards().RequireEvent(eventID).startDate;
+    for (; start > CustomTimer::GetCurrentTime(); co_await RealSeconds(kCountdownTick))
+        SetTimerText(Utility::GetCountdownText(start - CustomTimer::GetCurrentTime()));
+    Leaderboards().OnEventStart(eventID);
+}
+
+Task EventButton::CountDownToEnd() {
+    const DateTime end = Leaderboards().RequireEvent(eventID).endDate;
+    timerText->SetTerm("Ends in :");
+    for (; end > CustomTimer::GetCurrentTime(); co_await RealSeconds(kCountdownTick)) {
+        timerText->SetParam("VALUE", Utility::GetCountdownText(end - CustomTimer::GetCurrentTime()));
+        // Opening the board moves the bots on, and with them the rank.
+        rankText->SetNumber(Leaderboards().GetLocalPlayerRank(eventID));
+    }
+    SetCompleteEventData();
+}
+
+void EventButton::SetTimerText(const std::string& text) {
+    timerText->SetText(text);
+}
+
+void EventButton::OnEventButtonClick() {
+    InScene<LeaderBoardView>().ShowView(eventID);
+}
+
+void EventButton::OnInfoButtonClick() {
+    InScene<LeaderBoardRulesPopup>().ShowView(Leaderboards().RequireEvent(eventID));
+}
+
+}  // namespace Zuvo::NewLeaderboard

@@ -1,0 +1,89 @@
+#include "core/enum_name.h"
+#include "events/leaderboard/event_view.h"
+#include "events/leaderboard/leader_board_assets.h"
+#include "scenes/events/events.h"
+#include "scenes/kit/controls.h"
+
+namespace Zuvo::Dadova {
+namespace {
+
+using namespace NewLeaderboard;
+using PlayerProfile::LeaderBoardStatsTypes;
+
+constexpr Vec2 kTileSize{1000, 312};
+// Where the words begin, to the right of the picture.
+constexpr float kTextLeft = 300;
+
+Node& AddTag(Node& parent, std::string name) {
+    return kit::AsPill(kit::Row(parent, std::move(name), {.spacing = 10, .padding = {22, 0}}).Size(kFit, 68));
+}
+
+EventButton& AddTile(Node& parent, const LeaderBoardEventDetails& look) {
+    Node& node = parent.AddChild("Tile").Size(kTileSize.x, kTileSize.y);
+    auto& tile = node.Add<EventButton>();
+    node.Add<Image>(look.eventBannerSprite);
+    tile.eventButton = kit::AsButton(node, Bind(tile, &EventButton::OnEventButtonClick));
+    tile.eventButton->turnsGrey = false;
+    kit::Icon(node, "Picture", look.eventScoreSprite, 160).GetNode().CenterAt(Anchor::Left, {156, -8});
+
+    tile.eventNameText = kit::Label(node, "Name", Term(look.eventName), kit::kTitle.Aligned(TextAlign::Left));
+    tile.eventNameText->GetNode().Size(560, 80).At(Anchor::TopLeft, {kTextLeft, 22});
+    const TextStyle small = kit::kOutlined.Sized(38);
+    Node& time = kit::Row(node, "Time", {.spacing = 12}).At(Anchor::TopLeft, {kTextLeft, 118});
+    kit::Icon(time, "Clock", "icons/clock", 52);
+    tile.startInParent = kit::Label(time, "StartsIn", Term("Event starts in"), small).GetNode();
+    tile.timerText = kit::Label(time, "Timer", {}, small);
+
+    Node& tags = kit::Row(node, "Standing", {.spacing = 16}).At(Anchor::TopLeft, {kTextLeft, 198});
+    tile.rankBase = AddTag(tags, "Rank");
+    kit::Label(*tile.rankBase, "Heading", Term("Event rank"), kit::kNote.Colored(kWhite));
+    tile.rankText = kit::Label(*tile.rankBase, "Value", {}, kit::kOutlined.Sized(44).Colored(kit::kSunny));
+    tile.rewardBase = AddTag(tags, "Prize");
+    kit::Label(*tile.rewardBase, "Heading", Term("Event prize"), kit::kNote.Colored(kWhite));
+    tile.rewardSprite = kit::Icon(*tile.rewardBase, "Picture", {}, 50);
+    tile.rewardQuantityText = kit::Label(*tile.rewardBase, "Value", {}, kit::kOutlined.Sized(44));
+
+    kit::IconButton(node, "Info", "icons/info", Tone::Frame, Bind(tile, &EventButton::OnInfoButtonClick), 88)
+        .node.At(Anchor::TopRight, {-24, 22});
+    return tile;
+}
+
+LeaderBoardEventDetails Describe(LeaderBoardStatsTypes statistic, Sprite banner, Sprite icon) {
+    LeaderBoardEventDetails look{statistic, "Event name " + NameOf(statistic),
+                                 "Event rule " + NameOf(statistic), banner, icon};
+    look.eventButton = [look](Node& parent) -> EventButton& { return AddTile(parent, look); };
+    return look;
+}
+
+}  // namespace
+
+LeaderBoardEventDataSO DescribeLeaderboards() {
+    LeaderBoardEventDataSO looks;
+    looks.leaderBoardEventDetails = {
+        Describe(LeaderBoardStatsTypes::Win, "events/banner_win", "emoji:🏆"),
+        Describe(LeaderBoardStatsTypes::Goal, "events/banner_goal", "emoji:🏠"),
+        Describe(LeaderBoardStatsTypes::Kill, "events/banner_kill", "emoji:🎯"),
+        Describe(LeaderBoardStatsTypes::Gold, "events/banner_gold", "icons/coins")};
+    looks.rankSprite = {"events/medal_gold", "events/medal_silver", "events/medal_bronze"};
+    return looks;
+}
+
+void AddEventsPage(Node& page) {
+    auto& view = page.Add<EventView>();
+    Node& body = page.AddChild("Body").Fill({0, kit::kTopBarHeight, 0, kit::kTabBarHeight});
+    Node& list = kit::ScrollList(body, "List", {.spacing = 32, .padding = {0, 36, 0, 80}}).content;
+    Node& heading = kit::Column(list, "Heading", {}).Size(960, kFit);
+    kit::Label(heading, "Title", Term("Events title"), kit::kTitle.Sized(80).Colored(kit::kSunny));
+    kit::Paragraph(heading, "Note", Term("Events note"), kit::kNote.Sized(38));
+    view.startedEventContainer = kit::Column(list, "Joined");
+    view.upcomingEventGO =
+        kit::Label(list, "UpcomingHeading", Term("Events upcoming"), kit::kTitle).GetNode().SetActive(false);
+    view.upcomingEventContainer = kit::Column(list, "Upcoming");
+
+    Node& empty = kit::Column(body, "NoEvents").Size(800, kFit);
+    kit::Icon(empty, "Picture", "emoji:🏆", 160).GetNode().SetGrey(true);
+    kit::Paragraph(empty, "Text", Term("Events none"), kit::kOutlined.Sized(46));
+    view.noEventAvailableGO = empty;
+}
+
+}  // namespace Zuvo::Dadova
