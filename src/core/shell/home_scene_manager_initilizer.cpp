@@ -2,11 +2,16 @@
 
 #include "core/audio/sound_manager.h"
 #include "engine/core/node.h"
+#include "core/lookup.h"
+#include "core/wallet/data_manager.h"
+#include "inventory/chests/chest_system_view.h"
+#include "inventory/profile/player_profile_button.h"
+#include "inventory/xp/xp_handler.h"
 
 namespace Zuvo::Dadova {
 
 void HomeSceneManagerInitilizer::InitChestSystem() {
-    // PENDING(items): FindObjectFromLibrary<ChestSystemView>()->Init()
+    InScene<ChestSystem::ChestSystemView>().Init();
 }
 
 void HomeSceneManagerInitilizer::OnStart() {
@@ -17,7 +22,8 @@ void HomeSceneManagerInitilizer::OnStart() {
 }
 
 void HomeSceneManagerInitilizer::OnEnterHomeScene() {
-    // PENDING(items): PlayerProfileButton::SetView, then XPHandler::OnXPValueChange with the "Xp" total
+    InScene<PlayerProfile::PlayerProfileButton>().SetView();
+    InHome<XPSystem::XPHandler>().OnXPValueChange(Wallet().GetRewardValue(kXp));
     screenCarousel->SetActive(true);
 }
 

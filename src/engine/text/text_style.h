@@ -18,6 +18,7 @@ struct TextStyle {
     float outline = 0;
     float drop = 0;
     Color outlineColor = kBlack;
+    bool upperCase = false;
 
     constexpr TextStyle Sized(float value) const { return With(&TextStyle::size, value); }
     constexpr TextStyle Colored(Color value) const { return With(&TextStyle::color, value); }

@@ -12,4 +12,13 @@ std::string EncodeUtf8(std::u32string_view text) {
     return boost::locale::conv::utf_to_utf<char>(text.data(), text.data() + text.size());
 }
 
+std::string ToUpperCase(std::string_view text) {
+    std::u32string letters = DecodeUtf8(text);
+    for (char32_t& letter : letters) {
+        if ((letter >= U'a' && letter <= U'z') || (letter >= U'à' && letter <= U'þ' && letter != U'÷'))
+            letter -= U'a' - U'A';
+    }
+    return EncodeUtf8(letters);
+}
+
 }  // namespace engine

@@ -5,6 +5,7 @@
 
 #include "engine/draw/painter.h"
 #include "engine/text/text_block.h"
+#include "engine/text/utf8.h"
 
 namespace engine {
 namespace {
@@ -92,9 +93,10 @@ void Text::Changed() {
 }
 
 Text::Cache& Text::Shape() const {
-    if (_cache && (!_caption.isTerm || _cache->language == Localization::GetLanguage()))
+    if (_cache && ((!_caption.isTerm && _params.empty()) || _cache->language == Localization::GetLanguage()))
         return *_cache;
-    const std::string text = Localization::Resolve(_caption, _params);
+    const std::string wording = Localization::Resolve(_caption, _params);
+    const std::string text = _style.upperCase ? ToUpperCase(wording) : wording;
     _cache = std::make_unique<Cache>(Cache{Localization::GetLanguage(), TextBlock(text, _tags, _style)});
     _cache->looks = HashLooks(text, _tags, _style);
     _cache->naturalWidth = _cache->block.Set(0).size.x;

@@ -8,6 +8,8 @@
 #include "core/wallet/data_manager.h"
 #include "screens/home/bottom_bar.h"
 #include "screens/tutorials/tutorial_manager.h"
+#include "inventory/chests/chest_opener.h"
+#include "inventory/chests/chest_system_view.h"
 
 namespace Zuvo::Dadova::ChestSystem {
 
@@ -74,8 +76,8 @@ const ChestTemplate& ChestSystemManager::GetChest(ChestType chestType) const {
     throw std::out_of_range("There is no chest of kind " + std::to_string(static_cast<int>(chestType)));
 }
 
-void ChestSystemManager::AssignChestToChestOpener(ChestType, Node&) {
-    // PENDING(items): ChestOpener::AssignNewChest
+void ChestSystemManager::AssignChestToChestOpener(ChestType chestType, Node& initialPosition) {
+    InScene<ChestOpener>().AssignNewChest(chestType, initialPosition);
 }
 
 void ChestSystemManager::RedirectToNewchest() {
@@ -98,7 +100,7 @@ std::vector<RewardData> ChestSystemManager::ConvertDuplicateReward(const std::ve
 
 void ChestSystemManager::AddChestTemp() {
     AddChestToEmptySlot(chestDataSO.SelectChest().chestType);
-    // PENDING(items): ChestSystemView::SetSlots
+    InScene<ChestSystemView>().SetSlots();
 }
 
 }  // namespace Zuvo::Dadova::ChestSystem

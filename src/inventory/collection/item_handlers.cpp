@@ -62,6 +62,31 @@ bool CardHandler::CollectReward(const ComponentId& id) {
     return isDue;
 }
 
+std::vector<CardLook> DiceHandler::GetBasicCards() const {
+    std::vector<CardLook> cards;
+    for (const DiceData& dice : _diceSO.GetDicesByType(DiceType::Basic))
+        cards.push_back({dice.diceId, dice.name, dice.sprite, {}});
+    return cards;
+}
+
+CardLook DiceHandler::GetSelectedCard() const {
+    const DiceData& dice = GetSelectedDice();
+    return {dice.diceId, dice.name, dice.sprite, {}};
+}
+
+CardLook TokenHandler::GetLook(const TokenData& token) const {
+    return {token.tokenId, token.name, token.GetColorThemeData(token.colorId)->tokenTheme, GetBaseSprite(token.colorId)};
+}
+
+std::vector<CardLook> TokenHandler::GetBasicCards() const {
+    std::vector<CardLook> cards;
+    for (const TokenData& token : _tokenSO.GetTokensByType(TokenType::Basic))
+        cards.push_back(GetLook(token));
+    return cards;
+}
+
+CardLook TokenHandler::GetSelectedCard() const { return GetLook(GetSelectedToken()); }
+
 Sprite TokenHandler::GetBaseSprite(IdText colorId) const {
     const PawnSpriteData* pawn = spriteSO.GetPawnSpriteData(colorId);
     return pawn ? pawn->baseSprite : Sprite();

@@ -9,6 +9,16 @@
 
 namespace Zuvo::CollectionSystem {
 
+// A dice or a token as the Collection page shows it.
+struct CardLook {
+    ComponentId id;
+    // A term.
+    std::string name;
+    Sprite picture;
+    // The pawn beneath a token.
+    Sprite base;
+};
+
 // What dice and tokens share: faces to find, one selected item, and a reward for completing an item.
 class CardHandler : public CustomBehaviour {
 public:
@@ -28,6 +38,11 @@ public:
     virtual const ComponentId& GetDefaultId() const = 0;
     virtual const FacesSO& GetFacesSO() const = 0;
     Sprite GetSprite(IdText faceId) const;
+    // The pawn that a face of this colour is drawn over; none for a dice.
+    virtual Sprite GetBaseSprite(IdText /*colorId*/) const { return {}; }
+    virtual std::vector<CardLook> GetBasicCards() const = 0;
+    // The default item stands in for one that the catalogue lacks.
+    virtual CardLook GetSelectedCard() const = 0;
 
     int GetFoundFacesCount(IdText id) const;
     bool CanUse(IdText id) const { return GetFoundFacesCount(id) >= _facesNeeded; }
@@ -62,6 +77,8 @@ public:
     }
     const ComponentId& GetDefaultId() const override { return _diceSO.GetDefaultId(); }
     const FacesSO& GetFacesSO() const override { return _diceFacesSO; }
+    std::vector<CardLook> GetBasicCards() const override;
+    CardLook GetSelectedCard() const override;
 };
 
 class TokenHandler : public CardHandler {
@@ -80,10 +97,14 @@ public:
     const TokenData& GetSelectedToken() const {
         return _tokenSO.GetTokenOrDefault(GetCurrentData().activeCardID);
     }
-    // The pawn that a token of this colour is drawn over.
-    Sprite GetBaseSprite(IdText colorId) const;
+    Sprite GetBaseSprite(IdText colorId) const override;
     const ComponentId& GetDefaultId() const override { return _tokenSO.GetDefaultId(); }
     const FacesSO& GetFacesSO() const override { return _tokenFacesSO; }
+    std::vector<CardLook> GetBasicCards() const override;
+    CardLook GetSelectedCard() const override;
+
+private:
+    CardLook GetLook(const TokenData& token) const;
 };
 
 class BoardHandler : public CustomBehaviour {

@@ -66,6 +66,9 @@ struct BaseItemData {
     virtual Sprite GetItemSprite() const { return itemSprite; }
     virtual const std::string& GetItemId() const = 0;
     bool CanPurchase() const;
+    bool IsOwned() const;
+    // None for an item that costs no currency.
+    const CurrencyPurchaseDataSO* GetCurrencyPrice() const { return dynamic_cast<const CurrencyPurchaseDataSO*>(purchaseData.get()); }
     std::string FindFault() const { return purchaseData ? "" : "the item has no purchaseData"; }
 };
 BOOST_DESCRIBE_STRUCT(BaseItemData, (), (itemSprite, purchaseData, validity))

@@ -7,6 +7,7 @@
 #include "core/wallet/data_manager.h"
 #include "events/leaderboard/leader_board_event_handler.h"
 #include "inventory/collection/item_handlers.h"
+#include "inventory/profile/player_profile_button.h"
 
 namespace Zuvo::PlayerProfile {
 
@@ -21,7 +22,8 @@ void LogWhetherStored(const std::string& label, const char* key) {
 void PlayerProfileManager::Init() {
     profileDataSO.Init();
     LoadPlayerData();
-    // PENDING(items): PlayerProfileButton::SetView
+    if (const auto badge = FindObjectFromLibrary<PlayerProfileButton>())
+        badge->SetView();
 }
 
 void PlayerProfileManager::LoadPlayerData() {

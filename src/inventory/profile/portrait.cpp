@@ -8,13 +8,10 @@ namespace Zuvo::PlayerProfile {
 
 void Portrait::Show(const PlayerData& player) const {
     const ProfileDataSO& catalogues = InHome<PlayerProfileManager>().profileDataSO;
-    const AvatarData* avatarData = catalogues.GetAvatarData(player.avatarId);
-    const FrameData* frameData = catalogues.GetFrameData(player.frameId);
-    if (!frameData)
-        frameData = &catalogues.GetFrameDataSO().framesData.at(0);
-    avatar->SetSprite(avatarData ? avatarData->GetItemSprite() : catalogues.GetAvatarImage(0));
-    frame->SetSprite(frameData->GetItemSprite());
-    mask->SetSprite(frameData->itemMaskSprite);
+    const FrameData& frameData = catalogues.GetFrameOrDefault(player.frameId);
+    avatar->SetSprite(catalogues.GetAvatarOrDefault(player.avatarId).GetItemSprite());
+    frame->SetSprite(frameData.GetItemSprite());
+    mask->SetSprite(frameData.itemMaskSprite);
 }
 
 }  // namespace Zuvo::PlayerProfile

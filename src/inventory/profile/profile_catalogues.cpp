@@ -39,6 +39,16 @@ void ProfileDataSO::Init() {
     _frameDataSO.Init();
 }
 
+const AvatarData& ProfileDataSO::GetAvatarOrDefault(IdText id) const {
+    const AvatarData* avatar = GetAvatarData(id);
+    return avatar ? *avatar : _avatarsDataSO.avatarsData.at(0);
+}
+
+const FrameData& ProfileDataSO::GetFrameOrDefault(IdText id) const {
+    const FrameData* frame = GetFrameData(id);
+    return frame ? *frame : _frameDataSO.framesData.at(0);
+}
+
 Sprite CountrySO::GetCountrySpriteByCountryName(IdText name) const {
     const CountryDetails* country = GetCountryDetails(name);
     return country ? country->countryImage : Sprite();

@@ -58,6 +58,9 @@ struct ProfileDataSO {
     Sprite GetFrameImage(int index) const { return _frameDataSO.GetFrameImage(index); }
     const AvatarData* GetAvatarData(IdText id) const { return _avatarsDataSO.GetAvatarData(id); }
     const FrameData* GetFrameData(IdText id) const { return _frameDataSO.GetFrameData(id); }
+    // For showing: a stored or a peer's id may be one that this build lacks.
+    const AvatarData& GetAvatarOrDefault(IdText id) const;
+    const FrameData& GetFrameOrDefault(IdText id) const;
 };
 
 struct CountryDetails {

@@ -5,6 +5,8 @@
 #include "core/wallet/data_manager.h"
 #include "engine/core/scenes.h"
 #include "inventory/profile/player_profile_manager.h"
+#include "inventory/xp/xp_reward_popup.h"
+#include "services/analytics/analytics_handlers.h"
 
 namespace Zuvo::XPSystem {
 
@@ -30,14 +32,14 @@ void XPHandler::OnDisable() {
 
 void XPHandler::OnXPValueChange(int value) {
     if (Scenes::GetActiveName() == Constants::HOME_SCENE && CheckForXpLevelReached(value)) {
-        // PENDING(items): XPRewardPopup::ShowView
+        InScene<XPRewardPopup>().ShowView();
     }
 }
 
 bool XPHandler::CheckForXpLevelReached(int /*value*/) const {
     if (!IsRewardClaimable())
         return false;
-    // PENDING(items): SystemAnalyticsHandler::XpLevelReached
+    InLoading<Analytics::SystemAnalyticsHandler>().XpLevelReached(std::to_string(GetCurrentXpLevel()));
     return true;
 }
 

@@ -15,6 +15,7 @@
 #include "match/results/winning_reward_handler.h"
 #include "match/seats/base_player_manager.h"
 #include "match/turns/game_manager.h"
+#include "inventory/chests/game_play_slot_purchase_popup.h"
 
 namespace Zuvo::Dadova {
 namespace {
@@ -89,7 +90,7 @@ void OnlineWinningPopup::OfferSlotForWaitingChest() {
     const ChestType waiting = GameOverHandler::GetWinnerChestNotAdded();
     if (waiting == ChestType::None || MatchSettings().isFriendlyMatch)
         return;
-    // PENDING(items): InScene<ChestSystem::GamePlaySlotPurchasePopup>().ShowView(waiting);
+    InScene<ChestSystem::GamePlaySlotPurchasePopup>().ShowView(waiting);
 }
 
 void OnlineWinningPopup::SetPopup() {

@@ -6,6 +6,7 @@
 #include "scenes/kit/controls.h"
 #include "scenes/kit/effects.h"
 #include "screens/home/home_view.h"
+#include "scenes/inventory/screens.h"
 
 namespace Zuvo::Dadova {
 namespace {
@@ -32,8 +33,7 @@ Node& AddEventButton(Node& row, const std::string& name, Sprite icon, Tone tone,
 
 void AddHeader(Node& column, HomeView& view) {
     Node& row = kit::Row(column, "Header", {.spacing = 22}).Size(1020, 200);
-    // PENDING(items): AddProfileBadge(row) in place of this node
-    Node& badge = row.AddChild("Profile").Size(620, 200);
+    Node& badge = AddProfileBadge(row);
     kit::AsButton(badge, Bind(view, &HomeView::OnPlayerProfileButtonClick));
     kit::Spacer(row);
     view._fortuneRoomNotificationIcon =

@@ -18,6 +18,8 @@
 #include "screens/home/screen_pager.h"
 #include "screens/top_bar/count_animation.h"
 #include "screens/top_bar/ui_reward_updater.h"
+#include "scenes/tutorials/tutorials.h"
+#include "scenes/inventory/screens.h"
 
 namespace Zuvo::Dadova {
 namespace {
@@ -56,10 +58,8 @@ void AddPages(ScreenPager& pager, Node& popups) {
 
     AddHomePage(AddPage(pager, strip, "HomePage"));
 
-    // PENDING(items): AddChestPage(AddPage(pager, strip, "ChestPage"), popups); and the Collection page
-    AddPage(pager, strip, "ChestPage").Add<EmptyPage>();
-    AddPage(pager, strip, "CollectionPage").Add<EmptyPage>();
-    (void)popups;
+    AddChestPage(AddPage(pager, strip, "ChestPage"), popups);
+    AddCollectionPage(AddPage(pager, strip, "CollectionPage"), popups);
 }
 
 void AddPopups(Node& popups) {
@@ -70,7 +70,7 @@ void AddPopups(Node& popups) {
 
     // PENDING(rooms): the online set-ups and the no-internet view
 
-    // PENDING(items): AddProfilePopups(popups);
+    AddProfilePopups(popups);
 
     AddEventViews(popups);
 

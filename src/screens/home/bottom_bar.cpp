@@ -9,6 +9,8 @@
 #include "engine/ui/text.h"
 #include "inventory/chests/chest_system_manager.h"
 #include "screens/home/screen_pager.h"
+#include "core/time/custom_timer.h"
+#include "inventory/chests/chest_opener.h"
 
 namespace Zuvo {
 namespace {
@@ -125,8 +127,8 @@ void BottomBar::SetChestNotificationIcon() {
 
 bool BottomBar::NeedsChestDot() const {
     if (InScene<ScreenPager>().activeScreenIndex == static_cast<int>(ScreenTab::Chest)) return false;
-    // PENDING(items): with a chest in the opener, return whether its chestOpenTime is before the trusted
-    // clock's now or the device's
+    if (const auto& chest = InScene<Dadova::ChestSystem::ChestOpener>().activeChestData)
+        return chest->GetOpenTime() <= std::max(CustomTimer::GetCurrentTime(), CustomTimer::GetDeviceTime());
     return InHome<Dadova::ChestSystem::ChestSystemManager>().IsChestAvailableInSlot();
 }
 

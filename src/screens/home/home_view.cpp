@@ -11,6 +11,7 @@
 #include "screens/popups/setting_popup.h"
 #include "screens/top_bar/top_bar.h"
 #include "services/analytics/analytics_handlers.h"
+#include "inventory/profile/player_profile_view.h"
 
 namespace Zuvo::Dadova {
 
@@ -31,7 +32,7 @@ void HomeView::SetAdPassNotificationIcon() {
 }
 
 void HomeView::OnPlayerProfileButtonClick() {
-    // PENDING(items): ClickAndShow<PlayerProfileView>()
+    ClickAndShow<PlayerProfile::PlayerProfileView>();
 }
 
 void HomeView::OnHotplateButtonClick() {

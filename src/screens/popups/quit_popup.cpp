@@ -8,6 +8,7 @@
 #include "match/turns/game_manager.h"
 #include "screens/common/open_view.h"
 #include "screens/match/movement_fx.h"
+#include "inventory/chests/game_play_slot_purchase_popup.h"
 
 namespace Zuvo::Dadova {
 namespace {
@@ -35,7 +36,7 @@ void QuitPopup::OnYesButtonClick() {
     using ChestSystem::ChestSystemManager;
     PlayClick();
     if (const ChestType waiting = GameOverHandler::GetWinnerChestNotAdded(); waiting != ChestType::None) {
-        // PENDING(items): InScene<GamePlaySlotPurchasePopup>().ShowView(waiting);
+        InScene<ChestSystem::GamePlaySlotPurchasePopup>().ShowView(waiting);
         return;
     }
     InScene<MovementFX>().StopAllMovement();

@@ -12,6 +12,7 @@
 #include "inventory/xp/xp_handler.h"
 #include "screens/top_bar/count_animation.h"
 #include "screens/top_bar/ui_reward_updater.h"
+#include "inventory/xp/xp_reward_popup.h"
 
 namespace Zuvo::Dadova {
 namespace {
@@ -74,7 +75,7 @@ void StarUIHolder::SetXpValue() {
 
 void StarUIHolder::OnXpClick() {
     PlaySound();
-    // PENDING(items): FindObjectFromLibrary<XPRewardPopup>()->ShowView()
+    FindObjectFromLibrary<XPSystem::XPRewardPopup>()->ShowView();
 }
 
 }  // namespace Zuvo::Dadova

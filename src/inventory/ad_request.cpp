@@ -1,0 +1,39 @@
+#include "inventory/ad_request.h"
+
+#include "core/lookup.h"
+
+
+#include "screens/common/buffering_view.h"
+#include "screens/common/no_ads_popup.h"
+#include "services/ads/ad_manager.h"
+
+namespace Zuvo::Dadova {
+
+void WhenOnline(Action proceed) {
+    auto& busy = InScene<BufferingView>();
+    busy.ShowView();
+    // PENDING(items): ConnectionManager::CheckConnection
+    proceed();
+}
+
+void RequestRewardAd(Plugins::RewardAdData request) {
+    const Ref<BufferingView> busy = InScene<BufferingView>();
+    if (!busy->GetNode().IsActiveSelf())
+        busy->ShowView();
+    const auto afterOverlay = [busy](Action action, Ref<BaseView> notice = nullptr) -> Action {
+        return [=] {
+            if (busy)
+                busy->HideView();
+            if (notice)
+                notice->ShowView();
+            if (action)
+                action();
+        };
+    };
+    request.adShowAction = afterOverlay(request.adShowAction);
+    request.adWatchedAction = afterOverlay(request.adWatchedAction);
+    request.adFailedAction = afterOverlay(request.adFailedAction, CustomBehaviour::FindObjFromLibrary<NoAdsPopup>());
+    InLoading<Plugins::AdManager>().ShowRewardAd(std::move(request));
+}
+
+}  // namespace Zuvo::Dadova

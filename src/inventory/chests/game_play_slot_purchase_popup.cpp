@@ -1,0 +1,43 @@
+#include "inventory/chests/game_play_slot_purchase_popup.h"
+
+#include "core/audio/sound_manager.h"
+#include "core/device.h"
+#include "core/enum_name.h"
+#include "core/lookup.h"
+#include "engine/ui/image.h"
+#include "engine/ui/text.h"
+#include "inventory/ad_request.h"
+#include "inventory/chests/chest_system_manager.h"
+#include "services/analytics/analytics_handlers.h"
+
+namespace Zuvo::Dadova::ChestSystem {
+
+void GamePlaySlotPurchasePopup::ShowView(ChestType wonChest) {
+    chestType = wonChest;
+    SetView();
+    BaseView::ShowView();
+    Prefs().SetInt(Constants::WINNER_CHEST_NOT_ADDED_KEY, static_cast<int>(ChestType::None));
+}
+
+void GamePlaySlotPurchasePopup::SetView() {
+    _discriptionText->SetTerm("If you Decline this Offer you will be Lose " + NameOf(chestType) + " Chest");
+    _chestImage->SetSprite(InHome<ChestSystemManager>().GetChestSpriteBy(chestType));
+}
+
+void GamePlaySlotPurchasePopup::PlayClickSound() const { Sounds().PlaySfx(SFXType::Clicked); }
+
+void GamePlaySlotPurchasePopup::OnWatchAdButtonClick() {
+    using Analytics::AdAnalyricsHandler;
+    constexpr auto kPlace = Plugins::RewardAdPlaceType::CHEST_SLOT;
+    OnCloseButtonClick();
+    // Nothing here belongs to the match's scene, so the chest arrives even if that has gone by then.
+    RequestRewardAd({.rewardAdPlace = kPlace,
+                     .adShowAction = [] { InLoading<AdAnalyricsHandler>().RewardedAdInfoAttempt(kPlace); },
+                     .adCompletedAction = [won = chestType] {
+                         InHome<ChestSystemManager>().AddSlotForThisChest(won);
+                         InLoading<AdAnalyricsHandler>().RewardedAdSuccess(kPlace);
+                     },
+                     .adFailedAction = [] { InLoading<AdAnalyricsHandler>().RewardedAdInfoFailed(kPlace, AdAnalyricsHandler::kAdNotLoaded); }});
+}
+
+}  // namespace Zuvo::Dadova::ChestSystem

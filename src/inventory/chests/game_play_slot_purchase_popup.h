@@ -1,0 +1,23 @@
+#pragma once
+
+#include "core/behaviour.h"
+#include "inventory/chests/chest_type.h"
+#include "screens/common/base_view.h"
+
+namespace Zuvo::Dadova::ChestSystem {
+
+// After a win that finds every slot full: an ad earns a slot for the chest, and declining loses it.
+class GamePlaySlotPurchasePopup : public BaseView {
+public:
+    Ref<Text> _discriptionText;
+    Ref<Image> _chestImage;
+    ChestType chestType = ChestType::None;
+
+    using BaseView::ShowView;
+    void ShowView(ChestType wonChest);
+    void SetView();
+    void OnWatchAdButtonClick();
+    void PlayClickSound() const;
+};
+
+}  // namespace Zuvo::Dadova::ChestSystem

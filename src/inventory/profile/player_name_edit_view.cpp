@@ -1,0 +1,33 @@
+#include "inventory/profile/player_name_edit_view.h"
+
+#include "core/lookup.h"
+#include "engine/ui/input_field.h"
+#include "inventory/home_chrome.h"
+#include "inventory/profile/player_profile_button.h"
+#include "inventory/profile/player_profile_manager.h"
+
+namespace Zuvo::PlayerProfile {
+
+void PlayerNameEditView::SetPlayerNameText() { _playerNameInputField->SetText(InHome<PlayerProfileManager>().playerData.playerName); }
+
+void PlayerNameEditView::OnApplyButtonClick() {
+    auto& profile = InHome<PlayerProfileManager>();
+    const std::string name = _playerNameInputField->GetText();
+    if (!HasValidCharaters(name)) {
+        Log::Info("entered..");
+        return Refuse("Name should not contain special characters");
+    }
+    if (name.empty())
+        return Refuse("Name should not be empty");
+    if (std::ssize(name) > profile.maxPlayerNameLength)
+        return Refuse("Maximum length of name should be", std::to_string(profile.maxPlayerNameLength));
+    profile.SetPlayerName(name);
+    InScene<PlayerProfileButton>().SetView();
+}
+
+void PlayerNameEditView::Refuse(const std::string& term, const std::string& value) {
+    Dadova::HomeChrome::ShowToast(term, value);
+    SetPlayerNameText();
+}
+
+}  // namespace Zuvo::PlayerProfile
