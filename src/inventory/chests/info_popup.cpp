@@ -1,7 +1,7 @@
 #include "inventory/chests/info_popup.h"
 
-#include <cmath>
 #include <fmt/format.h>
+#include <cmath>
 
 #include "core/audio/sound_manager.h"
 #include "core/enum_name.h"
@@ -19,6 +19,7 @@
 #include "inventory/chests/slots.h"
 #include "inventory/chests/time_handler.h"
 #include "inventory/home_chrome.h"
+#include "screens/tutorials/tutorial_manager.h"
 #include "services/analytics/analytics_handlers.h"
 #include "services/analytics/analytics_manager.h"
 
@@ -29,14 +30,11 @@ namespace {
 // With less than this left, an ad is not worth the player's while.
 constexpr double kLeastSecondsForAd = 30 * 60;
 
-bool IsTutorialRunning() {
-    // PENDING(lead): return InHome<TutorialManager>().isTutorialRunning
-    return false;
-}
-
 }  // namespace
 
-const ChestTemplate& InfoPopup::GetChest() const { return InHome<ChestSystemManager>().GetChest(_chestType); }
+const ChestTemplate& InfoPopup::GetChest() const {
+    return InHome<ChestSystemManager>().GetChest(_chestType);
+}
 
 void InfoPopup::ShowPopup(int Id, ChestType chestType) {
     _slotId = Id;
@@ -52,7 +50,9 @@ void InfoPopup::HideView() {
     BaseView::HideView();
 }
 
-void InfoPopup::PlayClickSound() const { Sounds().PlaySfx(SFXType::Clicked); }
+void InfoPopup::PlayClickSound() const {
+    Sounds().PlaySfx(SFXType::Clicked);
+}
 
 void InfoPopup::SetInfoPopup(const ChestTemplate& chest) {
     _watchButton->GetNode().SetActive(_slotId == kOpener);
@@ -70,7 +70,9 @@ void InfoPopup::SetInfoPopup(const ChestTemplate& chest) {
 void InfoPopup::SetRequiredGemsToUnlock(double sec) {
     constexpr int kSecondsPerHour = 3600;
     // The tutorial's chest is on the house.
-    _price = IsTutorialRunning() ? 0 : static_cast<int>(std::lrint(_unlockCostInSeconds * sec) / kSecondsPerHour);
+    _price = InHome<TutorialManager>().isTutorialRunning
+                 ? 0
+                 : static_cast<int>(std::lrint(_unlockCostInSeconds * sec) / kSecondsPerHour);
     _requiredGemsToUnlock->SetNumber(_price);
 }
 
@@ -95,7 +97,9 @@ Task InfoPopup::CountDown() {
 void InfoPopup::UnlockChestUsingGems() {
     PlayClickSound();
     HideView();
-    const bool isLocked = _slotId == kOpener ? InScene<ChestOpener>().GetSecondsLeft() > 0 : InScene<ChestSystemView>().slots.at(_slotId)->GetChestType() == _chestType;
+    const bool isLocked = _slotId == kOpener
+                              ? InScene<ChestOpener>().GetSecondsLeft() > 0
+                              : InScene<ChestSystemView>().slots.at(_slotId)->GetChestType() == _chestType;
     if (!isLocked)
         return;
     if (Wallet().GetRewardValue(kGem) < _price)
@@ -112,7 +116,8 @@ void InfoPopup::UnlockChestFromSlot() {
 void InfoPopup::UnlockChestFromChestOpener() {
     using namespace Analytics;
     InLoading<GamePlayAnalyticsHandler>().GemSpend(GemSpendLocation::ChestOpen, _price);
-    InLoading<AnalyticsManager>().NodeBaseSinkResourceEvent(kGem, _price, ResourceLocation::Chest, NameOf(_chestType));
+    InLoading<AnalyticsManager>().NodeBaseSinkResourceEvent(kGem, _price, ResourceLocation::Chest,
+                                                            NameOf(_chestType));
     InScene<ChestOpener>().SetOpenTime(CustomTimer::GetCurrentTime());
 }
 
@@ -140,7 +145,9 @@ void InfoPopup::OnAdEarned() {
     HideView();
 }
 
-void InfoPopup::OnAdClosed() { _watchButton->SetInteractable(true); }
+void InfoPopup::OnAdClosed() {
+    _watchButton->SetInteractable(true);
+}
 
 void InfoPopup::OnAdFailed() {
     OnAdClosed();
