@@ -6,6 +6,7 @@
 #include "core/shell/scene_handler.h"
 #include "scenes/common/common_popups.h"
 #include "scenes/events/events.h"
+#include "scenes/inventory/screens.h"
 #include "scenes/inventory/services.h"
 #include "scenes/kit/dialog.h"
 #include "scenes/match/match_scene.h"
@@ -18,8 +19,6 @@
 #include "screens/home/screen_pager.h"
 #include "screens/top_bar/count_animation.h"
 #include "screens/top_bar/ui_reward_updater.h"
-#include "scenes/tutorials/tutorials.h"
-#include "scenes/inventory/screens.h"
 
 namespace Zuvo::Dadova {
 namespace {
@@ -44,11 +43,6 @@ void AddKeptManagers(Node& scene) {
 Node& AddPage(ScreenPager& pager, Node& strip, std::string name) {
     return *pager.Screens.emplace_back(strip.AddChild(std::move(name)).Size(1080, kFill).SetClips(true));
 }
-
-// PENDING(items): drop once the other pages have their own IScreen
-struct EmptyPage : Component, IScreen {
-    void LoadScreen() override {}
-};
 
 void AddPages(ScreenPager& pager, Node& popups) {
     Node& strip = kit::Row(pager.GetNode(), "Pages", {}).Size(kFit, kFill);
