@@ -1,0 +1,117 @@
+#include <random>
+
+#include "match/pawns/pawn.h"
+#include "match/pawns/pawn_movement_handler.h"
+#include "scenes/tutorials/tutorial_script.h"
+#include "support/tutorial_test.h"
+
+namespace Zuvo::Dadova {
+namespace {
+
+using testing::ElementsAre;
+
+class FirstMatchTest : public TutorialTest {
+protected:
+    int GetStep() const { return StoredInt("TutorialStepIndexKeyFirstMatch"); }
+    void Launch() {
+        game.Set("CanShow", 1);
+        game.Set("CanShowLanguageSelectionView", 1);
+        WaitForLaunch();
+    }
+    void PlayUpTo(int step) {
+        for (WaitForAHighlight(); GetStep() < step; WaitForAHighlight()) TapTheHighlight();
+    }
+    // Red's pawns that have left the base, furthest first, then Yellow's.
+    static std::vector<int> GetBoard() {
+        std::vector<int> board;
+        for (const char* color : {"Red", "Yellow"}) {
+            const auto start = board.size();
+            for (const IPawn* pawn : Pawn::GetAllPawns()) {
+                if (pawn->GetColorId().stringId == color && RouteIndexOf(*pawn) >= 0)
+                    board.push_back(std::min(RouteIndexOf(*pawn), 71));
+            }
+            std::sort(board.begin() + start, board.end(), std::greater());
+        }
+        return board;
+    }
+    // What each lesson must leave on the board, by the step that ends it.
+    void ExpectBoardAfter(int step) {
+        static const std::map<int, std::vector<int>> kOutcomes{
+            {4, {2}},       {6, {2, 0, 4}},     {9, {11, 4}},   {12, {35}},
+            {13, {24, 52}}, {15, {30, 30, 56}}, {19, {42, 20}}, {24, {71, 54, 20}}};
+        if (kOutcomes.contains(step)) {
+            EXPECT_EQ(GetBoard(), kOutcomes.at(step)) << "after step " << step;
+        }
+    }
+
+    const std::vector<TutorialScriptStep> steps = TutorialScript::Load().steps;
+};
+
+TEST_F(FirstMatchTest, AKillAtAnyStepResumesAtItsCheckpoint) {
+    Launch();
+    for (int step = 0, checkpoint = 0; step < std::ssize(steps); ++step) {
+        if (steps[step].checkpoint) checkpoint = step;
+        PlayUpTo(step);
+        Restart();
+        WaitForAHighlight();
+        ASSERT_EQ(game.GetScene(), "TutorialScene");
+        EXPECT_EQ(GetStep(), checkpoint);
+        EXPECT_TRUE(IsTappable("Skip"));
+    }
+}
+
+TEST_F(FirstMatchTest, StrayTapsBackKeysAndPausesNeverPutTheScriptOutOfStep) {
+    Launch();
+    WaitForScene("TutorialScene");
+    std::mt19937 random(7);
+    const auto draw = [&](int from, int to) { return std::uniform_int_distribution(from, to)(random); };
+    const Ref<Node> scene = Scenes::GetActiveRoot();
+    for (int tries = 0; GetStep() < std::ssize(steps) - 1; ++tries) {
+        ASSERT_LT(tries, 20000) << "stuck at step " << GetStep();
+        // Mostly around the highlight, where a miss could reach the wrong pawn or button; never on Skip.
+        const auto highlight = FindHighlight();
+        const Vec2 near = highlight ? highlight->rect.GetCenter() : Vec2{540, 960};
+        const int reach = draw(0, 3) ? 150 : 500, step = GetStep();
+        game.Tap(Vec2{near.x + draw(-reach, reach), std::max(200.f, near.y + draw(-reach, reach))});
+        if (highlight && !FindHighlight()) ExpectBoardAfter(step);
+        if (draw(0, 9) == 0) game.Back();
+        if (draw(0, 19) == 0) {
+            game.Pause();
+            game.Skip(10);
+            game.Resume();
+        }
+    }
+    EXPECT_TRUE(scene);
+}
+
+TEST_F(FirstMatchTest, SkippingTurnsTheTutorialsOffAndTheSettingsReplayIt) {
+    Launch();
+    PlayUpTo(3);
+    Tap("Skip");
+    WaitForScene("Home");
+    EXPECT_EQ(StoredInt("RunningTutorialIndexKey"), -1);
+    Tap("PassAndPlay");
+    WaitFor("OfflinePlaySelectionView");
+    Restart();
+    game.Wait(3);
+    ASSERT_EQ(game.GetScene(), "Home");
+
+    Tap("TopBar/Settings");
+    Tap("Buttons/Tutorial");
+    WaitFor("StartPopup");
+    PlayUpTo(std::ssize(steps) - 1);
+    Tap("Replay");
+    WaitFor("StartPopup");
+    EXPECT_EQ(GetStep(), 0);
+}
+
+TEST_F(FirstMatchTest, TheRemoteSwitchKeepsItFromStarting) {
+    game.GetWorld().configOverrides["tutorial"] = R"({"isTutorialActive": false})";
+    Launch();
+    game.Wait(5);
+    EXPECT_EQ(game.GetScene(), "Home");
+    EXPECT_TRUE(IsTappable("Menu/Play"));
+}
+
+}  // namespace
+}  // namespace Zuvo::Dadova

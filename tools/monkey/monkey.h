@@ -1,0 +1,56 @@
+#pragma once
+
+#include <deque>
+#include <map>
+#include <random>
+
+#include "drive/driver.h"
+
+namespace monkey {
+
+struct MonkeyOptions {
+    drive::DriverOptions driver;
+    int actions = 2000;
+    // Past the tutorials, with a full wallet and chests, instead of a fresh install.
+    bool rich = false;
+    // For a rich install; a fresh one picks its own.
+    std::string language = "en";
+};
+
+// Plays one device at random: taps, drags, types, goes back, pauses, cuts the network, skips days and kills.
+class Monkey {
+public:
+    explicit Monkey(const MonkeyOptions& options);
+
+    // What went wrong first, with the actions that led there; empty after a clean run.
+    std::string Run();
+    drive::Driver& GetGame() { return _game; }
+
+    // Called after each action.
+    std::function<void()> afterAction;
+
+private:
+    void MakeRich();
+    void Act();
+    void TapAControl(bool seekingHome);
+    void Drag();
+    void Leave();
+    void Kill();
+    void Cut();
+    void CheckWallet() const;
+    void FindWayHome();
+    void Note(std::string action);
+    void Settle(double seconds);
+
+    int Draw(int count) { return std::uniform_int_distribution(0, count - 1)(_random); }
+    engine::Vec2 DrawPoint();
+
+    MonkeyOptions _options;
+    drive::Driver _game;
+    std::mt19937_64 _random;
+    std::map<std::string, int> _taps;
+    std::deque<std::string> _lastActions;
+    int _offlineActionsLeft = 0;
+};
+
+}  // namespace monkey
