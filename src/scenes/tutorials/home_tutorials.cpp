@@ -1,4 +1,10 @@
 #include "core/lookup.h"
+#include "engine/core/scenes.h"
+#include "inventory/chests/chest.h"
+#include "inventory/chests/chest_opener.h"
+#include "inventory/chests/chest_system_view.h"
+#include "inventory/chests/info_popup.h"
+#include "inventory/chests/slots.h"
 #include "scenes/kit/controls.h"
 #include "scenes/kit/effects.h"
 #include "scenes/scenes.h"
@@ -12,11 +18,13 @@
 namespace Zuvo::Dadova {
 namespace {
 
+using namespace ChestSystem;
 using Flag = bool HomeTutorialViewData::*;
 
 // Above every popup and lifted counter: the dark, then the real control, then its highlight.
 constexpr int kDarkOrder = 10, kControlLift = 11, kHighlightOrder = 6;
-constexpr float kPopupTime = 0.4f;
+constexpr float kPopupTime = 0.4f, kChestFlightTime = 1;
+constexpr float kCoachDistance = 190;
 
 HomeTutorial& AddTutorial(TutorialManager& manager, const std::string& name) {
     auto& tutorial = AddManager<HomeTutorial>(manager.GetNode(), name);
@@ -41,27 +49,72 @@ Action ShowPage(ScreenTab page) {
 
 void AddFirstPublicMatch(TutorialManager& manager) {
     HomeTutorial& tutorial = AddTutorial(manager, "FirstPublicMatch");
-    AddStep(tutorial, &HomeTutorialViewData::canHighLightTwoAndFourButton, [] { return InScene<HomeView>().twoFourPlayerButton; })
-        .prepare = ShowPage(ScreenTab::Home);
+    AddStep(tutorial, &HomeTutorialViewData::canHighLightTwoAndFourButton, [] {
+        return InScene<HomeView>().twoFourPlayerButton;
+    }).prepare = ShowPage(ScreenTab::Home);
     // PENDING(lead): the start button
 }
 
-void AddFirstChest(TutorialManager& manager) {
-    AddTutorial(manager, "FirstChest");
-    // PENDING(lead): the chest steps
+Ref<Button> FindFullSlot() {
+    if (InScene<ChestOpener>().isChestInProcess)
+        return nullptr;
+    for (const auto& slot : InScene<ChestSystemView>().slots) {
+        if (slot->GetChestType() != ChestType::None)
+            return slot->GetNode().Get<Button>();
+    }
+    return nullptr;
 }
 
-// It takes the size of the control beneath it; the sentence stands above that.
-Node& AddHighlight(HomeTutorialView& view, std::string name, const std::string& term, float cardHeight) {
-    Node& highlight = view.GetNode().AddChild(std::move(name)).SetSortingOrder(kHighlightOrder).SetActive(false);
+Ref<Button> FindChestInOpener(bool unlocked) {
+    const auto& opener = InScene<ChestOpener>();
+    const bool isThere =
+        opener.activeChestData && opener.activeChest && opener.activeChest->IsUnlocked == unlocked;
+    return isThere ? opener._chestPosition->Get<Button>() : nullptr;
+}
+
+void AddFirstChest(TutorialManager& manager) {
+    HomeTutorial& tutorial = AddTutorial(manager, "FirstChest");
+    AddStep(tutorial, &HomeTutorialViewData::canHighLightChestSlot, FindFullSlot).prepare =
+        ShowPage(ScreenTab::Chest);
+    AddStep(tutorial, &HomeTutorialViewData::canHighLightChest, [] {
+        return FindChestInOpener(false);
+    }).waitForStartStep = kChestFlightTime;
+    AddStep(tutorial, &HomeTutorialViewData::canHighLightChestOpenButton,
+            [] { return InScene<InfoPopup>()._requiredGemsToUnlock->GetNode().GetInParents<Button>(); });
+    AddStep(tutorial, &HomeTutorialViewData::canHighLighOpenChest, [] { return FindChestInOpener(true); });
+}
+
+// The sentence keeps to the middle of the screen, above its control or, for one high up, below it.
+class CoachPlace : public Component {
+public:
+    void OnLateUpdate() override {
+        const Rect control = GetNode().GetParent()->GetWorldRect();
+        const bool fitsAbove = control.min.y > kCoachDistance * 2 + kit::kTopBarHeight;
+        GetNode().SetWorldPosition({GetCanvasSize().x / 2, fitsAbove
+                                                               ? control.min.y - kCoachDistance
+                                                               : control.GetMax().y + kCoachDistance * 1.4f});
+    }
+};
+
+// It takes the size of the control beneath it.
+Node& AddHighlight(HomeTutorialView& view, std::string name, const std::string& term) {
+    Node& highlight =
+        view.GetNode().AddChild(std::move(name)).SetSortingOrder(kHighlightOrder).SetActive(false);
     kit::AsButton(highlight, Bind(view, &HomeTutorialView::OnBtnClick)).sinks = false;
     const Box ring{.radius = 56, .top = kClear, .border = 9, .borderColor = kit::kSunny};
     kit::Backdrop(highlight, "Ring", ring, {-16, -16, -16, -22});
-    AddPointingHand(highlight, {0.72f, 0.7f});
-    Node& holder = highlight.AddChild("Coach");
-    AddCoachCard(holder, Term(term));
-    holder.Add<Animator>().AddDefaultClip({"Place", 1, [cardHeight](Node& node, float) { node.SetWorldPosition({540, node.GetParent()->GetWorldRect().min.y - cardHeight}); }});
+    AddPointingHand(highlight, {0.8f, 0.7f});
+    AddCoachCard(highlight.AddChild("Coach").Add<CoachPlace>().GetNode(), Term(term));
     return highlight;
+}
+
+// A face that covers the real button, with a price of its own.
+Text& AddFreePrice(Node& highlight) {
+    Node& face = kit::Row(highlight, "Face", {.spacing = 14, .padding = {0, 0, 0, 12}}).Fill();
+    face.SetSiblingIndex(0);
+    face.Add<Image>(kit::Face(Tone::Go, 40));
+    kit::Label(face, "Label", Term("Chest open now"), kit::kOutlined.Sized(52));
+    return kit::Amount(face, "Price", "icons/gem", {}, kit::kOutlined.Sized(52)).label;
 }
 
 }  // namespace
@@ -80,15 +133,13 @@ void AddHomeTutorialView(Node& scene) {
     view.controlLift = kControlLift;
     view.blackBgGO = kit::Backdrop(node, "Dark", Box{.top = kit::kNight.WithAlpha(0.7f)}).GetNode();
     view.touchBlockerTransparent = node.AddChild("Blocker").Fill().SetBlocksTaps(true);
-    view.twoAndFourButtonHighLightGO = AddHighlight(view, "TwoAndFour", "Tutorial tap play", 190);
-    view.playButtonHighLightGo = AddHighlight(view, "Begin", "Tutorial tap start", 190);
-    view.chestSlotHighLightGo = AddHighlight(view, "ChestSlot", "Tutorial tap slot", 190);
-    view.chestHighLightGo = AddHighlight(view, "UnlockingChest", "Tutorial tap chest", 190);
-    view.chestOpenButtonHighLightGo = AddHighlight(view, "OpenNow", "Tutorial tap free", 190);
-    view.chestOpenHighLightGo = AddHighlight(view, "ReadyChest", "Tutorial tap open", 190);
-
-    const kit::AmountParts price = kit::Amount(*view.chestOpenButtonHighLightGo, "Price", "icons/gem", {}, kit::kOutlined);
-    view.chestOpenPriceText = price.label;
+    view.twoAndFourButtonHighLightGO = AddHighlight(view, "TwoAndFour", "Tutorial tap play");
+    view.playButtonHighLightGo = AddHighlight(view, "Begin", "Tutorial tap start");
+    view.chestSlotHighLightGo = AddHighlight(view, "ChestSlot", "Tutorial tap slot");
+    view.chestHighLightGo = AddHighlight(view, "UnlockingChest", "Tutorial tap chest");
+    view.chestOpenButtonHighLightGo = AddHighlight(view, "OpenNow", "Tutorial tap free");
+    view.chestOpenHighLightGo = AddHighlight(view, "ReadyChest", "Tutorial tap open");
+    view.chestOpenPriceText = AddFreePrice(*view.chestOpenButtonHighLightGo);
 }
 
 }  // namespace Zuvo::Dadova
