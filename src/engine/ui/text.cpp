@@ -93,7 +93,7 @@ void Text::Changed() {
 }
 
 Text::Cache& Text::Shape() const {
-    if (_cache && ((!_caption.isTerm && _params.empty()) || _cache->language == Localization::GetLanguage()))
+    if (_cache && (!_caption.isTerm || _cache->language == Localization::GetLanguage()))
         return *_cache;
     const std::string wording = Localization::Resolve(_caption, _params);
     const std::string text = _style.upperCase ? ToUpperCase(wording) : wording;

@@ -1,7 +1,7 @@
 #include "inventory/chests/reward_card.h"
 
-#include <algorithm>
 #include <fmt/format.h>
+#include <algorithm>
 
 #include "core/lookup.h"
 #include "core/wallet/data_manager.h"
@@ -34,7 +34,8 @@ void RewardCard::SetRewardCard(const RewardData& reward) {
         ShowSetProgress(collection._diceHandler->GetFoundFacesCount(dice->diceId), DiceHandler::kFaces);
     if (token) {
         const TokenHandler& tokens = *collection._tokenHandler;
-        _tokenBase->SetSprite(tokens.GetBaseSprite(tokens.GetFacesSO().GetFaceDetailsByFaceId(rewardId)->colorId));
+        _tokenBase->SetSprite(
+            tokens.GetBaseSprite(tokens.GetFacesSO().GetFaceDetailsByFaceId(rewardId)->colorId));
         ShowSetProgress(tokens.GetFoundFacesCount(token->tokenId), TokenHandler::kFaces);
     }
 }
@@ -43,13 +44,20 @@ void RewardCard::ShowSetProgress(int found, int total) {
     // A duplicate is missing from the converted list.
     const std::vector<RewardData>& kept = InScene<ChestUnlockView>().newRewardData;
     _newMark->SetActive(std::ranges::count(kept, rewardData.RewardType, &RewardData::RewardType) > 0);
+    _newText->SetTerm(found == total ? "Card complete" : "Card new");
     _setProgress->SetText(fmt::format("{} / {}", found, total));
 }
 
-void RewardCard::ShowAnimation() { animator->Play(showAnimationClip); }
+void RewardCard::ShowAnimation() {
+    animator->Play(showAnimationClip);
+}
 
-void RewardCard::HideAnimation() { animator->Play(hideAnimationClip); }
+void RewardCard::HideAnimation() {
+    animator->Play(hideAnimationClip);
+}
 
-float RewardCard::GetAnimationLength() const { return animator->GetClipLength(hideAnimationClip); }
+float RewardCard::GetAnimationLength() const {
+    return animator->GetClipLength(hideAnimationClip);
+}
 
 }  // namespace Zuvo::Dadova::ChestSystem

@@ -20,6 +20,7 @@ public:
     Ref<Text> _rewardValue;
     // For a face that the player did not have: a mark, and how many of its set they have now.
     Ref<Node> _newMark;
+    Ref<Text> _newText;
     Ref<Text> _setProgress;
 
     RewardData rewardData;

@@ -1,7 +1,7 @@
 #include "inventory/collection/tab_views.h"
 
-#include <algorithm>
 #include <fmt/format.h>
+#include <algorithm>
 
 #include "core/audio/sound_manager.h"
 #include "core/lookup.h"
@@ -28,7 +28,7 @@ void FaceTabView::SetActiveCard() {
     const CardLook look = _cardView->GetHandler().GetSelectedCard();
     _activeImage->SetSprite(look.picture);
     _activeBaseImage->SetSprite(look.base);
-    _activeText->SetText("({NAME})");
+    _activeText->SetTerm("Collection selected");
     _activeText->SetParam("NAME", Term(look.name));
 }
 
@@ -38,7 +38,8 @@ void FaceTabView::OnInfoButtonClick() {
 }
 
 void BoardsTabView::OnStart() {
-    _boardCardView->_carousel.As<BoardCarouselView>()->SetOnPurchaseAction(Bind(*this, &BoardsTabView::SetTotalUnlockedBoardsText));
+    _boardCardView->_carousel.As<BoardCarouselView>()->SetOnPurchaseAction(
+        Bind(*this, &BoardsTabView::SetTotalUnlockedBoardsText));
 }
 
 void BoardsTabView::ShowView() {

@@ -8,6 +8,7 @@
 #include "engine/ui/text.h"
 #include "inventory/home_chrome.h"
 #include "inventory/profile/item_selection.h"
+#include "inventory/profile/player_profile_manager.h"
 #include "inventory/profile/player_profile_view.h"
 #include "inventory/profile/ui_elements.h"
 
@@ -15,9 +16,15 @@ namespace Zuvo::PlayerProfile {
 
 using namespace Dadova;
 
-void BasePurchaseButton::OnEnable() { EventManager::onSuccessfulPurchase->Subscribe(Bind(*this, &BasePurchaseButton::EventManager_OnSuccessfulPurchase)); }
+void BasePurchaseButton::OnEnable() {
+    EventManager::onSuccessfulPurchase->Subscribe(
+        Bind(*this, &BasePurchaseButton::EventManager_OnSuccessfulPurchase));
+}
 
-void BasePurchaseButton::OnDisable() { EventManager::onSuccessfulPurchase->Unsubscribe(Bind(*this, &BasePurchaseButton::EventManager_OnSuccessfulPurchase)); }
+void BasePurchaseButton::OnDisable() {
+    EventManager::onSuccessfulPurchase->Unsubscribe(
+        Bind(*this, &BasePurchaseButton::EventManager_OnSuccessfulPurchase));
+}
 
 void BasePurchaseButton::OnPurchaseButtonClick() {
     if (!itemData || itemData->IsOwned() || !itemData->CanPurchase())
@@ -67,12 +74,15 @@ void ItemPurchaseView::HideView() {
 }
 
 void ItemPurchaseView::SetView(const BaseItemData& item) {
-    _currentItemImage->SetSprite(item.GetItemSprite());
+    PlayerData tryingOn = InHome<PlayerProfileManager>().playerData;
+    (dynamic_cast<const FrameData*>(&item) ? tryingOn.frameId : tryingOn.avatarId) = item.GetItemId();
+    _currentItemImage.Show(tryingOn);
     applyButton->SetActive(false);
     // An item that only comes as a reward must not sell the one that was offered before it.
     currencyPurchaseButton->GetNode().SetActive(currencyPurchaseButton->itemData == &item);
     const CurrencyPurchaseDataSO* price = item.GetCurrencyPrice();
-    HomeChrome::ShowShortage(*_shortText, price ? RewardData{price->rewardName, price->amount} : RewardData::Of(kCoin, 0));
+    HomeChrome::ShowShortage(*_shortText,
+                             price ? RewardData{price->rewardName, price->amount} : RewardData::Of(kCoin, 0));
 }
 
 void ItemPurchaseView::OnApplyButtonClick() {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "inventory/profile/item_data.h"
+#include "inventory/profile/portrait.h"
 #include "screens/common/base_view.h"
 
 namespace Zuvo::PlayerProfile {
@@ -57,7 +58,8 @@ class ItemPurchaseView : public Dadova::BaseView {
 public:
     Ref<Node> applyButton;
     Ref<CurrencyPurchaseButton> currencyPurchaseButton;
-    Ref<Image> _currentItemImage;
+    // The player's portrait with the item tried on.
+    Portrait _currentItemImage;
     // Says what the player lacks, when they cannot pay.
     Ref<Text> _shortText;
 
@@ -76,7 +78,9 @@ public:
     void Init(const BaseItemData& item) { SetView(item); }
     virtual void SetView(const BaseItemData& item) { SetButton(item); }
     void SetButton(const BaseItemData& item) { basePurchaseButton->Init(item); }
-    void GenerateButton(const Template<BasePurchaseButton>& button) { basePurchaseButton = Instantiate(button, GetNode()); }
+    void GenerateButton(const Template<BasePurchaseButton>& button) {
+        basePurchaseButton = Instantiate(button, GetNode());
+    }
     void OnDisable() override;
 };
 

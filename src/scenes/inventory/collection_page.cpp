@@ -15,7 +15,9 @@ namespace {
 
 constexpr float kFooterWidth = 268, kFooterHeight = 56;
 
-Node& AddFooter(Node& card, std::string name) { return card.AddChild(std::move(name)).Size(kFooterWidth, kFooterHeight).At(Anchor::Bottom, {0, -28}); }
+Node& AddFooter(Node& card, std::string name) {
+    return card.AddChild(std::move(name)).Size(kFooterWidth, kFooterHeight).At(Anchor::Bottom, {0, -28});
+}
 
 Node& AddFooterLabel(Node& footer, const char* term, Color color, const TextStyle& style) {
     footer.Add<Image>(kit::Flat(color, kRound));
@@ -27,7 +29,12 @@ Node& AddFooterLabel(Node& footer, const char* term, Color color, const TextStyl
 Node& DressCard(BaseCard& card, Color window) {
     Node& node = kit::AsCard(card.GetNode(), 36);
     node.Add<Button>();
-    card._activeCardGO = kit::Backdrop(node, "Selected", Box{.radius = 40, .top = kWhite, .bottom = kit::kPanel, .border = 10, .borderColor = kit::kGo}, -4).GetNode();
+    card._activeCardGO =
+        kit::Backdrop(
+            node, "Selected",
+            Box{.radius = 40, .top = kWhite, .bottom = kit::kPanel, .border = 10, .borderColor = kit::kGo},
+            -4)
+            .GetNode();
     Node& art = node.AddChild("Art").Span(Anchor::TopLeft, Anchor::BottomRight, {16, 16, 16, 150});
     art.Add<Image>(Box{.radius = 24, .top = window.Lighter(0.55f), .bottom = window});
     card._cardNameText = kit::Label(node, "Name", {}, Capitals(kit::kStrong.Sized(36)));
@@ -46,7 +53,8 @@ BaseCard& BuildFaceCard(Node& grid) {
     const LayeredPicture picture = AddLayeredPicture(*card._artwork, "Item", 196);
     card._cardImage = picture.picture;
     card._baseTokenImage = picture.base;
-    card._notFoundGO = AddFooterLabel(AddFooter(node, "NotFound"), "Collection not found", kit::kWell, kit::kHeading);
+    card._notFoundGO =
+        AddFooterLabel(AddFooter(node, "NotFound"), "Collection not found", kit::kWell, kit::kHeading);
 
     const FillBarParts bar = AddFillBar(node, "Progress", {kFooterWidth, kFooterHeight}, Tone::Gold);
     card._unlockCardGO = bar.node.At(Anchor::Bottom, {0, -28});
@@ -63,20 +71,22 @@ BaseCard& BuildBoardCard(Node& grid) {
     BoardCard& card = grid.AddChild("Card").Add<BoardCard>();
     Node& art = DressCard(card, kit::kFrame);
     card._cardImage = kit::Backdrop(art, "Board", {}, 12);
-    card._boardMetaImage = kit::Icon(art, "Emblem", {}, 96);
+    card._boardMetaImage = kit::Icon(art, "Emblem", {}, 128);
     card._boardMetaImage->GetNode().At(Anchor::BottomRight, {4, 6});
 
     card._purchaseGO = AddFooter(card.GetNode(), "Offer");
     const kit::AmountParts price = kit::Amount(*card._purchaseGO, "Price", {}, {}, kit::kStrong.Sized(40));
     card._currencyImage = price.icon;
     card._currencyText = price.label;
-    card._purchasedTextGO = AddFooterLabel(card._purchaseGO->AddChild("Owned").Fill(), "Collection owned", kit::kCalm, kit::kOutlined);
+    card._purchasedTextGO = AddFooterLabel(card._purchaseGO->AddChild("Owned").Fill(), "Collection owned",
+                                           kit::kCalm, kit::kOutlined);
     return card;
 }
 
 template <class Grid>
-Grid& AddCardGrid(Node& tab, Template<BaseCard> card, BaseCarouselView& carousel) {
-    const kit::ScrollParts list = kit::ScrollGrid(tab, "Cards", {.columns = 3, .cell = {322, 386}, .spacing = {20, 18}, .padding = 6});
+Grid& AddCardGrid(Node& tab, int columns, Vec2 cell, Template<BaseCard> card, BaseCarouselView& carousel) {
+    const kit::ScrollParts list =
+        kit::ScrollGrid(tab, "Cards", {.columns = columns, .cell = cell, .spacing = {20, 18}, .padding = 6});
     Grid& grid = list.view.GetNode().Add<Grid>();
     grid._cardTemplate = std::move(card);
     grid._carousel = carousel;
@@ -86,7 +96,8 @@ Grid& AddCardGrid(Node& tab, Template<BaseCard> card, BaseCarouselView& carousel
 
 // Pictures in a row that add up to an item, over the words that say so.
 template <class Popup>
-Popup& AddInfoPopup(Node& popups, const std::string& kind, const std::vector<std::pair<Sprite, Sprite>>& pictures) {
+Popup& AddInfoPopup(Node& popups, const std::string& kind,
+                    const std::vector<std::pair<Sprite, Sprite>>& pictures) {
     auto [popup, body] = kit::Dialog<Popup>(popups, kind + "Info", Term("Collection tab " + kind));
     kit::Icon(body, "Chest", "chests/rare_open", 300);
     Node& row = kit::AsWell(kit::Row(body, "Faces", {.spacing = 12, .padding = 22}));
@@ -108,10 +119,11 @@ View& AddFaceTab(Node& tab, BaseCarouselView& carousel, BaseView& info) {
     view._activeImage = picture.picture;
     view._activeBaseImage = picture.base;
     kit::Label(header, "Heading", Term("Collection in use"), kit::kOutlined.Sized(44));
-    view._activeText = kit::Label(header, "Name", {}, Capitals(kit::kOutlined.Sized(44).Colored(kit::kSunny)));
+    view._activeText =
+        kit::Label(header, "Name", {}, Capitals(kit::kOutlined.Sized(44).Colored(kit::kSunny)));
     kit::Spacer(header);
     kit::IconButton(header, "Info", "icons/info", Tone::Calm, Bind(view, &View::OnInfoButtonClick), 88);
-    view._cardView = AddCardGrid<Grid>(tab, BuildFaceCard<Card>, carousel);
+    view._cardView = AddCardGrid<Grid>(tab, 3, {322, 386}, BuildFaceCard<Card>, carousel);
     view._infoPopup = info;
     return view;
 }
@@ -120,20 +132,23 @@ BaseTabView& AddDiceTab(Node& tab, Node& popups) {
     std::vector<std::pair<Sprite, Sprite>> faces;
     for (int face = 1; face <= DiceHandler::kFaces; ++face)
         faces.emplace_back(Sprite(), "dice/ruby_" + std::to_string(face));
-    return AddFaceTab<DiceTabView, BasicDiceCardView, BasicCard>(tab, AddDiceCarousel(popups), AddInfoPopup<DiceInfoPopup>(popups, "Dice", faces));
+    return AddFaceTab<DiceTabView, BasicDiceCardView, BasicCard>(
+        tab, AddDiceCarousel(popups), AddInfoPopup<DiceInfoPopup>(popups, "Dice", faces));
 }
 
 BaseTabView& AddTokensTab(Node& tab, Node& popups) {
     std::vector<std::pair<Sprite, Sprite>> colors;
     for (const PawnSpriteData& pawn : SpriteSO::Load()._pawnSprites)
         colors.emplace_back(pawn.baseSprite, "tokens/star" + pawn.pawnColor.Darker(0.5f).ToHex());
-    return AddFaceTab<TokensTabView, BasicTokenCardView, BasicTokenCard>(tab, AddTokenCarousel(popups), AddInfoPopup<TokenInfoPopup>(popups, "Tokens", colors));
+    return AddFaceTab<TokensTabView, BasicTokenCardView, BasicTokenCard>(
+        tab, AddTokenCarousel(popups), AddInfoPopup<TokenInfoPopup>(popups, "Tokens", colors));
 }
 
 BaseTabView& AddBoardsTab(Node& tab, Node& popups) {
     BoardsTabView& view = tab.Add<BoardsTabView>();
     view._totalUnlockedBoardsText = AddCountHeader(tab, "boards/classic", "Collection boards owned");
-    view._boardCardView = AddCardGrid<BoardCardView>(tab, BuildBoardCard, AddBoardCarousel(popups));
+    view._boardCardView =
+        AddCardGrid<BoardCardView>(tab, 2, {493, 540}, BuildBoardCard, AddBoardCarousel(popups));
     return view;
 }
 
@@ -142,12 +157,15 @@ TabBar& AddTabs(Node& column) {
     TabBar& bar = row.Add<TabBar>();
     bar._defaultTextColor = kit::kLilac;
     bar._activeTextColor = kWhite;
-    const std::pair<std::string, void (TabBar::*)()> tabs[] = {
-        {"Dice", &TabBar::OnDiceClick}, {"Tokens", &TabBar::OnTokensClick}, {"Boards", &TabBar::OnBoardsClick}, {"Emotes", &TabBar::OnEmotesClick}};
+    const std::pair<std::string, void (TabBar::*)()> tabs[] = {{"Dice", &TabBar::OnDiceClick},
+                                                               {"Tokens", &TabBar::OnTokensClick},
+                                                               {"Boards", &TabBar::OnBoardsClick},
+                                                               {"Emotes", &TabBar::OnEmotesClick}};
     for (const auto& [name, click] : tabs) {
-        const Sprite idle = bar._defaultSpriteList.emplace_back(kit::Face(kit::kGroundBottom.Lighter(0.12f), 32));
+        const Sprite idle = bar._defaultSpriteList.emplace_back(kit::Face(kit::kGroundTop, 32));
         bar._activeSpriteList.push_back(kit::Face(Tone::Gold, 32));
-        const auto tab = kit::Button(row, name + "Tab", Term("Collection tab " + name), Tone::Gold, Bind(bar, click));
+        const auto tab =
+            kit::Button(row, name + "Tab", Term("Collection tab " + name), Tone::Gold, Bind(bar, click));
         tab.node.Size(kFill, 116);
         tab.label.SetStyle(kit::kOutlined.Sized(42).Colored(bar._defaultTextColor));
         bar._tabsImageList.emplace_back(tab.face.SetSprite(idle));
@@ -157,7 +175,9 @@ TabBar& AddTabs(Node& column) {
 
 }  // namespace
 
-Node& AddTabHeader(Node& tab) { return kit::AsPill(kit::Row(tab, "Header", {.spacing = 18, .padding = {22, 0}}).Size(kFill, 124), 36); }
+Node& AddTabHeader(Node& tab) {
+    return kit::AsPill(kit::Row(tab, "Header", {.spacing = 18, .padding = {22, 0}}).Size(kFill, 124), 36);
+}
 
 Text& AddCountHeader(Node& tab, Sprite icon, const char* term) {
     Node& header = AddTabHeader(tab);
@@ -173,8 +193,11 @@ void AddCollectionPage(Node& page, Node& popups) {
     CollectionsView& view = page.Add<CollectionsView>();
     Node& column = AddPageColumn(page);
     view._tabar = AddTabs(column);
-    const auto addTab = [&](const char* name) -> Node& { return kit::Column(column, name, {.spacing = 18}).Size(kFill, kFill).SetActive(false); };
-    view._tabViewList = {AddDiceTab(addTab("Dice"), popups), AddTokensTab(addTab("Tokens"), popups), AddBoardsTab(addTab("Boards"), popups), AddEmotesTab(addTab("Emotes"))};
+    const auto addTab = [&](const char* name) -> Node& {
+        return kit::Column(column, name, {.spacing = 18}).Size(kFill, kFill).SetActive(false);
+    };
+    view._tabViewList = {AddDiceTab(addTab("Dice"), popups), AddTokensTab(addTab("Tokens"), popups),
+                         AddBoardsTab(addTab("Boards"), popups), AddEmotesTab(addTab("Emotes"))};
 }
 
 }  // namespace Zuvo::Dadova

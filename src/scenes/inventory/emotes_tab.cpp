@@ -26,7 +26,8 @@ EmoteCard& BuildEmoteCard(Node& area) {
 
 // Returns the hints that point at the slots.
 Node& AddDeck(Node& tab, EmotesTabView& view) {
-    Node& panel = kit::AsPanel(kit::Column(tab, "Deck", {.spacing = 12, .padding = {44, 34, 44, 62}}).Size(kFill, kFit));
+    Node& panel = kit::AsPanel(
+        kit::Column(tab, "Deck", {.spacing = 12, .padding = {44, 34, 44, 62}}).Size(kFill, kFit));
     kit::Label(panel, "Heading", Term("Emotes deck"), kit::kHeading);
     const GridStyle style{.columns = kDeckSlots, .cell = {216, 200}, .spacing = {20, 0}};
     Node& slots = kit::Grid(panel, "Slots", style);
@@ -40,16 +41,24 @@ Node& AddDeck(Node& tab, EmotesTabView& view) {
     }
     Node& hints = kit::Grid(slots, "Hints", style).Floating();
     for (int index = 0; index < kDeckSlots; ++index)
-        kit::Pulse(kit::Icon(hints, "Hint", Box{.radius = 36, .top = kit::kGo.WithAlpha(0.12f), .border = 8, .borderColor = kit::kGo}, 0).GetNode(), 6);
+        kit::Pulse(
+            kit::Icon(hints, "Hint",
+                      Box{.radius = 36, .top = kWhite.WithAlpha(0.1f), .border = 8, .borderColor = kit::kGo},
+                      0)
+                .GetNode(),
+            6);
     return hints;
 }
 
 // It lies over the foot of whichever card was tapped.
 UseCardOption& AddBubble(Node& parent) {
-    Node& node = parent.AddChild("Bubble").Floating().Size(kCardSide, 104).At(Anchor::Bottom, {0, 8}).SetActive(false);
+    Node& node =
+        parent.AddChild("Bubble").Floating().Size(kCardSide, 104).At(Anchor::Bottom, {0, 8}).SetActive(false);
     UseCardOption& bubble = node.Add<UseCardOption>();
-    const auto use = kit::Button(node, "Use", Term("Collection use"), Tone::Go, Bind(bubble, &UseCardOption::OnUseButttonClick));
-    const auto buy = kit::PriceButton(node, "Buy", {}, "icons/gem", Tone::Gold, Bind(bubble, &UseCardOption::OnPurchaseButtonClick));
+    const auto use = kit::Button(node, "Use", Term("Collection use"), Tone::Go,
+                                 Bind(bubble, &UseCardOption::OnUseButttonClick));
+    const auto buy = kit::PriceButton(node, "Buy", {}, "icons/gem", Tone::Gold,
+                                      Bind(bubble, &UseCardOption::OnPurchaseButtonClick));
     buy.price.SetFontSize(46);
     bubble._useButton = use.node.Fill();
     bubble._purchaseButton = buy.node.Fill();
@@ -68,9 +77,11 @@ EmoteCardView& AddCardList(Node& area, EmotesTabView& view) {
     EmoteCardView& cards = list.view.GetNode().Add<EmoteCardView>();
     cards._emoteCardTemplate = BuildEmoteCard;
     cards._emoteCollectedTransform = AddArea(list.content, "Collected", "Emotes collected");
-    cards._noneCollectedNote = kit::Label(list.content, "NoneCollected", Term("Emotes none spare"), kit::kNote).GetNode();
+    cards._noneCollectedNote =
+        kit::Label(list.content, "NoneCollected", Term("Emotes none spare"), kit::kNote).GetNode();
     cards._emoteNotFoundTransform = AddArea(list.content, "ForSale", "Emotes for sale");
-    cards._allFoundNote = kit::Label(list.content, "AllFound", Term("Emotes all owned"), kit::kNote).GetNode();
+    cards._allFoundNote =
+        kit::Label(list.content, "AllFound", Term("Emotes all owned"), kit::kNote).GetNode();
     cards._useCardOption = AddBubble(list.content);
     cards._scrollToSelected = list.view.GetNode().Add<ScrollToSelected>();
     cards._scrollToSelected->margin = 16;
@@ -80,8 +91,11 @@ EmoteCardView& AddCardList(Node& area, EmotesTabView& view) {
 }
 
 SelectedEmoteView& AddPlacement(Node& area) {
-    Node& node = kit::Column(area, "Placement", {.spacing = 40}).Fill().SetActive(false).SetBlocksTaps(true);
-    node.Add<Image>(Box{.radius = 40, .top = kit::kGroundBottom, .bottom = kit::kNight});
+    Node& node = kit::Column(area, "Placement", {.spacing = 40, .padding = {40, 0}})
+                     .Fill()
+                     .SetActive(false)
+                     .SetBlocksTaps(true);
+    node.Add<Image>(Box{.radius = 12, .top = kit::kGroundBottom, .bottom = kit::kNight});
     SelectedEmoteView& view = node.Add<SelectedEmoteView>();
     kit::Paragraph(node, "Hint", Term("Emotes pick slot"), kit::kOutlined.Sized(52));
     Node& stage = node.AddChild("Stage").Size(360);

@@ -9,14 +9,17 @@ namespace Zuvo::Dadova {
 
 using namespace PlayerProfile;
 
-Node& AddStatisticsGrid(Node& parent, Vec2 cell) { return kit::Grid(parent, "Statistics", {.columns = 2, .cell = cell, .spacing = {18, 18}}); }
+Node& AddStatisticsGrid(Node& parent, Vec2 cell) {
+    return kit::Grid(parent, "Statistics", {.columns = 2, .cell = cell, .spacing = {18, 18}});
+}
 
 Text& AddStatistic(Node& grid, const std::string& term, Sprite icon) {
-    Node& cell = kit::AsWell(kit::Row(grid, term, {.spacing = 16, .padding = {20, 0}, .along = Align::Start}));
+    Node& cell =
+        kit::AsWell(kit::Row(grid, term, {.spacing = 16, .padding = {20, 0}, .along = Align::Start}));
     kit::Icon(cell, "Icon", icon, 76);
     Node& words = kit::Column(cell, "Words", {.spacing = -6, .across = Align::Start}).Size(kFill, kFit);
-    kit::Label(words, "Name", Term("Stat " + term), kit::kHeading.Sized(30));
-    return kit::Label(words, "Value", {}, kit::kStrong.Sized(48));
+    kit::Label(words, "Name", Term("Stat " + term), kit::kHeading.Sized(33));
+    return kit::Label(words, "Value", {}, kit::kStrong.Sized(56));
 }
 
 Tab AddTab(Node& row, const std::string& name, Node& page, Action action) {
@@ -49,7 +52,7 @@ void AddMiniProfile(Node& popups) {
 
     constexpr float kPageHeight = 500;
     Node& profile = kit::Column(body, "Profile", {.spacing = 8}).Size(kFill, kPageHeight);
-    const PortraitParts portrait = AddPortrait(profile, "Portrait", 340);
+    const PortraitParts portrait = AddPortrait(profile, "Portrait", 296);
     card.portrait = portrait;
     card._contryFlagImage = kit::Icon(portrait.node, "Flag", {}, 110);
     card._contryFlagImage->GetNode().CenterAt(Anchor::BottomRight, {-24, -64});
@@ -65,7 +68,8 @@ void AddMiniProfile(Node& popups) {
     card._teamWinText = AddStatistic(stats, "TeamWins", "emoji:🤝");
     card._winStreakText = AddStatistic(stats, "WinStreak", "emoji:🔥");
 
-    card._profileTab = AddTab(tabs, "Profile", profile, Bind(card, &MiniPlayerProfileView::OnProfileTabClick));
+    card._profileTab =
+        AddTab(tabs, "Profile", profile, Bind(card, &MiniPlayerProfileView::OnProfileTabClick));
     card._statsTab = AddTab(tabs, "Stats", stats, Bind(card, &MiniPlayerProfileView::OnStatsTabClick));
     card._profileTab.SetChosen(true);
     card._statsTab.SetChosen(false);

@@ -70,17 +70,19 @@ void AddNameAndCountry(Node& page, PlayerProfileView& view) {
         view.UpdateUIElements();
     }));
 
-    const auto country = kit::IconButton(row, "Country", {}, Tone::Frame, Bind(view, &PlayerProfileView::OnCountryButtonClick), 116);
+    const auto country = kit::IconButton(row, "Country", {}, Tone::Frame,
+                                         Bind(view, &PlayerProfileView::OnCountryButtonClick), 116);
     country.node.Size(170, 122);
     country.icon.GetNode().Size(96);
     view._countrybutton = country.icon;
 }
 
 Node& AddDetailsPage(Node& panel, PlayerProfileView& view) {
-    Node& page = kit::Column(panel, "Details", {.spacing = 32, .padding = {0, 10}, .along = Align::Start}).Size(kFill, kFill);
+    Node& page = kit::Column(panel, "Details", {.spacing = 32, .padding = {0, 10}, .along = Align::Start})
+                     .Size(kFill, kFill);
     AddNameAndCountry(page, view);
     PlayerDetailsView& details = page.Add<PlayerDetailsView>();
-    Node& grid = AddStatisticsGrid(page, {437, 190});
+    Node& grid = AddStatisticsGrid(page, {437, 212});
     details._gamesWon = AddStatistic(grid, "GamesWon", "emoji:🏆");
     details._winRate = AddStatistic(grid, "WinRate", "emoji:🎯");
     details._totalEarning = AddStatistic(grid, "TotalEarnings", "icons/coins");
@@ -96,13 +98,18 @@ Node& AddDetailsPage(Node& panel, PlayerProfileView& view) {
 Node& DressTile(ItemSelectorButton& tile) {
     Node& node = kit::AsWell(tile.GetNode());
     kit::AsButton(node, Bind(tile, &ItemSelectorButton::OnItemSelectorButtonClick));
-    const Box highlight{.radius = 36, .top = kWhite, .bottom = kit::kSunny.Lighter(0.5f), .border = 8, .borderColor = kit::kGold};
+    const Box highlight{.radius = 36,
+                        .top = kWhite,
+                        .bottom = kit::kSunny.Lighter(0.5f),
+                        .border = 8,
+                        .borderColor = kit::kGold};
     tile._selectedImageGO = kit::Backdrop(node, "Selected", highlight).GetNode();
     Node& picture = node.AddChild("Picture").SetPosition({0, -14});
 
     tile._lockedImageGO = node.AddChild("Locked").Fill();
     kit::Icon(*tile._lockedImageGO, "Lock", "icons/lock", 52).GetNode().At(Anchor::TopRight, {-8, 8});
-    const kit::AmountParts price = kit::Amount(*tile._lockedImageGO, "Price", {}, {}, kit::kOutlined.Sized(30));
+    const kit::AmountParts price =
+        kit::Amount(*tile._lockedImageGO, "Price", {}, {}, kit::kOutlined.Sized(30));
     kit::AsPill(price.node.Size(164, 50).At(Anchor::Bottom, {0, -10}));
     tile._currencyImage = price.icon;
     tile._priceText = price.label;
@@ -122,7 +129,8 @@ ItemSelectorButton& BuildFrameTile(Node& grid) {
 }
 
 template <class Panel, class Tiles>
-Node& AddItemPage(Node& parent, std::string name, const GridStyle& style, Template<ItemSelectorButton> tile, BaseImageView& preview) {
+Node& AddItemPage(Node& parent, std::string name, const GridStyle& style, Template<ItemSelectorButton> tile,
+                  BaseImageView& preview) {
     const kit::ScrollParts list = kit::ScrollGrid(parent, std::move(name), style);
     Tiles& tiles = list.content.Add<Tiles>();
     tiles._selectorButton = std::move(tile);
@@ -133,12 +141,12 @@ Node& AddItemPage(Node& parent, std::string name, const GridStyle& style, Templa
 }
 
 void AddPurchasePopup(Node& popups, PlayerProfileView& screen) {
-    auto [popup, body] = kit::Dialog<ItemPurchaseView>(popups, "ItemPurchase", Term("Profile buy title"), {.width = 800});
+    auto [popup, body] =
+        kit::Dialog<ItemPurchaseView>(popups, "ItemPurchase", Term("Profile buy title"), {.width = 800});
     screen.itemPurchaseView = popup;
     Node& stage = body.AddChild("Stage").Size(kFill, 340);
-    kit::Rays(stage, 480, kit::kGold);
-    // Large enough for a frame; an avatar's glyph is stretched a little.
-    popup._currentItemImage = kit::Icon(stage, "Item", {}, 240);
+    kit::Rays(stage, 540, kit::kGold);
+    popup._currentItemImage = AddPortrait(stage, "Item", 296);
     Text& validity = kit::Label(body, "Validity", {}, kit::kHeading);
     ValidityText& element = validity.GetNode().Add<ValidityText>();
     element._validityText = validity;
@@ -153,14 +161,17 @@ void AddPurchasePopup(Node& popups, PlayerProfileView& screen) {
     button._currencyImage = kit::Icon(buy.content, "Currency", {}, 68);
     popup.currencyPurchaseButton = button;
 
-    popup.applyButton = kit::Button(body, "Apply", Term("Profile apply"), Tone::Calm, Bind(popup, &ItemPurchaseView::OnApplyButtonClick)).node.Size(480, kit::kButtonHeight);
+    popup.applyButton = kit::Button(body, "Apply", Term("Profile apply"), Tone::Calm,
+                                    Bind(popup, &ItemPurchaseView::OnApplyButtonClick))
+                            .node.Size(480, kit::kButtonHeight);
     Particles& sparkles = kit::Sparkles(*popup.applyButton, 340);
     sparkles.SetStartColor(kit::kGold);
     sparkles.GetNode().SetPosition({0, -330});
 }
 
 CountryDetailsView& AddCountryRow(Node& list) {
-    Node& node = kit::AsCard(kit::Row(list, "Country", {.spacing = 24, .padding = {28, 0, 28, 8}}).Size(kFill, 116));
+    Node& node =
+        kit::AsCard(kit::Row(list, "Country", {.spacing = 24, .padding = {28, 0, 28, 8}}).Size(kFill, 116));
     CountryDetailsView& row = node.Add<CountryDetailsView>();
     kit::AsButton(node, Bind(row, &CountryDetailsView::OnButtonClick_Country)).sinks = false;
     row._countryFlag = kit::Icon(node, "Flag", {}, 88);
@@ -171,11 +182,13 @@ CountryDetailsView& AddCountryRow(Node& list) {
 }
 
 void AddCountryPicker(Node& popups) {
-    auto [popup, body] = kit::Dialog<CountryPopUp>(popups, "CountryPicker", Term("Profile country"), {.height = 1500});
+    auto [popup, body] =
+        kit::Dialog<CountryPopUp>(popups, "CountryPicker", Term("Profile country"), {.height = 1500});
     const kit::ScrollParts list = kit::ScrollList(body, "List");
     kit::AsWell(list.view.GetNode());
     popup.list = list.view;
-    popup.countryDetailsViewList.resize(LoadTuning<CountrySO>("catalogues/countries.json").countryDetailsList.size());
+    popup.countryDetailsViewList.resize(
+        LoadTuning<CountrySO>("catalogues/countries.json").countryDetailsList.size());
     for (Ref<CountryDetailsView>& row : popup.countryDetailsViewList)
         row = AddCountryRow(list.content);
 }
@@ -185,11 +198,16 @@ void AddCountryPicker(Node& popups) {
 void AddProfilePopups(Node& popups) {
     auto [view, body] = kit::Screen<PlayerProfileView>(popups, "ProfileScreen", Term("Profile tab Profile"));
     const Previews previews = AddHeader(body, view);
-    Node& panel = kit::AsPanel(kit::Column(body, "Panel", {.spacing = 24, .padding = {54, 54, 54, 60}}).Size(kFill, kFill));
+    Node& panel = kit::AsPanel(
+        kit::Column(body, "Panel", {.spacing = 24, .padding = {54, 54, 54, 60}}).Size(kFill, kFill));
     Node& tabs = kit::Row(panel, "Tabs", {.spacing = 18}).Size(kFill, kFit);
     Node& details = AddDetailsPage(panel, view);
-    Node& avatars = AddItemPage<AvatarSelectionView, AvailableAvatarsView>(panel, "Avatars", {.columns = 4, .cell = {210, 246}, .spacing = {17, 17}}, BuildAvatarTile, previews.avatar);
-    Node& frames = AddItemPage<FrameSelectionView, AvailableFramesView>(panel, "Frames", {.columns = 3, .cell = {285, 330}, .spacing = {18, 18}}, BuildFrameTile, previews.frame);
+    Node& avatars = AddItemPage<AvatarSelectionView, AvailableAvatarsView>(
+        panel, "Avatars", {.columns = 4, .cell = {210, 246}, .spacing = {17, 17}}, BuildAvatarTile,
+        previews.avatar);
+    Node& frames = AddItemPage<FrameSelectionView, AvailableFramesView>(
+        panel, "Frames", {.columns = 3, .cell = {285, 330}, .spacing = {18, 18}}, BuildFrameTile,
+        previews.frame);
     view._profileTab = AddTab(tabs, "Profile", details, Bind(view, &PlayerProfileView::OnProfileTabClick));
     view._avatarTab = AddTab(tabs, "Avatar", avatars, Bind(view, &PlayerProfileView::OnAvatarTabClick));
     view._frameTab = AddTab(tabs, "Frame", frames, Bind(view, &PlayerProfileView::OnFrameTabClick));
