@@ -8,6 +8,7 @@
 #include "platform/audio.h"
 #include "scenes/scenes.h"
 #include "screens/common/toast_massage_view.h"
+#include "online/room_service.h"
 
 namespace {
 
@@ -19,10 +20,11 @@ constexpr double kSaveWarningSeconds = 15;
 
 }  // namespace
 
-App::App(platform::Platform& platform, RuntimeOptions options)
-    : _platform(platform), _runtime(std::move(options)) {
+App::App(platform::Platform& platform, rooms::Client& rooms, RuntimeOptions options)
+    : _platform(platform), _rooms(rooms), _runtime(std::move(options)) {
     const Runtime::Scope scope(_runtime);
     Zuvo::SetDevice(platform);
+    Zuvo::Dadova::SetRooms(rooms);
     Zuvo::Dadova::LanguageSelectionView::RestoreLanguage();
     Zuvo::Dadova::RegisterScenes();
     Scenes::Load(Zuvo::Constants::LOADING_SCENE);
@@ -33,6 +35,7 @@ void App::Step(double seconds) {
     if (std::exchange(_isSilenced, _runtime.IsPaused()) != _runtime.IsPaused())
         _platform.audio.SetPaused(_isSilenced);
     RunContained(nullptr, _platform.poll);
+    _rooms.Poll();
     _runtime.Step(seconds);
     if (Time::RealNow() >= _nextCommitTime)
         Commit();

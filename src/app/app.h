@@ -3,11 +3,15 @@
 #include "engine/core/runtime.h"
 #include "platform/platform.h"
 
+namespace rooms {
+class Client;
+}
+
 // One running game on one device. Destroying it is a kill; call Quit first for an orderly end.
 class App {
 public:
-    // The first frame loads the first scene. The platform has to outlive the app.
-    App(platform::Platform& platform, engine::RuntimeOptions options);
+    // The first frame loads the first scene. The platform and the client have to outlive the app.
+    App(platform::Platform& platform, rooms::Client& rooms, engine::RuntimeOptions options);
 
     // One frame. What it wrote to the store is committed as a whole when it ends.
     void Step(double seconds);
@@ -23,6 +27,7 @@ private:
     void ReportSaveFailure(const std::string& message);
 
     platform::Platform& _platform;
+    rooms::Client& _rooms;
     engine::Runtime _runtime;
     bool _isSilenced = false;
     std::string _saveFailure;

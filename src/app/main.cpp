@@ -8,6 +8,10 @@
 #include "engine/assets/assets.h"
 #include "engine/window.h"
 #include "platform/desktop/desktop_device.h"
+#include "rooms/client/client.h"
+#include "rooms/embedded_server.h"
+#include "rooms/identity.h"
+#include "rooms/links/web_socket_network.h"
 
 namespace {
 
@@ -29,11 +33,19 @@ void Tell(const std::string& message) {
 platform::Settings ReadSettings(const Flags& flags) {
     platform::Settings settings = platform::LoadSettings(engine::GetAssetPath("data/settings.json"));
     settings.isDeveloper = flags.isDeveloper;
-    if (!flags.serverUrl.empty())
-        settings.serverUrl = flags.serverUrl;
-    while (settings.serverUrl.ends_with('/'))
-        settings.serverUrl.pop_back();
+    settings.serverUrl = rooms::ParseAddress(flags.serverUrl.empty() ? settings.serverUrl : flags.serverUrl).GetHttpUrl();
     return settings;
+}
+
+// With no server named, the game plays through one on this machine, which it starts if need be.
+std::optional<rooms::EmbeddedServer> StartEmbeddedServer(const Flags& flags, const rooms::Address& address) {
+    if (!flags.serverUrl.empty() || !address.host.starts_with("127."))
+        return std::nullopt;
+    const auto program = std::filesystem::read_symlink("/proc/self/exe").replace_filename("dadova-server");
+    rooms::EmbeddedServer server(program, address);
+    if (!server.Start())
+        spdlog::warn("{} did not start, so there is only pass-and-play", program.string());
+    return server;
 }
 
 void Play(const Flags& flags) {
@@ -44,8 +56,15 @@ void Play(const Flags& flags) {
         Tell("Your saved progress was damaged, so the game starts afresh. The file is kept as " +
              kept.string());
 
-    App app(device.GetPlatform(), {.seed = std::random_device()()});
+    const rooms::Address address = rooms::ParseAddress(device.GetPlatform().settings.serverUrl);
+    std::optional<rooms::EmbeddedServer> embeddedServer = StartEmbeddedServer(flags, address);
+    rooms::WebSocketNetwork network(address);
+    rooms::Client client(network.CreateLink(), rooms::RealClock(), rooms::LoadDeviceSecret(folder.GetPath() / "device.secret"));
+
+    App app(device.GetPlatform(), client, {.seed = std::random_device()()});
     window.Run(app.GetRuntime(), [&](double seconds) {
+        if (embeddedServer)
+            embeddedServer->KeepAlive();
         app.Step(seconds);
         window.SetTargetFrameRate(device.GetSystem().GetTargetFrameRate());
         return !device.GetSystem().WantsToQuit();

@@ -8,6 +8,9 @@
 #include "engine/draw/screenshot.h"
 #include "engine/input/input_dispatcher.h"
 #include "rooms/config/config_texts.h"
+#include "platform/desktop/data_folder.h"
+#include "platform/desktop/sqlite_storage.h"
+#include "rooms/identity.h"
 
 namespace drive {
 namespace {
@@ -36,16 +39,37 @@ platform::Settings ReadSettings(const DriverOptions& options) {
 
 struct Driver::Device {
     Device(const platform::VirtualWorld& world, const DriverOptions& options, int number)
-        : seed(MixSeed(options.seed, number)), hardware(world, ReadSettings(options), seed) {}
+        : seed(MixSeed(options.seed, number)), hardware(world, ReadSettings(options), seed) {
+        // Processes with the same seed must not be the same user to a real server.
+        secret = "simulated device " + std::to_string(options.server.empty() ? seed : std::random_device()());
+        if (!options.dataFolder.empty())
+            OpenFolder(std::filesystem::path(options.dataFolder) / std::to_string(number));
+    }
+
+    void OpenFolder(const std::filesystem::path& path) {
+        folder.emplace(path);
+        secret = rooms::LoadDeviceSecret(path / "device.secret");
+        hardware.storage.values = file.emplace(path / "store.sqlite").Load();
+        hardware.storage.mirror = &*file;
+    }
+
+    void FollowNetwork(const platform::VirtualWorld& world) {
+        line = {.delay = hardware.network.delayMillis, .isCut = !hardware.network.isOn || !world.isServerUp};
+    }
 
     std::uint64_t seed;
     int launches = 0;
     platform::MemoryDevice hardware;
+    std::optional<platform::DataFolder> folder;
+    std::optional<platform::SqliteStorage> file;
+    std::string secret;
+    rooms::Line line;
+    std::unique_ptr<rooms::Client> client;
     std::unique_ptr<App> app;
 };
 
 Driver::Driver(const DriverOptions& options)
-    : _options(options), _world(static_cast<std::int64_t>(options.date.ToUnixSeconds()) * 1000) {
+    : _options(options), _world(static_cast<std::int64_t>(options.date.ToUnixSeconds()) * 1000), _rooms(options.server, [this] { return _world.GetUtcMillis(); }, options.seed) {
     _world.serverConfig = [this] {
         return rooms::ReadConfigTexts({GetAssetPath("config")}, _world.GetUtcMillis());
     };
@@ -58,6 +82,9 @@ void Driver::Step() {
     // In whole microseconds that add up to exactly a second in sixty frames.
     const std::int64_t start = _frame++ * kMicrosPerSecond / kFramesPerSecond;
     _world.Advance(_frame * kMicrosPerSecond / kFramesPerSecond - start);
+    for (const auto& [number, device] : _devices)
+        device->FollowNetwork(_world);
+    _rooms.Advance(kFrameSeconds);
     for (const auto& [number, device] : _devices) {
         if (!device->app)
             continue;
@@ -189,6 +216,8 @@ void Driver::Stop(Device& device) {
     if (&device == _current)
         _scope.reset();
     device.app.reset();
+    device.FollowNetwork(_world);
+    device.client.reset();
     device.hardware.Kill();
 }
 
@@ -201,7 +230,8 @@ void Driver::Start() {
         if (onLog)
             onLog(level, message);
     };
-    _current->app = std::make_unique<App>(_current->hardware.Launch(),
+    _current->client = _rooms.CreateClient(_current->line, _current->secret);
+    _current->app = std::make_unique<App>(_current->hardware.Launch(), *_current->client,
                                           RuntimeOptions{MixSeed(_current->seed, ++_current->launches), log});
     GetApp().GetRuntime().SetScreenSize({_options.width, _options.height});
     MakeCurrent();
@@ -231,6 +261,8 @@ void Driver::SetNetwork(bool isOn) {
 }
 
 void Driver::SetNetworkDelay(int millis) {
+    if (_rooms.IsReal())
+        throw DriverError("The way to a real server cannot be delayed");
     GetDevice().network.delayMillis = millis;
 }
 

@@ -8,6 +8,7 @@
 #include "engine/input/handlers.h"
 #include "engine/input/inspector.h"
 #include "platform/memory/memory_device.h"
+#include "drive/room_access.h"
 
 namespace drive {
 
@@ -19,6 +20,10 @@ struct DriverOptions {
     int width = 540;
     int height = 960;
     bool isDeveloper = false;
+    // A real server for the rooms, in place of the one in memory. Frames then take their real time.
+    std::string server;
+    // Keeps the devices' stores and secrets here, so that they outlive the process.
+    std::string dataFolder;
 };
 
 // What was asked cannot be done, and nothing has changed.
@@ -76,6 +81,7 @@ public:
     platform::VirtualWorld& GetWorld() { return _world; }
     platform::MemoryDevice& GetDevice() const;
     App& GetApp() const;
+    RoomAccess& GetRooms() { return _rooms; }
 
     // What any device has logged as errors since the last call.
     std::vector<std::string> TakeErrors() { return std::exchange(_errors, {}); }
@@ -92,6 +98,7 @@ private:
     DriverOptions _options;
     std::vector<std::string> _errors;
     platform::VirtualWorld _world;
+    RoomAccess _rooms;
     std::int64_t _frame = 0;
     std::map<int, std::unique_ptr<Device>> _devices;
     Device* _current = nullptr;

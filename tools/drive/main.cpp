@@ -1,3 +1,6 @@
+#include <poll.h>
+#include <unistd.h>
+
 #include <CLI/CLI.hpp>
 #include <iostream>
 
@@ -16,9 +19,19 @@ Zuvo::DateTime ParseDate(const std::string& text) {
     return *date;
 }
 
+// A real server's clock runs on between commands, and so must the game.
+bool ReadCommand(drive::Driver& driver, std::string& line) {
+    pollfd input{.fd = STDIN_FILENO, .events = POLLIN};
+    while (driver.GetRooms().IsReal() && std::cin.rdbuf()->in_avail() <= 0 && poll(&input, 1, 0) == 0)
+        driver.Step();
+    return static_cast<bool>(std::getline(std::cin, line));
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
+    // Gives std::cin a buffer that can be asked whether a command is waiting.
+    std::ios::sync_with_stdio(false);
     drive::DriverOptions options;
     std::pair size{options.width, options.height};
     bool logs = false;
@@ -34,6 +47,8 @@ int main(int argc, char** argv) {
         ->type_name("WxH")
         ->check(CLI::Range(1, kLargestSide));
     cli.add_flag("--dev", options.isDeveloper, "Developer panels and keys");
+    cli.add_option("--server", options.server, "Plays through a real server, in real time")->type_name("URL");
+    cli.add_option("--data", options.dataFolder, "Keeps the devices' stores in this folder")->type_name("DIR");
     cli.add_flag("--log", logs, "Writes the game's whole log to standard error");
     cli.footer("Commands:\n" + drive::DescribeCommands());
     CLI11_PARSE(cli, argc, argv);
@@ -43,7 +58,7 @@ int main(int argc, char** argv) {
         drive::Driver driver(options);
         if (logs)
             driver.onLog = [](engine::LogLevel, std::string_view message) { std::cerr << message << '\n'; };
-        for (std::string line; std::getline(std::cin, line);)
+        for (std::string line; ReadCommand(driver, line);)
             std::cout << drive::RunCommand(driver, line) << std::endl;
     } catch (const std::exception& error) {
         std::cerr << error.what() << '\n';

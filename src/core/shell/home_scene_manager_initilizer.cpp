@@ -7,6 +7,7 @@
 #include "inventory/chests/chest_system_view.h"
 #include "inventory/profile/player_profile_button.h"
 #include "inventory/xp/xp_handler.h"
+#include "online/connection/connection_manager.h"
 
 namespace Zuvo::Dadova {
 
@@ -16,8 +17,7 @@ void HomeSceneManagerInitilizer::InitChestSystem() {
 
 void HomeSceneManagerInitilizer::OnStart() {
     Sounds().SwitchMusic(MusicType::HomeBackground);
-    // PENDING(rooms): ConnectionManager::CheckConnection, activating NoInternetView when offline, else
-    // deactivating it
+    Connection().RefreshNoInternetView();
     OnEnterHomeScene();
 }
 

@@ -14,6 +14,7 @@
 #include "screens/popups/terms_and_condition_view.h"
 #include "services/config/application_update.h"
 #include "screens/tutorials/tutorial_manager.h"
+#include "online/connection/connection_manager.h"
 
 namespace Zuvo::Dadova {
 namespace {
@@ -50,7 +51,7 @@ Task LoadingManager::DoLoadScene(std::string sceneName) {
     const Ref<LoadingPercentage> bar = panelLoadingPercentageView;
     co_await OfferLanguage();
 
-    // PENDING(rooms): ConnectionManager::IsReadyToLoadGame = false
+    *ConnectionManager::IsReadyToLoadGame = false;
     bar->StartLoadAnimation();
     LogStep("Started===");
     co_await WaitForUpdateGate();
@@ -69,7 +70,7 @@ Task LoadingManager::DoLoadScene(std::string sceneName) {
     bar->SetProgress(50);
     co_await NextFrame();
 
-    // PENDING(rooms): while (!ConnectionManager::IsReadyToLoadGame) co_await NextFrame();
+    while (!*ConnectionManager::IsReadyToLoadGame) co_await NextFrame();
     LogStep("IsReadyToLoadGame---");
     bar->SetProgress(70);
     co_await RealSeconds(kBeforeFullSeconds);

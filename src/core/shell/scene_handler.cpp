@@ -17,6 +17,7 @@ Task SceneHandler::Transition(std::string sceneName, Action onLoadComplete, Acti
         loader->SetActive(false);
     loader->SetActive(true);
     ++_transitions;
+    _destination = sceneName;
     co_await Seconds(kClipSeconds);
 
     // Whatever fails from here on, the loader must not stay over the game.

@@ -16,6 +16,7 @@ public:
     // has left. Both outlive the calling scene, so they must not capture its objects unguarded.
     void LoadSceneAsync(std::string sceneName, Action onLoadComplete = {}, Action onLoad = {});
     bool IsInTransition() const { return _transitions > 0; }
+    bool IsLeavingFor(const std::string& sceneName) const { return IsInTransition() && _destination == sceneName; }
 
     // Kept alive with this component. Its animator comes in by its default clip and leaves by kOutState.
     Ref<Node> loader;
@@ -24,6 +25,7 @@ private:
     Task Transition(std::string sceneName, Action onLoadComplete, Action onLoad);
 
     int _transitions = 0;
+    std::string _destination;
 };
 
 }  // namespace Zuvo::Dadova

@@ -16,6 +16,8 @@
 #include "match/seats/base_player_manager.h"
 #include "match/turns/game_manager.h"
 #include "inventory/chests/game_play_slot_purchase_popup.h"
+#include "online/connection/connection_manager.h"
+#include "online/matchmaking/fake_match_making_handler.h"
 
 namespace Zuvo::Dadova {
 namespace {
@@ -156,20 +158,20 @@ void OnlineWinningPopup::OnRematchButtonClick() {
             RedirectToChest();
         });
     }
-    // PENDING(rooms): Connection().SetIsPlayerReConnectingPrefs(true);
+    Connection().SetIsPlayerReConnectingPrefs(true);
     InHome<SceneHandler>().LoadSceneAsync(Constants::FAKEGAMEPLAY_SCENE, {}, OnSceneLoaded);
 }
 
 void OnlineWinningPopup::OnSceneLoaded() {
-    // PENDING(rooms): auto& connection = Connection();
-    // PENDING(rooms): auto& matchMaking = InHome<FakeMatchMakingHandler>();
-    // PENDING(rooms): connection.SetCurrentMatchMakingHandler(matchMaking);
-    // PENDING(rooms): connection.isRematch = true;
-    // PENDING(rooms): matchMaking.JoinRoom(MatchSettings());
+    auto& connection = Connection();
+    auto& matchMaking = InHome<FakeMatchMakingHandler>();
+    connection.SetCurrentMatchMakingHandler(matchMaking);
+    connection.isRematch = true;
+    matchMaking.JoinRoom(MatchSettings());
 }
 
 void OnlineWinningPopup::GoHome(Action onLoadComplete) {
-    // PENDING(rooms): Connection().LeaveRoom();
+    Connection().LeaveRoom();
     InHome<SceneHandler>().LoadSceneAsync(Constants::HOME_SCENE, std::move(onLoadComplete));
 }
 

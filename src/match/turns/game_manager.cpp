@@ -17,6 +17,7 @@
 #include "screens/match/ads_handler.h"
 #include "screens/match/player_ui_manager.h"
 #include "services/analytics/analytics_handlers.h"
+#include "online/connection/connection_manager.h"
 
 namespace Zuvo::Dadova {
 namespace {
@@ -31,7 +32,7 @@ bool IsInOnlineScene() {
 
 // A link that comes back after the match has ended must not set it up again.
 bool CanSetUpOnlineMatch() {
-    return IsInOnlineScene() /* PENDING(rooms): && Rooms().IsInRoom() */ &&
+    return IsInOnlineScene() && Rooms().IsInRoom() &&
            !InScene<GameOverHandler>().IsGameOver;
 }
 
@@ -104,10 +105,10 @@ Task GameManager::ReInitMultiPlayerMode() {
     while (!IsInOnlineScene() || Scenes::IsLoading())
         co_await NextFrame();
     co_await RealSeconds(kResumeDelay);
-    if (!CanSetUpOnlineMatch() /* PENDING(rooms): || !Connection().IsResuming() */)
+    if (!CanSetUpOnlineMatch() || !Connection().IsResuming())
         co_return;
     ClearTable();
-    if (true /* PENDING(rooms): !Connection().LoadGamePlay() */)
+    if (!Connection().LoadGamePlay())
         co_return;
     gameData = ResumedMatch()->gameData;
     InScene<DiceRoller>().Init();
@@ -123,7 +124,7 @@ void GameManager::ClearTable() {
 }
 
 void GameManager::StartGame() {
-    if (true /* PENDING(rooms): !Connection().IsResuming() */)
+    if (!Connection().IsResuming())
         DeductEntryFee();
     Sounds().SwitchMusic(MusicType::CoreGamePlay);
     InScene<TurnManager>().StartMatch();

@@ -7,6 +7,8 @@ namespace platform {
 void MemoryStorage::Write(const PreferenceChanges& changes) {
     if (isFull)
         throw StorageError("Your progress cannot be saved: the disk is full.");
+    if (mirror)
+        mirror->Write(changes);
     for (const auto& [key, value] : changes) {
         if (value)
             values[key] = *value;

@@ -22,6 +22,8 @@ struct MemoryStorage : PreferenceStorage {
     PreferenceValues values;
     // Makes every write fail.
     bool isFull = false;
+    // Also takes every write, when set.
+    PreferenceStorage* mirror = nullptr;
 };
 
 class MemoryClock : public Clock {

@@ -28,6 +28,10 @@ void Client::RemoveListener(Listener& listener) {
     std::erase(_session->listeners, &listener);
 }
 
+void Client::SetFailureHandler(std::function<void()> handler) {
+    _session->onFailure = std::move(handler);
+}
+
 ClientState Client::GetState() const {
     return _session->state;
 }

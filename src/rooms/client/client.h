@@ -23,6 +23,9 @@ public:
     void Poll();
     void AddListener(Listener& listener);
     void RemoveListener(Listener& listener);
+    // Takes an exception that leaves a listener, from inside the catch block; the other listeners still run.
+    // Without a handler the exception leaves the client.
+    void SetFailureHandler(std::function<void()> handler);
 
     ClientState GetState() const;
     bool IsDisconnected() const { return GetState() == ClientState::Disconnected; }

@@ -49,7 +49,7 @@ public:
     // Another player left: for now when marked inactive, else for good.
     virtual void OnPlayerLeftRoom(const Player&) {}
     // Also for this client's own writes, once the room has them.
-    virtual void OnRoomPropertiesUpdate(const Properties& /*changes*/) {}
+    virtual void OnRoomPropertiesUpdate(ActorNumber /*writer*/, const Properties& /*changes*/) {}
     virtual void OnPlayerPropertiesUpdate(ActorNumber, const Properties& /*changes*/) {}
 
     // The objects that a room already has are reported before OnJoinedRoom.

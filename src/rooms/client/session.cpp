@@ -181,7 +181,7 @@ void Client::Session::Handle(Membership& member, notice::SettingsChanged& notice
 void Client::Session::Handle(Membership& member, notice::RoomPropertiesChanged& notice) {
     member.roomWrites.Receive(member.room.properties, notice.changes, notice.sender == member.actor);
     RequestScene(notice.changes);
-    Notify(&Listener::OnRoomPropertiesUpdate, notice.changes);
+    Notify(&Listener::OnRoomPropertiesUpdate, notice.sender, notice.changes);
 }
 
 void Client::Session::Handle(Membership& member, notice::PlayerPropertiesChanged& notice) {

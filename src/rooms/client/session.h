@@ -36,8 +36,14 @@ public:
     template <class... Parameters, class... Arguments>
     void Notify(void (Listener::*callback)(Parameters...), const Arguments&... arguments) {
         for (Listener* listener : std::vector(listeners)) {
-            if (std::ranges::count(listeners, listener) > 0)
-                (listener->*callback)(arguments...);
+            try {
+                if (std::ranges::count(listeners, listener) > 0)
+                    (listener->*callback)(arguments...);
+            } catch (...) {
+                if (!onFailure)
+                    throw;
+                onFailure();
+            }
         }
     }
 
@@ -46,6 +52,7 @@ public:
     ClientState state = ClientState::Disconnected;
     std::optional<Membership> membership;
     std::vector<Listener*> listeners;
+    std::function<void()> onFailure;
     std::string claimedUserId;
     std::string userId;
     std::string lastRoomName;

@@ -19,6 +19,7 @@
 #include "screens/home/screen_pager.h"
 #include "screens/top_bar/count_animation.h"
 #include "screens/top_bar/ui_reward_updater.h"
+#include "scenes/online/online.h"
 
 namespace Zuvo::Dadova {
 namespace {
@@ -34,7 +35,7 @@ void AddKeptManagers(Node& scene) {
     AddManager<SceneHandler>(kept, "SceneHandler").loader = kit::AddLoader(kept);
     AddMatchServices(kept);
 
-    // PENDING(rooms): the connection and matchmaking managers
+    AddOnlineServices(kept);
 
     AddEventManagers(kept);
 }
@@ -62,7 +63,8 @@ void AddPopups(Node& popups) {
     AddSettingPopups(popups, true);
     AddRulePopups(popups);
 
-    // PENDING(rooms): the online set-ups and the no-internet view
+    AddOnlineSetUps(popups);
+    AddConnectionViews(popups);
 
     AddProfilePopups(popups);
 

@@ -12,6 +12,8 @@
 #include "screens/top_bar/top_bar.h"
 #include "services/analytics/analytics_handlers.h"
 #include "inventory/profile/player_profile_view.h"
+#include "online/set_up/play_with_friends_view.h"
+#include "online/set_up/public_match_views.h"
 
 namespace Zuvo::Dadova {
 
@@ -51,15 +53,15 @@ void HomeView::OnOfflineButtonClick() {
 }
 
 void HomeView::OnTwoFourPlayerButtonClick() {
-    // PENDING(rooms): ClickAndShow<TwoFourPlayerView>()
+    ClickAndShow<TwoFourPlayerView>();
 }
 
 void HomeView::OnFriendsButtonClick() {
-    // PENDING(rooms): ClickAndShow<PlayWithFriendsView>()
+    ClickAndShow<PlayWithFriendsView>();
 }
 
 void HomeView::OnTeamUpButtonClick() {
-    // PENDING(rooms): ClickAndShow<TeamUpView>()
+    ClickAndShow<TeamUpView>();
 }
 
 void HomeView::OnSettingButtonClick() {

@@ -1,0 +1,414 @@
+#include "online/connection/connection_manager.h"
+
+#include "core/device.h"
+#include "core/event_manager.h"
+#include "core/lookup.h"
+#include "core/shell/scene_handler.h"
+#include "core/time/custom_timer.h"
+#include "core/wallet/data_manager.h"
+#include "engine/core/scenes.h"
+#include "engine/input/input.h"
+#include "online/connection/connection_views.h"
+#include "online/matchmaking/base_match_making_handler.h"
+#include "online/notices.h"
+#include "online/peer_input.h"
+#include "platform/http.h"
+#include "platform/settings.h"
+// PENDING(shell): #include "events/fortune/fortune_room_manager.h"
+#include "match/results/game_over_handler.h"
+#include "match/saved_match_check.h"
+#include "match/seats/base_player_manager.h"
+#include "match/turns/game_manager.h"
+#include "screens/match/game_play_view.h"
+
+namespace Zuvo::Dadova {
+namespace {
+
+constexpr int kProbeTimeout = 5;
+constexpr double kInternetCheckInterval = 3;
+constexpr double kResumeConnectTime = 3;
+constexpr double kRetryInterval = 1;
+constexpr int kReconnectAttempts = 61;
+constexpr double kResumeWindow = 60;
+
+bool IsOnHome() {
+    return Scenes::GetActiveName() == Constants::HOME_SCENE;
+}
+
+bool IsOnlineScene(const std::string& scene) {
+    return scene == Constants::ONLINEGAMEPLAY_SCENE || scene == Constants::FAKEGAMEPLAY_SCENE;
+}
+
+bool IsFortuneRunGoing() {
+    // PENDING(shell): if (InHome<FortuneRoom::FortuneRoomManager>().isGameStarted) return true;
+    return false;
+}
+
+bool IsMatchOver() {
+    const auto gameOver = CustomBehaviour::FindObjFromLibrary<GameOverHandler>();
+    return gameOver && gameOver->IsGameOver;
+}
+
+void ShowReconnectingPanel(bool isShown) {
+    if (const auto view = CustomBehaviour::FindObjFromLibrary<GamePlayView>()) view->ShowReconnectingPanel(isShown);
+}
+
+}  // namespace
+
+ConnectionManager& Connection() {
+    return InHome<ConnectionManager>();
+}
+
+bool ConnectionManager::GetIsPlayerReConnectingPrefs() const {
+    return Prefs().GetInt(Constants::IS_PLAYER_RECONNECTING) == 1;
+}
+
+void ConnectionManager::SetIsPlayerReConnectingPrefs(bool isSet) {
+    Prefs().SetInt(Constants::IS_PLAYER_RECONNECTING, isSet ? 1 : 0);
+}
+
+std::string ConnectionManager::GetRoomNamePrefs() const {
+    return Prefs().GetString(Constants::ROOM_NAME_PREFS_KEY);
+}
+
+void ConnectionManager::SetRoomNamePrefs(const std::string& name) {
+    Prefs().SetString(Constants::ROOM_NAME_PREFS_KEY, name);
+}
+
+std::string ConnectionManager::GetUserIdPrefs() const {
+    return Prefs().GetString(Constants::USER_ID_KEY);
+}
+
+void ConnectionManager::SetUserIdPrefs(const std::string& userId) {
+    Prefs().SetString(Constants::USER_ID_KEY, userId);
+}
+
+std::string ConnectionManager::GetLastActiveTimeInGame() const {
+    return Prefs().GetString(Constants::LAST_ACTIVE_IN_GAME_TIME_PREFS_KEY);
+}
+
+void ConnectionManager::SetLastActiveTimeInGame(const std::string& time) {
+    Prefs().SetString(Constants::LAST_ACTIVE_IN_GAME_TIME_PREFS_KEY, time);
+}
+
+bool ConnectionManager::IsGameTimeExceededToReconnect() const {
+    const auto lastActive = PeerInput::Parse<DateTime>(GetLastActiveTimeInGame());
+    const DateTime now = CustomTimer::IsSet() ? CustomTimer::GetCurrentTime() : CustomTimer::GetDeviceTime();
+    return !lastActive || (now - *lastActive).GetTotalSeconds() > kResumeWindow;
+}
+
+void ConnectionManager::CheckConnection(std::function<void(bool)> action) {
+    switch (Device().http.GetReachability()) {
+        case platform::Reachability::NotReachable:
+            return action(false);
+        case platform::Reachability::LocalAreaNetwork:
+            return void(StartTask(DoCheckConnection(std::move(action))));
+        case platform::Reachability::CarrierDataNetwork:
+            action(true);
+            return EventManager::RaiseOnInternetConnected();
+    }
+}
+
+Task ConnectionManager::DoCheckConnection(std::function<void(bool)> action) {
+    const platform::HttpRequest probe = Device().http.Send(platform::HttpMethod::Get, _URL, kProbeTimeout);
+    while (!probe->IsDone())
+        co_await NextFrame();
+    if (probe->result == platform::HttpResult::ConnectionError) {
+        action(false);
+        co_return;
+    }
+    if (!CustomTimer::IsSet())
+        CustomTimer::SetFromHeaders(probe->headers);
+    action(true);
+    EventManager::RaiseOnInternetConnected();
+}
+
+void ConnectionManager::RefreshNoInternetView() {
+    CheckConnection([this](bool hasInternet) {
+        if (noInternetView)
+            noInternetView->GetNode().SetActive(!hasInternet);
+    });
+}
+
+Task ConnectionManager::InternetChecker() {
+    co_await NextFrame();
+    while (true) {
+        if (!Rooms().IsConnectedAndReady() && IsOnHome() && !IsFortuneRunGoing())
+            RefreshNoInternetView();
+        co_await Seconds(kInternetCheckInterval);
+    }
+}
+
+void ConnectionManager::HideNoInternetView() {
+    if (noInternetView)
+        noInternetView->HideView();
+}
+
+void ConnectionManager::SetCurrentMatchMakingHandler(BaseMatchMakingHandler& handler) {
+    if (currentMatchMakingHandler)
+        currentMatchMakingHandler->RemoveCallBackTarget();
+    currentMatchMakingHandler = handler;
+    handler.AddCallBackTarget();
+}
+
+void ConnectionManager::RememberRoom() {
+    SetRoomNamePrefs(Rooms().GetRoom()->name);
+    SetUserIdPrefs(Rooms().GetUserId());
+}
+
+void ConnectionManager::LeaveRoom() {
+    if (currentMatchMakingHandler)
+        currentMatchMakingHandler->CancelSearch();
+    // A join that is under way cannot be called back, and must not land the player in the room after all.
+    const rooms::ClientState state = Rooms().GetState();
+    if (state == rooms::ClientState::Connecting || state == rooms::ClientState::Joining)
+        Rooms().Disconnect();
+    Rooms().LeaveRoom(false);
+    ClearAllMatchMakingPrefs();
+}
+
+void ConnectionManager::ClearAllMatchMakingPrefs() {
+    Log::Info("ClearAllMatchMakingPrefs");
+    Rooms().SetAutomaticSceneLoading(false);
+    for (const char* key :
+         {Constants::DICE_ROLL_END_TIME_KEY, Constants::IS_LOCAL_PLAYER_REWARD_ADDED_KEY,
+          Constants::WINNER_CHEST_NOT_ADDED_KEY, Constants::WINNER_CHEST_TYPE_KEY, Constants::TURN_END_TIME_KEY,
+          Constants::REMAINING_TURN_END_TIME_KEY, Constants::LOCAL_PLAYER_COLOR_ID})
+        Prefs().DeleteKey(key);
+    Wallet().SetFakeGamePlayDataPrefs("");
+    Wallet().gamePlayData.reset();
+    SetUserIdPrefs("");
+    SetRoomNamePrefs("");
+    SetLastActiveTimeInGame("");
+    SetIsPlayerReConnectingPrefs(false);
+
+    // With no match to go back to, nothing may keep trying to.
+    isRematch = false;
+    Rooms().SetUserId("");
+    for (TaskHandle* task : {&reconnectCo, &_offeredReconnect, &_inMatchReconnect})
+        StopTask(*task);
+    ShowReconnectingPanel(false);
+}
+
+void ConnectionManager::Disconnect() {
+    EventManager::RaiseOnDisconnect();
+    Rooms().Disconnect();
+}
+
+void ConnectionManager::StartReconnecting() {
+    ShowReconnectingPanel(true);
+    if (!_inMatchReconnect)
+        _inMatchReconnect = StartTask(ReconnectAndRejoin());
+}
+
+void ConnectionManager::Resynchronise() {
+    Disconnect();
+    HandleFocus();
+}
+
+Task ConnectionManager::ReconnectAndRejoin() {
+    for (int attempts = 0; !Rooms().IsConnectedAndReady();) {
+        co_await RealSeconds(kRetryInterval);
+        // A paused app plays nothing, so it must not take its seat back from the device that stands in.
+        if (_isPaused)
+            continue;
+        Rooms().ReconnectAndRejoin();
+        if (++attempts == kReconnectAttempts) {
+            Rooms().Disconnect();
+            ReportGameDoesNotExist();
+            co_return;
+        }
+    }
+    ShowReconnectingPanel(false);
+}
+
+void ConnectionManager::ReconnectOnlineGame() {
+    ShowBusyView(true);
+    CheckConnection([this](bool hasInternet) {
+        if (reconnectOnlineGameView)
+            reconnectOnlineGameView->SetReconnectButton(hasInternet);
+        if (hasInternet) {
+            StopTask(_offeredReconnect);
+            _offeredReconnect = StartTask(Reconnect());
+        } else {
+            ShowBusyView(false);
+            ShowNotice("Please check your internet");
+        }
+    });
+}
+
+Task ConnectionManager::Reconnect() {
+    Rooms().SetAutomaticSceneLoading(true);
+    while (!Rooms().IsConnectedAndReady()) {
+        co_await Seconds(kRetryInterval);
+        // After a restart the client knows of no last room, and only a plain connection can help.
+        if (!Rooms().ReconnectAndRejoin())
+            Rooms().Connect();
+    }
+    Rooms().RejoinRoom(GetRoomNamePrefs());
+}
+
+bool ConnectionManager::LoadGamePlay() {
+    if (!Rooms().IsInRoom())
+        return false;
+    auto record = PeerInput::Parse<GamePlayData>(InScene<BasePlayerManager>().GetGamePlayData());
+    const std::string fault = !record ? "it cannot be read" : !PeerInput::IsOffered(record->gameData) ? "its settings are not offered" : FindOnlineMatchFault(*record);
+    if (!fault.empty()) {
+        Log::Warning("The match cannot be resumed: " + fault);
+        AbandonResume();
+        return false;
+    }
+    Wallet().gamePlayData = std::move(record);
+    *IsReadyToLoadGame = true;
+    return true;
+}
+
+void ConnectionManager::AbandonResume() {
+    LeaveRoom();
+    *IsReadyToLoadGame = true;
+    ReportGameDoesNotExist();
+}
+
+void ConnectionManager::ReportGameDoesNotExist() {
+    if (IsOnHome())
+        return OnGameDoesNotExist();
+    InHome<SceneHandler>().LoadSceneAsync(Constants::HOME_SCENE, Bind(*this, &ConnectionManager::OnGameDoesNotExist));
+}
+
+void ConnectionManager::OnGameDoesNotExist() {
+    ShowBusyView(false);
+    if (reconnectOnlineGameView)
+        reconnectOnlineGameView->HideView();
+    ShowNotice("Game does not exist anymore.");
+}
+
+void ConnectionManager::OnEnable() {
+    RoomCallbacks::OnEnable();
+    Scenes::OnLoaded().Subscribe(Bind(*this, &ConnectionManager::OnSceneLoaded));
+}
+
+void ConnectionManager::OnDisable() {
+    RoomCallbacks::OnDisable();
+    Scenes::OnLoaded().Unsubscribe(Bind(*this, &ConnectionManager::OnSceneLoaded));
+}
+
+void ConnectionManager::OnStart() {
+    SetUpdating(Device().settings.isDeveloper);
+    StartTask(InternetChecker());
+}
+
+void ConnectionManager::OnUpdate() {
+    if (Input::WasKeyPressed(Key{'d'}))
+        HandlePause();
+    if (Input::WasKeyPressed(Key{'r'}))
+        HandleFocus();
+}
+
+void ConnectionManager::OnSceneLoaded(const std::string& scene) {
+    noInternetView = nullptr;
+    reconnectOnlineGameView = nullptr;
+    if (scene != Constants::HOME_SCENE)
+        return;
+    StopTask(_inMatchReconnect);
+    noInternetView = FindObjectFromLibrary<NoInternetView>();
+    reconnectOnlineGameView = FindObjectFromLibrary<ReconnectOnlineGameView>();
+    ConnectToPhoton();
+}
+
+void ConnectionManager::ConnectToPhoton() {
+    if (GetUserIdPrefs().empty()) {
+        *IsReadyToLoadGame = true;
+        return;
+    }
+    Rooms().SetUserId(GetUserIdPrefs());
+    StartTask(ConnectToMaster());
+}
+
+Task ConnectionManager::ConnectToMaster() {
+    if (Rooms().Connect()) {
+        co_await Seconds(kResumeConnectTime);
+        if (!IsGameTimeExceededToReconnect()) {
+            StopTask(reconnectCo);
+            if (reconnectOnlineGameView)
+                reconnectOnlineGameView->ShowView();
+        }
+        *IsReadyToLoadGame = true;
+    }
+    HideNoInternetView();
+}
+
+bool ConnectionManager::IsInMatchWithFriends() const {
+    return Scenes::GetActiveName() == Constants::ONLINEGAMEPLAY_SCENE && GetIsPlayerReConnectingPrefs() &&
+           !IsMatchOver();
+}
+
+void ConnectionManager::OnPause(bool paused) {
+    _isPaused = paused;
+    HandlePause();
+}
+
+void ConnectionManager::OnFocus(bool) {
+    HandleFocus();
+}
+
+void ConnectionManager::HandlePause() {
+    if (!IsInMatchWithFriends())
+        return;
+    SetLastActiveTimeInGame(Utility::SerializeObject(CustomTimer::GetCurrentTime()));
+    Disconnect();
+}
+
+void ConnectionManager::HandleFocus() {
+    if (!IsInMatchWithFriends())
+        return;
+    SetLastActiveTimeInGame("");
+    StartReconnecting();
+}
+
+void ConnectionManager::OnConnectedToMaster() {
+    HideNoInternetView();
+    if (!GetIsPlayerReConnectingPrefs())
+        ClearAllMatchMakingPrefs();
+    if (GetRoomNamePrefs().empty()) {
+        *IsReadyToLoadGame = true;
+    } else if (!reconnectOnlineGameView || !reconnectOnlineGameView->IsActiveAndEnabled()) {
+        StopTask(reconnectCo);
+        reconnectCo = StartTask(Reconnect());
+    }
+}
+
+// Whoever disconnects on purpose also decides whether to come back, and a finished match needs no room.
+void ConnectionManager::OnDisconnected(rooms::DisconnectCause cause) {
+    if (cause != rooms::DisconnectCause::ByClient && IsOnlineScene(Scenes::GetActiveName()) && !IsMatchOver() &&
+        !InHome<SceneHandler>().IsLeavingFor(Constants::HOME_SCENE))
+        StartReconnecting();
+}
+
+// Any member can write the name, so it is obeyed only on the way into a room, and only for a match scene.
+void ConnectionManager::OnSceneRequested(const std::string& scene) {
+    if (IsOnHome() && IsOnlineScene(scene))
+        Scenes::Load(scene);
+}
+
+void ConnectionManager::OnJoinedRoom() {
+    if (!IsResuming())
+        return;
+    if (IsOnHome() && !Scenes::IsLoading())
+        return AbandonResume();
+    // The others played on meanwhile, so nothing on this board is worth keeping.
+    if (Scenes::GetActiveName() == Constants::ONLINEGAMEPLAY_SCENE)
+        Scenes::Load(Constants::ONLINEGAMEPLAY_SCENE);
+    SetLastActiveTimeInGame("");
+    InHome<GameManager>().ReInitMultiPlayerGame();
+}
+
+void ConnectionManager::OnJoinRoomFailed(rooms::Result result) {
+    if (result == rooms::Result::RoomDoesNotExist || result == rooms::Result::RejoinerNotFound)
+        AbandonResume();
+}
+
+void ConnectionManager::OnPlayerLeftRoom(const rooms::Player&) {
+    if (const auto seats = FindObjectFromLibrary<BasePlayerManager>()) seats->OnPlayerLeft();
+}
+
+}  // namespace Zuvo::Dadova

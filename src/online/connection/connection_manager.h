@@ -1,0 +1,99 @@
+#pragma once
+
+#include "online/room_service.h"
+
+namespace Zuvo::Dadova {
+
+class BaseMatchMakingHandler;
+class NoInternetView;
+class ReconnectOnlineGameView;
+
+// Watches the connection from the kept "Home" library, and brings an interrupted online match back.
+// It connects by itself only to resume a match; the set-up screens connect for a new one.
+class ConnectionManager : public RoomCallbacks {
+public:
+    // Set once it is known whether a match is to be resumed. The loading flow waits for it.
+    static inline AppLocal<bool> IsReadyToLoadGame;
+
+    // From a rematch's search to its first turn: a new match, although the resume flag is set.
+    bool isRematch = false;
+    Ref<BaseMatchMakingHandler> currentMatchMakingHandler;
+    // What the connectivity check asks.
+    std::string _URL;
+
+    // The resume flag: a match in a room is under way.
+    bool GetIsPlayerReConnectingPrefs() const;
+    void SetIsPlayerReConnectingPrefs(bool isSet);
+    std::string GetRoomNamePrefs() const;
+    void SetRoomNamePrefs(const std::string& name);
+    std::string GetUserIdPrefs() const;
+    void SetUserIdPrefs(const std::string& userId);
+    std::string GetLastActiveTimeInGame() const;
+    void SetLastActiveTimeInGame(const std::string& time);
+    // Whether entering a room means going on with a match rather than starting one.
+    bool IsResuming() const { return GetIsPlayerReConnectingPrefs() && !isRematch; }
+    bool IsGameTimeExceededToReconnect() const;
+
+    // Calls back once, with whether the server can be reached.
+    void CheckConnection(std::function<void(bool)> action);
+    // Checks, and switches the no-internet view on or off by the result.
+    void RefreshNoInternetView();
+    // That handler becomes the only one to hear the room service.
+    void SetCurrentMatchMakingHandler(BaseMatchMakingHandler& handler);
+    // Notes the current room as the one to come back to.
+    void RememberRoom();
+    // Leaves for good, and forgets the match.
+    void LeaveRoom();
+    void ClearAllMatchMakingPrefs();
+    void Disconnect();
+    void StartReconnecting();
+    // Leaves and rejoins, so that the match is loaded again from the room.
+    void Resynchronise();
+    void ReconnectOnlineGame();
+    // Puts the rejoined match's snapshot into the store. False when the resume cannot go on: the connection
+    // is gone again, or the snapshot is unusable and the resume has been abandoned.
+    bool LoadGamePlay();
+    // Gives the match up as gone, and says so on Home.
+    void AbandonResume();
+
+    void OnEnable() override;
+    void OnStart() override;
+    void OnUpdate() override;
+    void OnDisable() override;
+    void OnPause(bool paused) override;
+    void OnFocus(bool focused) override;
+
+    void OnConnectedToMaster() override;
+    void OnDisconnected(rooms::DisconnectCause cause) override;
+    void OnSceneRequested(const std::string& scene) override;
+    void OnJoinedRoom() override;
+    void OnJoinRoomFailed(rooms::Result result) override;
+    void OnPlayerLeftRoom(const rooms::Player& player) override;
+
+private:
+    void OnSceneLoaded(const std::string& scene);
+    void ConnectToPhoton();
+    void HideNoInternetView();
+    bool IsInMatchWithFriends() const;
+    void HandlePause();
+    void HandleFocus();
+    void ReportGameDoesNotExist();
+    void OnGameDoesNotExist();
+
+    Task DoCheckConnection(std::function<void(bool)> action);
+    Task InternetChecker();
+    Task ConnectToMaster();
+    Task Reconnect();
+    Task ReconnectAndRejoin();
+
+    Ref<NoInternetView> noInternetView;
+    Ref<ReconnectOnlineGameView> reconnectOnlineGameView;
+    TaskHandle reconnectCo;
+    TaskHandle _offeredReconnect;
+    TaskHandle _inMatchReconnect;
+    bool _isPaused = false;
+};
+
+ConnectionManager& Connection();
+
+}  // namespace Zuvo::Dadova

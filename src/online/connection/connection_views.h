@@ -1,0 +1,31 @@
+#pragma once
+
+#include "screens/common/base_view.h"
+
+namespace Zuvo::Dadova {
+
+// Says that the server cannot be reached, and offers a match on this device instead.
+class NoInternetView : public BaseView {
+public:
+    void OnRetryClick();
+    void OnPlayOfflineClicked();
+    void CheckForInternet(bool isConnected);
+
+    void OnBack() override {}
+    void OnDisable() override;
+};
+
+// Offers to go back into a match with friends that was paused a moment ago.
+class ReconnectOnlineGameView : public BaseView {
+public:
+    Ref<Button> reconnectButton;
+
+    void OnReconnectClick();
+    void OnCloseClicked();
+    void SetReconnectButton(bool hasInternet);
+
+    void OnBack() override {}
+    void OnCloseButtonClick() override { OnCloseClicked(); }
+};
+
+}  // namespace Zuvo::Dadova

@@ -1,0 +1,96 @@
+#include "online/matchmaking/friends_match_making_handler.h"
+
+#include <algorithm>
+
+#include "core/lookup.h"
+#include "core/shell/scene_handler.h"
+#include "engine/core/scenes.h"
+#include "online/connection/connection_manager.h"
+#include "online/lobby/play_with_friends_match_making_popup.h"
+#include "online/notices.h"
+#include "online/peer_input.h"
+
+namespace Zuvo::Dadova {
+
+void FriendsMatchMakingHandler::OnJoinedRoom() {
+    // A member who dropped and came back keeps the settings that it agreed to.
+    if (!TakeSearch())
+        return;
+    _isInLobby = false;
+    if (!SetGameData() || Rooms().GetRoom()->settings.maxPlayers != GetMaxPlayerValue(_gameData.playMode)) {
+        Log::Warning("The room's settings are not ones that the game offers");
+        return Connection().AbandonResume();
+    }
+    _gameData.isFriendlyMatch = true;
+    Rooms().SetAutomaticSceneLoading(false);
+    Rooms().SetRoomProperties({{rooms::kSceneProperty, Constants::ONLINEGAMEPLAY_SCENE}});
+    if (!CanAffordFee()) {
+        Rooms().LeaveRoom(true);
+    } else if (Scenes::GetActiveName() == Constants::HOME_SCENE) {
+        InHome<SceneHandler>().LoadSceneAsync(Constants::ONLINEGAMEPLAY_SCENE,
+                                              Bind(*this, &FriendsMatchMakingHandler::OnSceneLoaded));
+    }
+}
+
+void FriendsMatchMakingHandler::OnSceneLoaded() {
+    if (!Rooms().IsInRoom())
+        return Connection().StartReconnecting();
+    _isInLobby = true;
+    InScene<PlayWithFriendsMatchMakingPopup>().ShowView(_gameData, Rooms().GetRoom()->name);
+    SetPlayerDataInCustomProperties();
+}
+
+void FriendsMatchMakingHandler::SetPlayerDataInCustomProperties() {
+    PublishPlayer(GetPlayerJoinIndex());
+}
+
+int FriendsMatchMakingHandler::GetPlayerJoinIndex() const {
+    const rooms::ActorNumber local = Rooms().GetLocalPlayer()->actor;
+    return std::ranges::count_if(Rooms().GetRoom()->players,
+                                 [local](const rooms::Player& player) { return player.actor <= local; });
+}
+
+void FriendsMatchMakingHandler::UpdatePlayers() {
+    playerDataList.clear();
+    for (const rooms::Player& player : Rooms().GetRoom()->players) {
+        const rooms::Value& profile = rooms::Find(player.properties, Constants::PLAYER_DATA);
+        if (profile.IsNull())
+            return;
+        playerDataList.push_back(PeerInput::ReadProfile(profile.AsText() ? *profile.AsText() : ""));
+    }
+    if (const auto lobby = FindObjectFromLibrary<PlayWithFriendsMatchMakingPopup>())
+        lobby->SetPlayers(playerDataList, CanStart());
+}
+
+bool FriendsMatchMakingHandler::CanStart() const {
+    return Rooms().IsMasterClient() && Rooms().GetRoom()->IsFull();
+}
+
+void FriendsMatchMakingHandler::OnPlayerLeftRoom(const rooms::Player&) {
+    if (!_isInLobby || !Rooms().IsInRoom())
+        return;
+    SetPlayerDataInCustomProperties();
+    UpdatePlayersViews();
+}
+
+void FriendsMatchMakingHandler::OnPlayerPropertiesUpdate(rooms::ActorNumber, const rooms::Properties&) {
+    if (_isInLobby && Rooms().IsInRoom())
+        UpdatePlayers();
+}
+
+void FriendsMatchMakingHandler::OnRoomPropertiesUpdate(rooms::ActorNumber writer, const rooms::Properties& changes) {
+    const std::string* signal = rooms::Find(changes, Constants::START_GAME_SIGNAL).AsText();
+    if (!Rooms().IsInRoom() || !signal || PeerInput::Parse<bool>(*signal) != true)
+        return;
+    Rooms().SetRoomProperties({{Constants::START_GAME_SIGNAL, Utility::SerializeObject(false)}});
+    const rooms::Room& room = *Rooms().GetRoom();
+    if (!_isInLobby || writer != room.master || !room.IsFull())
+        return;
+    _isInLobby = false;
+    Rooms().ChangeRoomSettings({.isOpen = false, .playerTtlMs = Constants::playerTTL * 1000});
+    // Shown first, because the last device to be seated starts at once and hides it.
+    ShowBusyView(true);
+    StartMatch();
+}
+
+}  // namespace Zuvo::Dadova

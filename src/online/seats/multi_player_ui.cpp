@@ -1,0 +1,249 @@
+#include "online/seats/multi_player_ui.h"
+
+#include "core/wallet/data_manager.h"
+#include "engine/animation/animator.h"
+#include "engine/core/time.h"
+#include "engine/ui/image.h"
+#include "engine/ui/text.h"
+#include "engine/ui/toggle.h"
+#include "inventory/collection/item_handlers.h"
+#include "inventory/profile/portrait.h"
+#include "match/dice/dice.h"
+#include "match/dice/dice_roller.h"
+#include "match/lookup.h"
+#include "match/seats/base_player_manager.h"
+#include "match/turns/undo_handler.h"
+#include "online/chat/chat_massage_handler.h"
+#include "online/chat/quick_popups.h"
+#include "online/notices.h"
+#include "online/room_service.h"
+#include "screens/match/dice_roll_animation.h"
+// PENDING(items): #include "inventory/profile/mini_player_profile_view.h"
+
+namespace Zuvo::Dadova {
+namespace {
+
+constexpr float kOpenUndoScale = 1.2f;
+// Another device's undo comes over the network, so its window is held open a little longer here.
+constexpr float kRemoteUndoGrace = 0.9f;
+constexpr double kEmoteTime = 2;
+
+}  // namespace
+
+void MultiPlayerUI::Init(IPlayer& seat, const std::string& userName, const PlayerUISpriteData& playerUISpriteData,
+                         const UserData* userData) {
+    BasePlayerUI::Init(seat, userName, playerUISpriteData, userData);
+    _userData = userData ? std::optional(*userData) : std::nullopt;
+    ShowUndoBudget();
+    ShowUndoWindow(false);
+    SetView();
+    ShowDiceTray(IsLocal());
+    if (_botToggle)
+        _botToggle->GetNode().SetActive(false);
+    if (!seat.GetDeactiveBot())
+        ActiveBot();
+    if (ResumedMatch() && MatchSettings().playMode != PlayMode::Team)
+        SetRank(SeatList().GetPlayerRank(id.stringId));
+}
+
+void MultiPlayerUI::SetView() {
+    if (!_userData)
+        return;
+    const PlayerProfile::PlayerData& profile = _userData->playerData;
+    userNameText->SetPlainText(profile.playerName);
+    PlayerProfile::Portrait{profilePic, _frameImage, _frameMaskImage}.Show(profile);
+    diceRollAnimation->SetDiceTexture(
+        InHome<CollectionSystem::DiceHandler>().GetDiceSO().GetDiceOrDefault(profile.activeDiceId));
+}
+
+void MultiPlayerUI::ResetPlayerUI() {
+    BasePlayerUI::ResetPlayerUI();
+    EndTimer();
+    _emoteView->SetActive(false);
+    chatBubble->SetActive(false);
+}
+
+void MultiPlayerUI::OnMyTurn() {
+    ShowDiceTray(true);
+    BasePlayerUI::OnMyTurn();
+}
+
+void MultiPlayerUI::OnTurnEnd() {
+    BasePlayerUI::OnTurnEnd();
+    ShowDiceTray(IsLocal());
+    EndTimer();
+}
+
+bool MultiPlayerUI::IsLocal() const {
+    return player && SeatList().IsLocalPlayer(*player);
+}
+
+void MultiPlayerUI::ShowDiceTray(bool isShown) {
+    dice->GetNode().SetActive(isShown);
+    diceRollAnimation->GetNode().SetActive(isShown);
+}
+
+void MultiPlayerUI::ActiveBot() {
+    player->OnBotEnable();
+    if (_botToggle) {
+        _botToggle->SetOnWithoutNotify(true);
+        _botToggle->GetNode().SetActive(IsLocal());
+    }
+}
+
+void MultiPlayerUI::DeActiveBot() {
+    if (_botToggle)
+        _botToggle->GetNode().SetActive(false);
+    player->OnBotDisable();
+}
+
+void MultiPlayerUI::StartTimer(int maxTime, double endTime) {
+    timeBarView->SetActive(true);
+    ResumeTimer(maxTime, endTime);
+}
+
+void MultiPlayerUI::EndTimer() {
+    StopTask(_timer);
+    timeBarView->SetActive(false);
+}
+
+void MultiPlayerUI::PauseTimer() {
+    StopTask(_timer);
+}
+
+void MultiPlayerUI::ResumeTimer(int maxTime, double endTime) {
+    StopTask(_timer);
+    if (timeBarView->IsActiveSelf())
+        _timer = StartTask(StartTimerCO(maxTime, endTime));
+}
+
+Task MultiPlayerUI::StartTimerCO(int maxTime, double endTime) {
+    for (double left; (left = endTime - Rooms().GetTime()) > 0;) {
+        _timeBar->SetFillAmount(static_cast<float>(left / maxTime));
+        co_await NextFrame();
+    }
+    EndTimer();
+}
+
+bool MultiPlayerUI::IsUndoAvailable() const {
+    return isUndoAvailableThisTurn && _undoToggle && _undoToggle->IsOn() &&
+           InScene<UndoHandler>().GetCurrentGameUndoCountPrefs() > 0;
+}
+
+void MultiPlayerUI::SetDice() {
+    OnDiceAtRest();
+    StopUndoTimer(false);
+    // A turn that is resumed after a move comes here too, and is past undoing.
+    const auto& roller = InScene<DiceRoller>();
+    const bool isUntouched = roller.rollAmounts == roller.totalRollList;
+    // Whether another player can still undo is their device's to say, through their seat.
+    if (isUntouched && player->CanShowUndoTimer() && (!IsLocal() || IsUndoAvailable()))
+        undoTimerCO = StartTask(RunUndoWindow());
+    CheckForTurnOver();
+}
+
+Task MultiPlayerUI::RunUndoWindow() {
+    ShowUndoWindow(true);
+    for (float left = Constants::UNDOTIME + (IsLocal() ? 0 : kRemoteUndoGrace); left > 0; left -= Time::Delta()) {
+        if (_undoTimerImage)
+            _undoTimerImage->SetFillAmount(left / Constants::UNDOTIME);
+        co_await NextFrame();
+    }
+    StopUndoTimer(true);
+}
+
+void MultiPlayerUI::StopUndoTimer(bool checkForTurnOver) {
+    const bool wasRunning = IsUndoTimerRunning();
+    StopTask(undoTimerCO);
+    ShowUndoWindow(false);
+    if (wasRunning && checkForTurnOver)
+        CheckForTurnOver();
+}
+
+void MultiPlayerUI::ShowUndoWindow(bool isOpen) {
+    if (!undoButton)
+        return;
+    undoButton->SetInteractable(isOpen);
+    undoButton->GetNode().SetScale(isOpen ? kOpenUndoScale : 1);
+    _undoTimerImage->SetFillAmount(isOpen ? 1 : 0).GetNode().SetActive(isOpen);
+}
+
+void MultiPlayerUI::ShowUndoBudget() {
+    if (!undoButton)
+        return;
+    const auto& undos = InScene<UndoHandler>();
+    const int left = undos.GetCurrentGameUndoCountPrefs();
+    _remainingUndoText->SetNumber(left);
+    _undoGemText->SetText(left > 0 ? std::to_string(undos.GetCostOfUndo()) : "-");
+}
+
+void MultiPlayerUI::OnUndoTimerButtonClick() {
+    if (!IsUndoTimerRunning() || !IsLocal())
+        return;
+    auto& undos = InScene<UndoHandler>();
+    const int cost = undos.GetCostOfUndo();
+    if (Wallet().GetRewardValue(kGem) < cost)
+        return ShowNotice("Not Enough Gems");
+    Wallet().SubtractRewardValue(kGem, cost);
+    isUndoAvailableThisTurn = false;
+    undos.OnUndoUsed(cost);
+    ShowUndoBudget();
+    player->OnUndoUsed();
+    dice->Roll();
+}
+
+void MultiPlayerUI::OnUndoToggleClick() {
+    _undoOffSign->SetActive(!_undoToggle->IsOn());
+    _undoGemText->GetNode().SetActive(_undoToggle->IsOn());
+}
+
+void MultiPlayerUI::OnPlayerProfileClick() {
+    // PENDING(items): if (_userData) InScene<PlayerProfile::MiniPlayerProfileView>().ShowView(_userData->playerData);
+}
+
+void MultiPlayerUI::OnEmoteButtonClick() {
+    InScene<EmotePopup>().ShowView();
+}
+
+void MultiPlayerUI::OnChatButtonClick() {
+    InScene<ChatPopup>().ShowView();
+}
+
+void MultiPlayerUI::ShowChat(const std::string& chatString) {
+    if (InHome<ChatMassageHandler>().IsPhrase(chatString))
+        _chatText->SetTerm(chatString);
+    else
+        _chatText->SetPlainText(chatString);
+    _emoteView->SetActive(false);
+    chatBubble->SetActive(true);
+    StopTask(_chatHide);
+    _chatHide = StartTask(HideChatLater());
+}
+
+Task MultiPlayerUI::HideChatLater() {
+    co_await RealSeconds(_chatShowTime);
+    chatBubble->SetActive(false);
+}
+
+void MultiPlayerUI::ShowEmote(const ComponentId& emoteId) {
+    const auto* details = InHome<CollectionSystem::EmoteHandler>().GetEmotesSO().GetEmoteDetailsBy(emoteId);
+    if (!details)
+        return;
+    if (emote)
+        emote->Destroy();
+    chatBubble->SetActive(false);
+    _emoteView->SetActive(true);
+    Animator& animator = EngineInstantiate(details->emoteAnimationTemplate, *_emoteContainer);
+    animator.Play(details->animationString);
+    emote = animator.GetNode();
+    StopTask(_emoteHide);
+    _emoteHide = StartTask(HideEmoteLater());
+}
+
+Task MultiPlayerUI::HideEmoteLater() {
+    co_await RealSeconds(kEmoteTime);
+    _emoteView->SetActive(false);
+    emote->Destroy();
+}
+
+}  // namespace Zuvo::Dadova

@@ -1,0 +1,121 @@
+#include "online/set_up/match_set_up_view.h"
+
+#include "core/wallet/data_manager.h"
+#include "engine/ui/text.h"
+#include "engine/ui/toggle.h"
+#include "match/results/winning_reward_handler.h"
+#include "online/connection/connection_manager.h"
+#include "online/matchmaking/base_match_making_handler.h"
+#include "online/notices.h"
+#include "screens/common/open_view.h"
+#include "screens/effects/fx_item_factory.h"
+#include "screens/match/rule_popups.h"
+#include "screens/top_bar/ui_holders.h"
+
+namespace Zuvo::Dadova {
+namespace {
+
+constexpr int kConnectTests = 5;
+constexpr double kConnectTestInterval = 1;
+
+}  // namespace
+
+void MatchSetUpView::OnClassicButtonClick() {
+    PlayClick();
+}
+
+void MatchSetUpView::OnClassicInfoButtonClick() {
+    ClickAndShow<ClassicRulePopup>();
+}
+
+void MatchSetUpView::OnSpanishInfoButtonClick() {
+    ClickAndShow<SpanishRulePopup>();
+}
+
+void MatchSetUpView::OnBack() {
+    if (GetNode().IsInteractable())
+        OnCloseButtonClick();
+}
+
+void MatchSetUpView::UseHandler(BaseMatchMakingHandler& handler) {
+    matchMakingHandler = handler;
+    Connection().SetCurrentMatchMakingHandler(handler);
+}
+
+void MatchSetUpView::SetDefaultData(const GameData& settings) {
+    _gameData = settings;
+    _entryAmountList = InHome<WinningRewardHandler>().GetEntryAmountList();
+    _entryFeeIndex = 0;
+    SetEntryAmountText();
+    SetModeData();
+    OnPrizePoolValueChange();
+}
+
+void MatchSetUpView::StepFee(int step) {
+    const int index = _entryFeeIndex + step;
+    if (index < 0 || index >= std::ssize(_entryAmountList))
+        return;
+    PlayClick();
+    _entryFeeIndex = index;
+    SetEntryAmountText();
+    OnPrizePoolValueChange();
+}
+
+void MatchSetUpView::SetEntryAmountText() {
+    _gameData.entryFee = _entryAmountList.at(_entryFeeIndex);
+    const std::string fee = std::to_string(_gameData.entryFee);
+    _entryAmountText->SetText(CanAffordFee() ? fee : "<color=#800000>" + fee + "</color>");
+    _minusButton->SetInteractable(_entryFeeIndex > 0);
+    _plusButton->SetInteractable(_entryFeeIndex + 1 < std::ssize(_entryAmountList));
+}
+
+void MatchSetUpView::OnPrizePoolValueChange() {
+    _prizePoolText->SetNumber(GetPrizePool());
+}
+
+void MatchSetUpView::SetModeData() {
+    _gameData.gameMode = _spanishToggle->IsOn() ? GameMode::Spanish : GameMode::Classic;
+}
+
+bool MatchSetUpView::CanAffordFee() const {
+    return Wallet().GetRewardValue(kCoin) >= _gameData.entryFee;
+}
+
+Task MatchSetUpView::ConnectBeforeStartingGame(Action action) {
+    ShowBusyView(true);
+    Connection().ClearAllMatchMakingPrefs();
+    Rooms().Connect();
+    for (int test = 0; test < kConnectTests; ++test) {
+        if (Rooms().IsConnectedAndReady()) {
+            ShowBusyView(false);
+            action();
+            co_return;
+        }
+        co_await Seconds(kConnectTestInterval);
+    }
+    ShowBusyView(false);
+    OnConnectFailed();
+}
+
+void MatchSetUpView::OfferFee(Button& button) {
+    if (!button.IsInteractable())
+        return;
+    if (!CanAffordFee())
+        return ShowNotice("Not Enough Coins");
+    button.SetInteractable(false);
+    SetModeData();
+    ShowCurrencyAnimation();
+}
+
+void MatchSetUpView::ShowCurrencyAnimation() {
+    // The fee has passed the coin check, and must not be stepped up while the coins fly.
+    GetNode().SetInteractable(false);
+    InScene<FxItemFactory>().PlayCurrencyReductionAnimation(
+        RewardData::Of(kCoin, _gameData.entryFee), InScene<CoinUIHolder>().currencyImageTransform->GetWorldPosition(),
+        _entryAmountText->GetNode(), Guard(*this, [this] {
+            GetNode().SetInteractable(true);
+            OnCurrencyAnimationComplete();
+        }));
+}
+
+}  // namespace Zuvo::Dadova
