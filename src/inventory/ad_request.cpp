@@ -1,19 +1,23 @@
 #include "inventory/ad_request.h"
 
 #include "core/lookup.h"
-
-
 #include "screens/common/buffering_view.h"
 #include "screens/common/no_ads_popup.h"
 #include "services/ads/ad_manager.h"
+#include "online/connection/connection_manager.h"
+#include "online/connection/connection_views.h"
 
 namespace Zuvo::Dadova {
 
 void WhenOnline(Action proceed) {
     auto& busy = InScene<BufferingView>();
     busy.ShowView();
-    // PENDING(items): ConnectionManager::CheckConnection
-    proceed();
+    Connection().CheckConnection(Guard(busy, [&busy, proceed](bool isOnline) {
+        if (isOnline)
+            return proceed();
+        busy.HideView();
+        InScene<NoInternetView>().ShowView();
+    }));
 }
 
 void RequestRewardAd(Plugins::RewardAdData request) {

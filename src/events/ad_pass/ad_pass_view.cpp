@@ -13,6 +13,8 @@
 #include "screens/common/toast_massage_view.h"
 #include "services/ads/ad_manager.h"
 #include "services/analytics/analytics_handlers.h"
+#include "online/connection/connection_manager.h"
+#include "online/connection/connection_views.h"
 
 namespace Zuvo::AdPass {
 namespace {
@@ -97,15 +99,13 @@ void AdPassView::OnWatchAdButtonClick() {
         return pass.ClaimReward();
     watchButton->SetInteractable(false);
     InScene<BufferingView>().ShowView();
-    // PENDING(rooms): InHome<ConnectionManager>().CheckConnection(Bind(*this,
-    // &AdPassView::OnConnectionChecked));
-    OnConnectionChecked(true);
+    Dadova::Connection().CheckConnection(Bind(*this, &AdPassView::OnConnectionChecked));
 }
 
 void AdPassView::OnConnectionChecked(bool isOnline) {
     if (!isOnline) {
         StopWaiting();
-        // PENDING(rooms): InScene<NoInternetView>().ShowView();
+        InScene<Dadova::NoInternetView>().ShowView();
         return;
     }
     InLoading<AdAnalyricsHandler>().RewardedAdInfoAttempt(kPlace);

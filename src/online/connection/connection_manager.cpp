@@ -14,7 +14,7 @@
 #include "online/peer_input.h"
 #include "platform/http.h"
 #include "platform/settings.h"
-// PENDING(shell): #include "events/fortune/fortune_room_manager.h"
+#include "events/fortune/fortune_room_manager.h"
 #include "match/results/game_over_handler.h"
 #include "match/saved_match_check.h"
 #include "match/seats/base_player_manager.h"
@@ -40,8 +40,7 @@ bool IsOnlineScene(const std::string& scene) {
 }
 
 bool IsFortuneRunGoing() {
-    // PENDING(shell): if (InHome<FortuneRoom::FortuneRoomManager>().isGameStarted) return true;
-    return false;
+    return InHome<FortuneRoom::FortuneRoomManager>().isGameStarted;
 }
 
 bool IsMatchOver() {

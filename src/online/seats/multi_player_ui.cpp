@@ -18,7 +18,7 @@
 #include "online/notices.h"
 #include "online/room_service.h"
 #include "screens/match/dice_roll_animation.h"
-// PENDING(items): #include "inventory/profile/mini_player_profile_view.h"
+#include "inventory/profile/mini_player_profile_view.h"
 
 namespace Zuvo::Dadova {
 namespace {
@@ -198,7 +198,7 @@ void MultiPlayerUI::OnUndoToggleClick() {
 }
 
 void MultiPlayerUI::OnPlayerProfileClick() {
-    // PENDING(items): if (_userData) InScene<PlayerProfile::MiniPlayerProfileView>().ShowView(_userData->playerData);
+    if (_userData) InScene<PlayerProfile::MiniPlayerProfileView>().ShowView(_userData->playerData);
 }
 
 void MultiPlayerUI::OnEmoteButtonClick() {
