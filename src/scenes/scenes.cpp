@@ -4,8 +4,8 @@
 #include "engine/core/scenes.h"
 #include "framework/library_ddol_handle.h"
 #include "framework/standard_behaviour_library.h"
-#include "scenes/loading/loading_scene.h"
 #include "scenes/home/home_scene.h"
+#include "scenes/loading/loading_scene.h"
 #include "scenes/match/match_scene.h"
 #include "scenes/tutorials/tutorials.h"
 
@@ -29,7 +29,7 @@ void RegisterScenes() {
     Register(Constants::TUTORIAL_SCENE, BuildTutorialScene);
 
     Register(Constants::OFFLINEGAMEPLAY_SCENE, BuildOfflineGamePlayScene);
-    // PENDING(match): FakeGamePlay
+    Register(Constants::FAKEGAMEPLAY_SCENE, BuildFakeGamePlayScene);
 
     // PENDING(rooms): OnlineGamePlay
 }

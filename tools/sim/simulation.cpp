@@ -14,7 +14,8 @@ std::unique_ptr<MatchRun> MakeRun(const Options& options, std::uint64_t seed) {
     switch (options.kind) {
         case Kind::Local:
             return MakeLocalRun(options, seed);
-        // PENDING(match): Kind::Public
+        case Kind::Public:
+            return MakePublicRun(options, seed);
         // PENDING(rooms): Kind::Friends
         default:
             throw std::invalid_argument("No such kind of match");

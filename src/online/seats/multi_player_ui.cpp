@@ -1,5 +1,7 @@
 #include "online/seats/multi_player_ui.h"
 
+#include <cmath>
+
 #include "core/wallet/data_manager.h"
 #include "engine/animation/animator.h"
 #include "engine/core/time.h"
@@ -7,6 +9,7 @@
 #include "engine/ui/text.h"
 #include "engine/ui/toggle.h"
 #include "inventory/collection/item_handlers.h"
+#include "inventory/profile/mini_player_profile_view.h"
 #include "inventory/profile/portrait.h"
 #include "match/dice/dice.h"
 #include "match/dice/dice_roller.h"
@@ -18,7 +21,6 @@
 #include "online/notices.h"
 #include "online/room_service.h"
 #include "screens/match/dice_roll_animation.h"
-#include "inventory/profile/mini_player_profile_view.h"
 
 namespace Zuvo::Dadova {
 namespace {
@@ -27,11 +29,16 @@ constexpr float kOpenUndoScale = 1.2f;
 // Another device's undo comes over the network, so its window is held open a little longer here.
 constexpr float kRemoteUndoGrace = 0.9f;
 constexpr double kEmoteTime = 2;
+// The bar moves in steps this fine, so that most frames of a countdown need no drawing.
+constexpr float kTimeBarSteps = 250;
+const Gradient kTimeBarColors({{0.1f, Color::Rgb(0xf24730)},
+                               {0.25f, Color::Rgb(0xffb517)},
+                               {0.4f, Color::Rgb(0x1bd755)}});
 
 }  // namespace
 
-void MultiPlayerUI::Init(IPlayer& seat, const std::string& userName, const PlayerUISpriteData& playerUISpriteData,
-                         const UserData* userData) {
+void MultiPlayerUI::Init(IPlayer& seat, const std::string& userName,
+                         const PlayerUISpriteData& playerUISpriteData, const UserData* userData) {
     BasePlayerUI::Init(seat, userName, playerUISpriteData, userData);
     _userData = userData ? std::optional(*userData) : std::nullopt;
     ShowUndoBudget();
@@ -119,7 +126,8 @@ void MultiPlayerUI::ResumeTimer(int maxTime, double endTime) {
 
 Task MultiPlayerUI::StartTimerCO(int maxTime, double endTime) {
     for (double left; (left = endTime - Rooms().GetTime()) > 0;) {
-        _timeBar->SetFillAmount(static_cast<float>(left / maxTime));
+        const float share = std::ceil(left / maxTime * kTimeBarSteps) / kTimeBarSteps;
+        _timeBar->SetFillAmount(share).SetColor(kTimeBarColors.Evaluate(share));
         co_await NextFrame();
     }
     EndTimer();
@@ -144,7 +152,8 @@ void MultiPlayerUI::SetDice() {
 
 Task MultiPlayerUI::RunUndoWindow() {
     ShowUndoWindow(true);
-    for (float left = Constants::UNDOTIME + (IsLocal() ? 0 : kRemoteUndoGrace); left > 0; left -= Time::Delta()) {
+    for (float left = Constants::UNDOTIME + (IsLocal() ? 0 : kRemoteUndoGrace); left > 0;
+         left -= Time::Delta()) {
         if (_undoTimerImage)
             _undoTimerImage->SetFillAmount(left / Constants::UNDOTIME);
         co_await NextFrame();
@@ -194,11 +203,12 @@ void MultiPlayerUI::OnUndoTimerButtonClick() {
 
 void MultiPlayerUI::OnUndoToggleClick() {
     _undoOffSign->SetActive(!_undoToggle->IsOn());
-    _undoGemText->GetNode().SetActive(_undoToggle->IsOn());
+    _undoGemText->GetNode().GetParent()->SetActive(_undoToggle->IsOn());
 }
 
 void MultiPlayerUI::OnPlayerProfileClick() {
-    if (_userData) InScene<PlayerProfile::MiniPlayerProfileView>().ShowView(_userData->playerData);
+    if (_userData)
+        InScene<PlayerProfile::MiniPlayerProfileView>().ShowView(_userData->playerData);
 }
 
 void MultiPlayerUI::OnEmoteButtonClick() {

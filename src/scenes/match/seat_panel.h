@@ -15,7 +15,6 @@ struct SeatPanelParts {
     Node& tray;
     // 1 for a panel on the right, -1 for one on the left.
     float side;
-    bool isAtBottom;
 };
 
 // The hidden node of the next panel, at its corner of the board. Add the panel's component, then fill it.
