@@ -2,7 +2,6 @@
 
 #include "core/constants.h"
 #include "core/device.h"
-#include "core/shell/language_selection_view.h"
 #include "engine/core/scenes.h"
 #include "engine/core/time.h"
 #include "platform/audio.h"
@@ -25,7 +24,6 @@ App::App(platform::Platform& platform, rooms::Client& rooms, RuntimeOptions opti
     const Runtime::Scope scope(_runtime);
     Zuvo::SetDevice(platform);
     Zuvo::Dadova::SetRooms(rooms);
-    Zuvo::Dadova::LanguageSelectionView::RestoreLanguage();
     Zuvo::Dadova::RegisterScenes();
     Scenes::Load(Zuvo::Constants::LOADING_SCENE);
 }

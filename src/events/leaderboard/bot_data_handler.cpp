@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <set>
 
 #include "core/enum_name.h"
 #include "core/json/json.h"
@@ -29,6 +30,16 @@ constexpr Growth kGrowths[] = {{PlayerStatsTypes::TotalEarnings, 0, 2000},
                                {PlayerStatsTypes::TeamWins, 0, 3},
                                {PlayerStatsTypes::currentGold, -500, 1000}};
 
+// Namesakes look wrong on one board, so a taken name is drawn again, while there is hope of a free one.
+PlayerData DrawProfile(std::set<std::string>& takenNames) {
+    constexpr int kMostDraws = 12;
+    for (int draw = 1;; ++draw) {
+        PlayerData profile = InHome<Dadova::BotDataGenerator>().GetBotData();
+        if (takenNames.insert(profile.playerName).second || draw == kMostDraws)
+            return profile;
+    }
+}
+
 }  // namespace
 
 float BotDetails::GetScorePerGame(std::string_view statisticName) const {
@@ -55,8 +66,9 @@ std::vector<CurrentBotDetails> BotDataHandler::GetNumberOfBotData(int count, con
     const auto counters =
         Utility::DeserializeObject<std::vector<LeaderBoardPlayerStats>>(defaultLeaderBotStatsData);
     std::vector<CurrentBotDetails> bots(std::max(count, 0));
+    std::set<std::string> names;
     for (CurrentBotDetails& bot : bots) {
-        bot.playerData = InHome<Dadova::BotDataGenerator>().GetBotData();
+        bot.playerData = DrawProfile(names);
         bot.playerData.leaderBoardPlayerStats = counters;
         bot.scorePerSessionList = GetAllSessionScore(GetBotDetails());
     }

@@ -80,7 +80,8 @@ void LeaderBoardView::SetAllPlayers() {
     }
     for (std::size_t i = playerDataList.size(); i < playerBarList.size(); ++i)
         playerBarList[i]->HideBar();
-    container->Size(kFill, rowPitch * static_cast<float>(playerDataList.size()));
+    // With room for the pinned row below the last.
+    container->Size(kFill, rowPitch * static_cast<float>(playerDataList.size() + 1));
 }
 
 PlayerBar& LeaderBoardView::GetRow(std::size_t index) {

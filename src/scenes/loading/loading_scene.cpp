@@ -50,6 +50,7 @@ LoadingPercentage& AddLoadingBar(Node& kept) {
 }  // namespace
 
 void BuildLoadingScene(Node& scene) {
+    LanguageSelectionView::RestoreLanguage();
     AddManager<RootLibrary>(scene, "RootLibrary");
     AddManager<BackHandler>(scene, "BackHandler");
     AddSplash(scene);
