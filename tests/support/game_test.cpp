@@ -8,6 +8,7 @@
 #include "core/shell/loading_manager.h"
 #include "core/shell/loading_percentage.h"
 #include "core/shell/scene_handler.h"
+#include "core/wallet/data_manager.h"
 #include "engine/core/node.h"
 #include "engine/ui/text.h"
 
@@ -58,6 +59,16 @@ void GameTest::Restart() {
     game.Kill();
     game.Start();
     WaitForLaunch();
+}
+
+void GameTest::PlayAndQuitAMatch() {
+    const bool offersResume = Wallet().GetGamePlayDataPrefs().has_value();
+    Tap("PassAndPlay");
+    Tap(offersResume ? "Choices/Yes" : "Start");
+    WaitForScene(Constants::OFFLINEGAMEPLAY_SCENE);
+    game.Back();
+    Tap("Choices/Yes");
+    WaitForScene(Constants::HOME_SCENE);
 }
 
 void GameTest::Tap(std::string_view path, double patience) {

@@ -24,6 +24,8 @@ public:
     void WaitForLaunch();
     // Kills the app and waits for its next launch to end.
     void Restart();
+    // From Home into a pass-and-play match and straight back, which loads Home a second time.
+    void PlayAndQuitAMatch();
 
     // Waits until a tap reaches the node, then taps it.
     void Tap(std::string_view path, double patience = kPatience);

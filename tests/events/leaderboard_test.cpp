@@ -1,0 +1,168 @@
+#include "core/event_manager.h"
+#include "core/json/json.h"
+#include "events/events_test.h"
+#include "events/leaderboard/bot_data_handler.h"
+#include "events/leaderboard/leader_board_event_handler.h"
+#include "rooms/config/config_texts.h"
+
+namespace {
+
+using namespace Zuvo;
+using namespace Zuvo::NewLeaderboard;
+using testing::ElementsAre;
+
+// The tests begin on the Monday of a week that counts captures.
+class LeaderboardTest : public EventsTest {
+protected:
+    static void Capture(int pawns) {
+        for (int i = 0; i < pawns; ++i)
+            EventManager::RaiseOnKillPawn();
+    }
+    static int Score() { return Leaderboards().GetLocalPlayerScore("KillEvent"); }
+
+    void OpenTheBoard() {
+        Tap("Tabs/Events");
+        Tap("Joined/KillEvent");
+    }
+};
+
+TEST_P(LeaderboardTest, AnEventIsJoinedClimbedEndedAndClaimedOnce) {
+    Arrive();
+    EXPECT_THAT(DesignEvents("Leaderboard_joined"), ElementsAre("Leaderboard_joined:KillEvent:0"));
+    OpenTheBoard();
+    const int lowRank = std::stoi(TextOf("Pinned/Rank/Value"));
+    EXPECT_GT(lowRank, 50);
+    const int best = std::stoi(TextOf("Rows/Row/Score/Value"));
+    EXPECT_LE(std::stoi(TextOf("Rows/Row#5/Score/Value")), best);
+    game.Back();
+
+    Capture(best);
+    Tap("Joined/KillEvent");
+    EXPECT_FALSE(IsShown("Pinned")) << "a tie goes to the player, whose own row is in sight";
+    game.Drag({540, 1700}, {540, 700});
+    EXPECT_EQ(TextOf("Pinned/Rank/Value"), "1");
+    game.Back();
+
+    const int gems = Gems();
+    game.Skip(7 * kDay);
+    WaitForText("Event Completed");
+    WaitFor("Joined/GoldEvent");
+    Capture(1);
+    EXPECT_EQ(Score(), best) << "captures count no longer";
+
+    Tap("Joined/KillEvent");
+    Tap("EventResult/Stage/Panel/Claim");
+    Tap("Leaderboard/Header/Back");
+    EXPECT_FALSE(IsShown("KillEvent"));
+    Restart();
+    game.Wait(1);
+    EXPECT_FALSE(IsShown("EventResult"));
+    EXPECT_EQ(Gems(), gems + 100);
+    EXPECT_EQ(Score(), 0);
+    EXPECT_THAT(DesignEvents("Leaderboard_ended"), ElementsAre("Leaderboard_ended:KillEvent:0:1"));
+}
+
+TEST_P(LeaderboardTest, AnEndWithoutARewardOpensNoPopup) {
+    Arrive();
+    OpenTheBoard();
+    game.Skip(7 * kDay);
+    WaitForText("Event Complete");
+    game.Wait(2);
+    EXPECT_FALSE(IsShown("EventResult"));
+    game.Back();
+    EXPECT_FALSE(IsShown("KillEvent"));
+}
+
+ON_BOTH_VISITS(LeaderboardTest);
+
+class LeaderboardRecordTest : public GameTest {
+protected:
+    void WinAndComeBackAfter(int days) {
+        GoHome();
+        for (int i = 0; i < 50; ++i)
+            EventManager::RaiseOnKillPawn();
+        game.Step();
+        game.Kill();
+        game.Skip(days * EventsTest::kDay);
+        game.Set("welcomeBackData", std::nullopt);
+        game.Start();
+        WaitForLaunch();
+    }
+    static std::vector<std::string> Joined() {
+        return IdsOf(Leaderboards().activeEventDataList, &ActiveEventData::eventId);
+    }
+};
+
+TEST_F(LeaderboardRecordTest, AWaitingRewardIsOfferedAtLaunch) {
+    WinAndComeBackAfter(18);
+    WaitForText("You finished in place 1");
+    game.Back();
+    WaitUntilGone("EventResult");
+    EXPECT_TRUE(IsShown("Leaderboard"));
+}
+
+TEST_F(LeaderboardRecordTest, AnEventThatComesRoundAgainStartsFromNothing) {
+    WinAndComeBackAfter(28);
+    EXPECT_THAT(Joined(), ElementsAre("KillEvent"));
+    EXPECT_EQ(Leaderboards().GetLocalPlayerScore("KillEvent"), 0);
+    EXPECT_GT(Leaderboards().GetLocalPlayerRank("KillEvent"), 50);
+}
+
+TEST_F(LeaderboardRecordTest, ABadRecordChangesNothingAndAnOperatorsReplacesTheCalendar) {
+    GoHome();
+    for (const char* bad : {"{not json", "{}"}) {
+        game.GetWorld().configOverrides["leaderboard"] = bad;
+        Restart();
+        EXPECT_THAT(Joined(), ElementsAre("KillEvent"));
+    }
+    game.GetWorld().configOverrides["leaderboard"] = R"({"eventDataList":[
+        {"EventId":"Odd","startDate":"2027-02-27T00:00:00","endDate":"2027-03-02T00:00:00","statisticName":"Luck"},
+        {"EventId":"Solo","startDate":"2027-02-27T00:00:00","endDate":"03/02/2027 00:00:00","statisticName":"Win"}]})";
+    Restart();
+    EXPECT_THAT(Joined(), ElementsAre("Solo"));
+    Tap("Tabs/Events");
+    Tap("Joined/Solo");
+    EXPECT_EQ(TextOf("Rows/Row/Rank/Value"), "1");
+}
+
+TEST_F(LeaderboardRecordTest, BotsScoreByTheirSchedule) {
+    game.GetWorld().configOverrides["leaderboard"] = R"({"eventDataList":[
+        {"EventId":"E","startDate":"03/01/2027 08:00:00","endDate":"03/02/2027 20:00:00","statisticName":"Goal"}]})";
+    GoHome();
+    auto& bots = Find<BotDataHandler>();
+    // One game a session at 2.5 points, which rounds to the even 2.
+    bots._botDataSO.botDetailList = {{1, 0, {8, 13, 20}, {{EventType::Goal, 2.5f}}}};
+    CurrentBotDetails bot = bots.GetNumberOfBotData(1, "E").at(0);
+    std::vector<std::string> schedule;
+    for (const SessionScoreData& session : bot.scorePerSessionList)
+        schedule.push_back(session.sessionTime.Format("%d %H:") + std::to_string(session.score));
+    EXPECT_THAT(schedule, ElementsAre("01 13:2", "01 20:4", "02 08:6", "02 13:8"));
+
+    game.Skip(6 * EventsTest::kHour);
+    EXPECT_EQ(bots.GetCurrentSessionScore(bot), 2);
+    game.Skip(EventsTest::kDay);
+    EXPECT_EQ(bots.GetCurrentSessionScore(bot), 8);
+    EXPECT_EQ(BotDataHandler::GetUpdatedPlayerData(bot).lastSessionIndex, 3);
+}
+
+TEST(LeaderboardCalendar, EveryZoneOnEveryDateFindsOneEventRunningAndOneToCome) {
+    for (DateTime utc(2027, 12, 1); utc < DateTime(2028, 3, 5); utc = utc.AddHours(5)) {
+        const std::string text =
+            rooms::ComputeDefaultTexts(static_cast<rooms::Millis>(utc.ToUnixSeconds()) * 1000)
+                .at("leaderboard");
+        const auto events = *Utility::DeserializeObject<LeaderBoardEventConfig>(text).eventDataList;
+        const auto statistics = IdsOf(events, &EventData::statisticName);
+        ASSERT_EQ(std::set(statistics.begin(), statistics.end()).size(), events.size());
+        for (const int zone : {-12, 0, 14}) {
+            const DateTime now = utc.AddHours(zone);
+            SCOPED_TRACE(now.ToString());
+            ASSERT_EQ(
+                std::ranges::count_if(events, [&](const EventData& event) { return event.IsRunningAt(now); }),
+                1);
+            ASSERT_GT(events.back().startDate, now);
+            ASSERT_LE(events.front().startDate, now.AddDays(-12)) << "there is time to claim an ended one";
+        }
+    }
+}
+
+}  // namespace
