@@ -1,0 +1,196 @@
+#include "engine/text/localization.h"
+#include "inventory/chests/chest_system_manager.h"
+#include "inventory/chests/time_handler.h"
+#include "inventory/collection/collection_handler.h"
+#include "inventory/inventory_test.h"
+#include <numeric>
+#include <cmath>
+
+namespace Zuvo::Dadova::ChestSystem {
+
+namespace {
+
+using namespace testing;
+using enum ChestType;
+
+constexpr double kHour = 3600;
+
+class ChestTest : public InventoryTest {
+public:
+    void StartChest(const std::vector<ChestType>& slots) {
+        SeedSlots(slots);
+        GoHome();
+        OpenPage("Chest");
+        Tap("Slots/Slot0");
+        game.Wait(1.5);
+    }
+    std::string TimeLeft() { return TextOf("Opener/Timer/Caption/Time/Value"); }
+    ChestSystemManager& Chests() { return Find<ChestSystemManager>("Home"); }
+};
+
+TEST_F(ChestTest, UnlocksAcrossARestartAndPaysWhatItsCardsShow) {
+    SeedEveryFace();
+    StartChest({Rare});
+    EXPECT_FALSE(Chests().IsChestAvailableInSlot());
+    Tap("Slots/Slot0");
+    WaitForText(Localization::Translate("Slot is Empty"));
+
+    game.Skip(kHour);
+    Restart();
+    OpenPage("Chest");
+    EXPECT_EQ(TimeLeft(), "01h:59m");
+    OpenPage("Home");
+    EXPECT_FALSE(IsShown("Chest/Holder/Icon/Dot"));
+    game.Skip(2 * kHour);
+    WaitFor("Chest/Holder/Icon/Dot");
+
+    OpenPage("Chest");
+    Tap("Opener/Place");
+    game.Back();
+    // Names and amounts in turn; every face was a duplicate, so nothing but currency is left.
+    const std::vector<std::string> cards = TapThroughReveal();
+    Counts shown;
+    for (std::size_t i = 0; i < cards.size(); i += 2)
+        shown[cards[i]] += std::stoi(cards.at(i + 1));
+    EXPECT_GE(cards.size(), 2u * 5);
+    EXPECT_THAT(shown, ElementsAre(Pair("Coins", Count(kCoin) - 2500), Pair("Gems", Count(kGem) - 50)));
+    EXPECT_EQ(StoredText("ActiveChestData"), "null");
+    game.Wait(6);
+    EXPECT_THAT(TextsIn("TopBar"), IsSupersetOf({std::to_string(Count(kCoin)), std::to_string(Count(kGem))}));
+}
+
+TEST_F(ChestTest, GemsOpenTheOpenersChestOrOneInASlot) {
+    StartChest({Common, Rare, Epic});
+    Tap("Slots/Slot2");
+    WaitFor("ChestInfo");
+    EXPECT_FALSE(IsShown("WatchAd"));
+    EXPECT_EQ(TextOf("OpenNow/Price"), "96");
+    Tap("OpenNow");
+    WaitForText("Not enough gems");
+    EXPECT_EQ(Count(kGem), 50);
+
+    Tap("Opener/Place");
+    Tap("OpenNow");
+    WaitFor("Opener/Ready");
+    EXPECT_EQ(Count(kGem), 50 - 11);
+
+    Tap("Slots/Slot1");
+    Tap("OpenNow");
+    const std::vector<std::string> cards = TapThroughReveal();
+    EXPECT_EQ(Count(kGem), 39 - 36 + std::stoi(cards.at(3)));
+    EXPECT_THAT(cards, Contains("NEW"));
+    EXPECT_EQ(Chests().GetEmptySlotsCount(), 2);
+    EXPECT_TRUE(IsShown("Opener/Ready"));
+}
+
+TEST_F(ChestTest, OnlyAWholeAdTakesTimeOff) {
+    StartChest({Common});
+    game.GetDevice().hasAds = false;
+    Tap("Opener/Place");
+    Tap("WatchAd");
+    Tap("AdCard/Close");
+    WaitUntilGone("AdCard");
+    Tap("WatchAd");
+    WaitFor("NoAdsPopup", 30);
+    game.Back();
+    EXPECT_THAT(TimeLeft(), StartsWith("59m"));
+
+    game.GetDevice().hasAds = true;
+    Tap("WatchAd");
+    WatchAd();
+    WaitUntilGone("ChestInfo");
+    EXPECT_THAT(TimeLeft(), StartsWith("29m"));
+    Tap("Opener/Place");
+    WaitFor("OpenNow");
+    EXPECT_FALSE(IsShown("WatchAd"));
+}
+
+TEST_F(ChestTest, AWaitThatEndsUnderThePopupCostsNothing) {
+    StartChest({Rare});
+    Tap("Opener/Place");
+    game.Wait(0.6);
+    game.Skip(3 * kHour);
+    game.Tap("OpenNow");
+    WaitFor("Opener/Ready");
+    EXPECT_EQ(Count(kGem), 50);
+}
+
+TEST_F(ChestTest, AnOpenTimeThatDoesNotParseLeavesTheChestUnlocked) {
+    game.Set("ActiveChestData", R"({"activeChestType":3,"chestOpenTime":"soon"})");
+    GoHome();
+    OpenPage("Chest");
+    Tap("Ready/Open");
+    WaitFor("ChestReveal/Epic");
+    EXPECT_GE(Count(kCoin), 2500 + 1500);
+}
+
+TEST_F(ChestTest, ExtraSlotsNeverShareAnIndex) {
+    SeedSlots({Common, Common});
+    GoHome();
+    Chests().AddSlotForThisChest(Rare);
+    Chests().AddSlotForThisChest(Epic);
+    EXPECT_FALSE(Chests().CanShowAddSlotPopup());
+    OpenPage("Chest");
+    Tap("Slots/Slot2");
+    EXPECT_TRUE(IsShown("Slot2/Locked"));
+
+    Chests().AddSlotForThisChest(Common);
+    EXPECT_EQ(TextOf("Slot2/Time"), "01h:00m");
+    EXPECT_EQ(TextOf("Slot3/Time"), "08h:00m");
+}
+
+TEST_F(ChestTest, OverManyDrawsTheLootFollowsItsTables) {
+    constexpr int kDraws = 4000;
+    GoHome();
+    const auto& collection = Find<CollectionSystem::CollectionHandler>("Home");
+    for (const ChestTemplate& chest : Chests().chestDataSO.chest) {
+        std::map<std::string, double> totals;
+        std::size_t mostCards = 0;
+        for (int draw = 0; draw < kDraws; ++draw) {
+            const std::vector<RewardData> loot = chest.chestRewardDataSO.GiveRewardsData();
+            mostCards = std::max(mostCards, loot.size());
+            for (const RewardData& reward : loot)
+                totals[reward.GetId()] += reward.Quantity;
+        }
+        EXPECT_LE(mostCards, 9u) << "the summary has nine cards";
+
+        for (const auto& entry : chest.chestRewardDataSO.rewardSO) {
+            if (const auto* fixed = dynamic_cast<const FixRewardSO*>(entry.get())) {
+                const Reward& range = fixed->reward;
+                EXPECT_NEAR(totals[range.rewardType.stringId] / kDraws, (range.min + range.max) / 2.0, (range.max - range.min) * 0.02);
+                continue;
+            }
+            const auto& faces = dynamic_cast<const FaceProbabilityReward&>(*entry);
+            const std::vector<float> weights = faces.GetProbabilityList();
+            const double perWeight = kDraws * (faces.Min + faces.Max) / 2.0 / std::accumulate(weights.begin(), weights.end(), 0.0);
+            for (const ProbabilityReward& row : faces.probabilityRewardList) {
+                const auto& set = faces.GetFaces().GetFacesDetailsByDiceID(row.rewardType);
+                const double expected = perWeight * row.probability / static_cast<double>(set.size());
+                for (const auto& face : set) {
+                    EXPECT_NEAR(totals[face.faceId.stringId], expected, 4.5 * std::sqrt(expected)) << face.faceId.stringId;
+                    EXPECT_NE(collection.IsDice(face.faceId), collection.IsToken(face.faceId));
+                }
+            }
+        }
+    }
+}
+
+TEST_F(ChestTest, OnlyFacesOwnedBeforeTheChestAreConverted) {
+    GoHome();
+    const auto converted = Chests().ConvertDuplicateReward(
+        {RewardData::Of("DiceRuby1", 1), RewardData::Of("DiceRuby1", 1), RewardData::Of(kCoin, 50), RewardData::Of("DiceClassic2", 1), RewardData::Of("TokenClassicRed", 1)}, Epic);
+    std::vector<std::string> texts;
+    for (const RewardData& reward : converted)
+        texts.push_back(reward.GetId() + " " + std::to_string(reward.Quantity));
+    EXPECT_THAT(texts, ElementsAre("DiceRuby1 1", "DiceRuby1 1", "Coin 50", "Gem 3", "Gem 4"));
+}
+
+TEST(ChestTime, ShowsTheTwoLargestUnits) {
+    const std::pair<double, const char*> cases[] = {{59.6, "00m:59s"}, {3600, "01h:00m"}, {3725, "01h:02m"}, {86399, "23h:59m"}, {90000, "01d 01h"}};
+    for (const auto& [seconds, text] : cases)
+        EXPECT_EQ(TimeHandler::GetRemainingTimeString(seconds), text);
+}
+
+}  // namespace
+
+}  // namespace Zuvo::Dadova::ChestSystem

@@ -1,0 +1,103 @@
+
+
+
+#include "inventory/inventory_test.h"
+#include "app/app.h"
+#include "engine/core/runtime.h"
+#include "engine/input/input_dispatcher.h"
+
+namespace Zuvo::Dadova {
+
+namespace {
+
+using namespace testing;
+
+// Something that takes a price, or uses up a chance, and gives goods.
+struct Deal {
+    const char* name;
+    // From Home up to the deciding tap.
+    std::vector<const char*> way;
+    const char* tap;
+    // The stored records that hold the price and the goods.
+    const char* priceKey;
+    const char* goodsKey;
+};
+
+const Deal kDeals[] = {
+    {"Avatar", {"Header/Profile", "AvatarTab", "AvatarCat"}, "Buy", "walletCurrencies", "walletAvatars"},
+    {"Frame", {"Header/Profile", "FrameTab", "FrameFrost"}, "Buy", "walletCurrencies", "walletFrames"},
+    {"Board", {"Tabs/Collection", "BoardsTab", "BoardForest"}, "Buy", "walletCurrencies", "walletBoards"},
+    {"Emote", {"Tabs/Collection", "EmotesTab", "EmoteCool"}, "Bubble/Buy", "walletCurrencies", "walletEmotes"},
+    {"DiceReward", {"Tabs/Collection", "DiceRuby"}, "Collect", "currentDiceCardData", "walletCurrencies"},
+    {"Level", {}, "LevelPopup/Stage/Panel/Claim", "xpData", "walletCurrencies"},
+    {"ChestClaim", {"Tabs/Chest"}, "Ready/Open", "ActiveChestData", "walletCurrencies"},
+    {"ChestSpeedUp", {"Tabs/Chest", "Opener/Place"}, "OpenNow", "walletCurrencies", "ActiveChestData"},
+    {"SlotChest", {"Tabs/Chest", "Slots/Slot0"}, "OpenNow", "SlotData", "walletCurrencies"},
+};
+
+class PaymentTest : public InventoryTest, public WithParamInterface<Deal> {
+public:
+    // What a launch after a kill would find.
+    std::optional<platform::PreferenceValue> Committed(const char* key) {
+        const platform::PreferenceValues values = game.GetDevice().storage.Load();
+        return values.contains(key) ? std::optional(values.at(key)) : std::nullopt;
+    }
+
+    Vec2 GoToTheTap() {
+        const std::string name = GetParam().name;
+        SeedEveryFace();
+        SeedSlots({ChestType::Common});
+        // Enough to pay twice.
+        SeedWallet("walletCurrencies", {{kCoin, 9000}, {kGem, 500}, {kXp, name == "Level" ? 900 : 0}});
+        const std::string day = name == "ChestClaim" ? "02/01" : "03/02";
+        game.Set("ActiveChestData", R"({"activeChestType":2,"chestOpenTime":")" + day + R"(/2027 00:00:00"})");
+        GoHome();
+        for (const char* step : GetParam().way) {
+            Tap(step);
+            game.Wait(0.8);
+        }
+        WaitUntil([&] { return IsTappable(GetParam().tap); }, GetParam().tap);
+        return game.FindAll(GetParam().tap).at(0).rect.GetCenter();
+    }
+};
+
+TEST_P(PaymentTest, IsWholeAtEveryFrameAndADoubleTapMakesItOnce) {
+    const Deal& deal = GetParam();
+    const Vec2 point = GoToTheTap();
+    const auto state = [&] { return std::pair(Committed(deal.priceKey), Committed(deal.goodsKey)); };
+    const auto before = state();
+
+    // Every frame's commit is a moment at which the game could be killed.
+    std::vector<decltype(state())> states{before};
+    const auto watch = [&] {
+        if (state() != states.back())
+            states.push_back(state());
+        return false;
+    };
+    InputDispatcher& input = game.GetApp().GetRuntime().GetInput();
+    int walletWrites = 0;
+    for (int taps = 0; taps < 2; ++taps) {
+        const std::string wallet = StoredText("walletCurrencies");
+        input.PointerDown(point);
+        input.PointerUp(point);
+        game.WaitUntil(watch, 0.05);
+        walletWrites += wallet != StoredText("walletCurrencies");
+    }
+    game.WaitUntil(watch, 3);
+
+    EXPECT_EQ(walletWrites, 1);
+    ASSERT_GE(states.size(), 2u);
+    EXPECT_NE(states[1].first, before.first);
+    EXPECT_NE(states[1].second, before.second);
+
+    const auto goods = Committed(deal.goodsKey);
+    EXPECT_EQ(goods, states[1].second);
+    Restart();
+    EXPECT_EQ(Committed(deal.goodsKey), goods);
+}
+
+INSTANTIATE_TEST_SUITE_P(, PaymentTest, ValuesIn(kDeals), [](const auto& entry) { return entry.param.name; });
+
+}  // namespace
+
+}  // namespace Zuvo::Dadova

@@ -1,0 +1,161 @@
+#include "core/event_manager.h"
+#include "engine/text/localization.h"
+#include "inventory/inventory_test.h"
+#include "inventory/profile/mini_player_profile_view.h"
+#include "inventory/profile/player_profile_manager.h"
+#include "online/bots/bot_data_generator.h"
+
+namespace Zuvo::PlayerProfile {
+
+namespace {
+
+using namespace Dadova;
+using namespace testing;
+using enum PlayerStatsTypes;
+
+class ProfileTest : public InventoryTest {
+public:
+    PlayerProfileManager& Profile() { return Find<PlayerProfileManager>("Home"); }
+    PlayerData Stored() { return Profile().GetPlayerDataPrefs().value(); }
+
+    void Rename(const std::string& name) {
+        Tap("NameField");
+        for (int i = 0; i < 20; ++i)
+            game.PressKey(engine::Key::Backspace);
+        if (!name.empty())
+            game.Type(name);
+        game.PressKey(engine::Key::Enter);
+    }
+};
+
+TEST_F(ProfileTest, LevelsAreClaimedOneAtATime) {
+    SeedWallet("walletCurrencies", {{kXp, 260}});
+    GoHome();
+    Tap("LevelPopup/Stage/Panel/Claim");
+    EXPECT_EQ(Count(kCoin), 3000);
+    EXPECT_EQ(StoredInt("xpData"), 1);
+
+    Tap("LevelPopup/Stage/Panel/Claim");
+    EXPECT_EQ(Count(kGem), 60);
+    WaitForText("260 / 450");
+    EXPECT_FALSE(IsTappable("LevelPopup/Stage/Panel/Claim"));
+    EXPECT_THAT(DesignEvents("XP_reward_claimed"), SizeIs(2));
+
+    Restart();
+    EXPECT_FALSE(IsShown("LevelPopup"));
+    EXPECT_EQ(TextOf("Header/Profile/Title"), "Wanderer");
+}
+
+TEST_F(ProfileTest, TheLastLevelIsClaimedOnce) {
+    GoHome();
+    Profile().SetValueInPlayerStats(Level, 30);
+    Wallet().SetRewardValue(kXp, 1'000'000);
+    Tap("LevelPopup/Stage/Panel/Claim");
+    WaitFor("Finished");
+    EXPECT_FALSE(IsTappable("LevelPopup/Stage/Panel/Claim"));
+    EXPECT_EQ(Stored().GetPlayerStatsValue(Level), 30);
+    EXPECT_EQ(Count(kGem), 200);
+}
+
+TEST_F(ProfileTest, ANameIsCheckedAndACountryPicked) {
+    GoHome();
+    Tap("Header/Profile");
+    const std::pair<const char*, const char*> refusals[] = {
+        {"Ana 2", "Name should not contain special characters"}, {"", "Name should not be empty"},
+        {"Zoë", "Name should not contain special characters"}, {"Abcdefghijklm", "Maximum length of name should be"}};
+    for (const auto& [name, term] : refusals) {
+        Rename(name);
+        WaitForText(Localization::Translate(term, {{"VALUE_1", "12"}}));
+        EXPECT_EQ(TextOf("NameField/Value"), "Rook");
+    }
+    Rename("Abcdefghijkl");
+
+    Tap("Identity/Country");
+    Tap("Content/Turkey");
+    game.Back();
+    Tap("ProfileScreen/Header/Back");
+    EXPECT_EQ(TextOf("Header/Profile/Name"), "Abcdefghijkl");
+    EXPECT_EQ(Stored().playerName, "Abcdefghijkl");
+    EXPECT_EQ(Stored().currentSelectedCountry, "Turkey");
+}
+
+TEST_F(ProfileTest, OnlyOwnedAvatarsAndFramesAreApplied) {
+    SeedWallet("walletCurrencies", {{kCoin, 499}, {kGem, 70}});
+    GoHome();
+    Tap("Header/Profile");
+    Tap("AvatarTab");
+    Tap("AvatarPanda");
+    EXPECT_EQ(Stored().avatarId, "AvatarPanda");
+
+    Tap("AvatarCat");
+    Tap("Buy");
+    EXPECT_EQ(Count(kCoin), 499);
+    EXPECT_FALSE(IsShown("Apply"));
+    game.Back();
+
+    // The cat is still the avatar panel's preview.
+    Tap("FrameTab");
+    Tap("FrameFrost");
+    Tap("Buy");
+    Tap("Apply");
+    EXPECT_EQ(Stored().frameId, "FrameFrost");
+    EXPECT_EQ(Stored().avatarId, "AvatarPanda");
+    EXPECT_FALSE(IsShown("FrameFrost/Locked"));
+
+    Tap("AvatarTab");
+    Tap("AvatarTiger");
+    WaitFor("Buy");
+    EXPECT_FALSE(IsShown("Apply"));
+    Tap("Buy");
+    Tap("Apply");
+    EXPECT_EQ(Stored().avatarId, "AvatarTiger");
+    EXPECT_EQ(Count(kGem), 0);
+}
+
+TEST_F(ProfileTest, MatchesMoveTheCountersAndALossEndsTheStreak) {
+    GoHome();
+    for (auto result : {EventManager::RaiseOnGameWon, EventManager::RaiseOnGameLost, EventManager::RaiseOnGameWon}) {
+        EventManager::RaiseOnGamePlayed();
+        result();
+    }
+    EventManager::RaiseOnTeamGameWon();
+    EventManager::RaiseOnCoinEarned(700);
+    game.Step();
+    Restart();
+    Tap("Header/Profile");
+    const std::pair<std::string, const char*> figures[] = {{"GamesWon", "2"}, {"WinRate", "66%"}, {"WinStreak", "1"}, {"TeamWins", "1"}, {"TwoPlayerWins", "0"}, {"TotalEarnings", "700"}, {"currentGold", "2500"}};
+    for (const auto& [name, figure] : figures)
+        EXPECT_EQ(TextOf(name + "/Words/Value"), figure) << name;
+}
+
+TEST_F(ProfileTest, AnOldEmoteDeckMovesIntoTheRecord) {
+    GoHome();
+    game.Set("currentEmotesCardData", R"({"curreEmoteDack":[{"slotId":0,"emoteId":{"stringId":"EmoteFire"}}]})");
+    game.Step();
+    Restart();
+    EXPECT_TRUE(Stored().currentEmotesData->Holds("EmoteFire"));
+    EXPECT_FALSE(game.Get("currentEmotesCardData"));
+}
+
+TEST_F(ProfileTest, BotsResembleThePlayerAndShowOnTheMiniCard) {
+    GoHome();
+    Profile().SetValueInPlayerStats(GamesWon, 3);
+    Profile().SetValueInPlayerStats(Level, 40);
+    PlayerData bot;
+    for (int i = 0; i < 200; ++i) {
+        bot = Find<BotDataGenerator>("Home").GetBotData();
+        EXPECT_EQ(bot.GetPlayerStatsValue(GamesWon), 3);
+        EXPECT_THAT(bot.GetPlayerStatsValue(Level), AllOf(Ge(1), Le(15)));
+        EXPECT_THAT(bot.playerStats, Each(Field(&PlayerStats::StatsAmount, Ge(0))));
+        EXPECT_EQ(bot.id, "");
+    }
+    bot.avatarId = bot.frameId = bot.currentSelectedCountry = "FromANewerBuild";
+    Find<MiniPlayerProfileView>().ShowView(bot);
+    WaitForText(bot.playerName);
+    Tap("StatsTab");
+    EXPECT_EQ(TextOf("TotalEarnings/Words/Value"), std::to_string(bot.GetPlayerStatsValue(TotalEarnings)));
+}
+
+}  // namespace
+
+}  // namespace Zuvo::PlayerProfile
