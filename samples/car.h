@@ -10,8 +10,8 @@ struct SceneIDs {
 };
 
 class ICar {
-protected:
-    ~ICar() = default;
+public:
+    virtual ~ICar() = default;
 };
 
 struct CarData {

@@ -1,19 +1,19 @@
 #include "inventory/ad_request.h"
 
 #include "core/lookup.h"
+#include "online/connection/connection_manager.h"
+#include "online/connection/connection_views.h"
 #include "screens/common/buffering_view.h"
 #include "screens/common/no_ads_popup.h"
 #include "services/ads/ad_manager.h"
-#include "online/connection/connection_manager.h"
-#include "online/connection/connection_views.h"
 
 namespace Zuvo::Dadova {
 
 void WhenOnline(Action proceed) {
     auto& busy = InScene<BufferingView>();
     busy.ShowView();
-    Connection().CheckConnection(Guard(busy, [&busy, proceed](bool isOnline) {
-        if (isOnline)
+    InHome<ConnectionManager>().CheckConnection(Guard(busy, [&busy, proceed](bool isConnected) {
+        if (isConnected)
             return proceed();
         busy.HideView();
         InScene<NoInternetView>().ShowView();
@@ -36,7 +36,8 @@ void RequestRewardAd(Plugins::RewardAdData request) {
     };
     request.adShowAction = afterOverlay(request.adShowAction);
     request.adWatchedAction = afterOverlay(request.adWatchedAction);
-    request.adFailedAction = afterOverlay(request.adFailedAction, CustomBehaviour::FindObjFromLibrary<NoAdsPopup>());
+    request.adFailedAction =
+        afterOverlay(request.adFailedAction, CustomBehaviour::FindObjFromLibrary<NoAdsPopup>());
     InLoading<Plugins::AdManager>().ShowRewardAd(std::move(request));
 }
 

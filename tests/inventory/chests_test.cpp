@@ -1,10 +1,10 @@
+#include <cmath>
+#include <numeric>
 #include "engine/text/localization.h"
 #include "inventory/chests/chest_system_manager.h"
 #include "inventory/chests/time_handler.h"
 #include "inventory/collection/collection_handler.h"
 #include "inventory/inventory_test.h"
-#include <numeric>
-#include <cmath>
 
 namespace Zuvo::Dadova::ChestSystem {
 
@@ -87,15 +87,17 @@ TEST_F(ChestTest, OnlyAWholeAdTakesTimeOff) {
     StartChest({Common});
     game.GetDevice().hasAds = false;
     Tap("Opener/Place");
+
+    Tap("WatchAd");
+    WaitFor("NoAdsPopup", 30);
+    Tap("NoAdsPopup/Stage/Panel/Ok");
+
+    game.GetDevice().hasAds = true;
     Tap("WatchAd");
     Tap("AdCard/Close");
     WaitUntilGone("AdCard");
-    Tap("WatchAd");
-    WaitFor("NoAdsPopup", 30);
-    game.Back();
     EXPECT_THAT(TimeLeft(), StartsWith("59m"));
 
-    game.GetDevice().hasAds = true;
     Tap("WatchAd");
     WatchAd();
     WaitUntilGone("ChestInfo");
@@ -157,17 +159,20 @@ TEST_F(ChestTest, OverManyDrawsTheLootFollowsItsTables) {
         for (const auto& entry : chest.chestRewardDataSO.rewardSO) {
             if (const auto* fixed = dynamic_cast<const FixRewardSO*>(entry.get())) {
                 const Reward& range = fixed->reward;
-                EXPECT_NEAR(totals[range.rewardType.stringId] / kDraws, (range.min + range.max) / 2.0, (range.max - range.min) * 0.02);
+                EXPECT_NEAR(totals[range.rewardType.stringId] / kDraws, (range.min + range.max) / 2.0,
+                            (range.max - range.min) * 0.02);
                 continue;
             }
             const auto& faces = dynamic_cast<const FaceProbabilityReward&>(*entry);
             const std::vector<float> weights = faces.GetProbabilityList();
-            const double perWeight = kDraws * (faces.Min + faces.Max) / 2.0 / std::accumulate(weights.begin(), weights.end(), 0.0);
+            const double perWeight =
+                kDraws * (faces.Min + faces.Max) / 2.0 / std::accumulate(weights.begin(), weights.end(), 0.0);
             for (const ProbabilityReward& row : faces.probabilityRewardList) {
                 const auto& set = faces.GetFaces().GetFacesDetailsByDiceID(row.rewardType);
                 const double expected = perWeight * row.probability / static_cast<double>(set.size());
                 for (const auto& face : set) {
-                    EXPECT_NEAR(totals[face.faceId.stringId], expected, 4.5 * std::sqrt(expected)) << face.faceId.stringId;
+                    EXPECT_NEAR(totals[face.faceId.stringId], expected, 4.5 * std::sqrt(expected))
+                        << face.faceId.stringId;
                     EXPECT_NE(collection.IsDice(face.faceId), collection.IsToken(face.faceId));
                 }
             }
@@ -178,7 +183,9 @@ TEST_F(ChestTest, OverManyDrawsTheLootFollowsItsTables) {
 TEST_F(ChestTest, OnlyFacesOwnedBeforeTheChestAreConverted) {
     GoHome();
     const auto converted = Chests().ConvertDuplicateReward(
-        {RewardData::Of("DiceRuby1", 1), RewardData::Of("DiceRuby1", 1), RewardData::Of(kCoin, 50), RewardData::Of("DiceClassic2", 1), RewardData::Of("TokenClassicRed", 1)}, Epic);
+        {RewardData::Of("DiceRuby1", 1), RewardData::Of("DiceRuby1", 1), RewardData::Of(kCoin, 50),
+         RewardData::Of("DiceClassic2", 1), RewardData::Of("TokenClassicRed", 1)},
+        Epic);
     std::vector<std::string> texts;
     for (const RewardData& reward : converted)
         texts.push_back(reward.GetId() + " " + std::to_string(reward.Quantity));
@@ -186,7 +193,8 @@ TEST_F(ChestTest, OnlyFacesOwnedBeforeTheChestAreConverted) {
 }
 
 TEST(ChestTime, ShowsTheTwoLargestUnits) {
-    const std::pair<double, const char*> cases[] = {{59.6, "00m:59s"}, {3600, "01h:00m"}, {3725, "01h:02m"}, {86399, "23h:59m"}, {90000, "01d 01h"}};
+    const std::pair<double, const char*> cases[] = {
+        {59.6, "00m:59s"}, {3600, "01h:00m"}, {3725, "01h:02m"}, {86399, "23h:59m"}, {90000, "01d 01h"}};
     for (const auto& [seconds, text] : cases)
         EXPECT_EQ(TimeHandler::GetRemainingTimeString(seconds), text);
 }

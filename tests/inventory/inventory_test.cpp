@@ -1,4 +1,4 @@
-#include "tests/inventory/inventory_test.h"
+#include "inventory/inventory_test.h"
 
 #include "core/tuning.h"
 #include "core/wallet/reward_item_data.h"
@@ -17,14 +17,18 @@ void InventoryTest::SeedWallet(const std::string& key, const Counts& counts) {
 void InventoryTest::SeedSlots(const std::vector<ChestType>& chests) {
     ChestSystem::AllSlotData slots;
     for (ChestType chest : chests)
-        slots.slotDataList.push_back({.chestType = chest, .slotIndex = static_cast<int>(slots.slotDataList.size())});
+        slots.slotDataList.push_back(
+            {.chestType = chest, .slotIndex = static_cast<int>(slots.slotDataList.size())});
     game.Set("SlotData", Utility::SerializeObject(slots));
 }
 
 void InventoryTest::SeedEveryFace() {
-    for (const auto& [key, file] : {std::pair("walletDice", "dice_faces"), std::pair("walletTokens", "token_colors")}) {
+    for (const auto& [key, file] :
+         {std::pair("walletDice", "dice_faces"), std::pair("walletTokens", "token_colors")}) {
         Counts counts;
-        for (const std::string& id : LoadTuning<CollectionSystem::FacesSO>("catalogues/" + std::string(file) + ".json").GetAllFaceDataIds())
+        for (const std::string& id :
+             LoadTuning<CollectionSystem::FacesSO>("catalogues/" + std::string(file) + ".json")
+                 .GetAllFaceDataIds())
             counts[id] = 1;
         SeedWallet(key, counts);
     }

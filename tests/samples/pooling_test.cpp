@@ -1,5 +1,5 @@
-#include "engine/stage_test.h"
 #include "engine/core/scenes.h"
+#include "engine/stage_test.h"
 #include "framework/pooled_behaviour_library.h"
 #include "framework/root_library.h"
 #include "samples/car.h"
@@ -10,7 +10,9 @@ namespace MorvaneFramework::Samples {
 namespace {
 
 using namespace engine;
-using namespace testing;
+using testing::ElementsAre;
+using testing::HasSubstr;
+using testing::ThrowsMessage;
 
 class PoolingTest : public StageTest {
 protected:
@@ -20,7 +22,9 @@ protected:
             auto& library = scene.AddChild("Library").Add<PooledBehaviourLibrary>(SceneId{SceneIDs::Scene1});
             library.executionMode = mode;
             car = scene.AddChild("Car").Add<Car>();
-            car->sportsCarTemplate = [](Node& parent) -> auto& { return parent.AddChild("Sports").Add<SportsCar>(); };
+            car->sportsCarTemplate = [](Node & parent) -> auto& {
+                return parent.AddChild("Sports").Add<SportsCar>();
+            };
             library.Scan(scene);
         });
         Scenes::Load(SceneIDs::Scene1);
@@ -65,9 +69,12 @@ TEST_F(PoolingTest, TheSampleTourRunsAndLeavesNothingBehind) {
     Load(ExecutionMode::MANAGED_REFERENCES);
     car->sportsCarId = ComponentId::Of("Fast");
     car->itr = 10;
-    for (auto step : {&Car::SpawnSportsCar, &Car::UnregisterSportsCar, &Car::RegisterSportsCar, &Car::ReidentifySportsCar, &Car::PoolSportsCar, &Car::TakeSportsCarBack, &Car::TimePooling})
+    for (auto step :
+         {&Car::SpawnSportsCar, &Car::UnregisterSportsCar, &Car::RegisterSportsCar, &Car::ReidentifySportsCar,
+          &Car::PoolSportsCar, &Car::TakeSportsCarBack, &Car::TimePooling})
         (*car.*step)();
-    for (auto query : {&Car::FindByType, &Car::FindById, &Car::FindOnSceneObject, &Car::FindInOtherLibrary, &Car::TimeComponentSearch})
+    for (auto query : {&Car::FindByType, &Car::FindById, &Car::FindOnSceneObject, &Car::FindInOtherLibrary,
+                       &Car::TimeComponentSearch})
         (*car.*query)();
     EXPECT_EQ(car->FindObjectFromLibraryById<SportsCar>(car->sportsCarId), car->sportsCar);
     car->DestroySportsCar();

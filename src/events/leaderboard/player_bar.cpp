@@ -5,6 +5,7 @@
 #include "engine/ui/image.h"
 #include "engine/ui/text.h"
 #include "events/leaderboard/leader_board_event_handler.h"
+#include "inventory/profile/mini_player_profile_view.h"
 
 namespace Zuvo::NewLeaderboard {
 
@@ -39,7 +40,7 @@ void PlayerBar::SetReward(int rank, const std::string& eventId) {
 }
 
 void PlayerBar::OnPlayerProfileButtonClick() {
-    // PENDING(items): InScene<MiniPlayerProfileView>().ShowView(_playerData)
+    InScene<PlayerProfile::MiniPlayerProfileView>().ShowView(_playerData);
 }
 
 void PlayerBar::SetEventScoreImage(Sprite sprite) {
