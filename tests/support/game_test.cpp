@@ -4,7 +4,7 @@
 
 #include <nlohmann/json.hpp>
 
-#include "core/kept_libraries.h"
+#include "core/lookup.h"
 #include "core/shell/loading_manager.h"
 #include "core/shell/loading_percentage.h"
 #include "core/shell/scene_handler.h"
@@ -49,7 +49,7 @@ void GameTest::GoHome() {
 
 void GameTest::WaitForLaunch() {
     game.Step();
-    const engine::Ref<LoadingManager> loading = FindInLoading<LoadingManager>();
+    const engine::Ref<LoadingManager> loading = InLoading<LoadingManager>();
     WaitUntil(
         [&] { return loading->IsDone() && !loading->panelLoadingPercentageView->GetNode().IsActiveSelf(); },
         "the end of loading", kLongestLaunch);
@@ -95,10 +95,8 @@ void GameTest::WaitForText(std::string_view part, double patience) {
 
 void GameTest::WaitForScene(std::string_view name, double patience) {
     const auto hasArrived = [&] {
-        if (game.GetScene() != name)
-            return false;
-        const auto scenes = name == Constants::LOADING_SCENE ? nullptr : FindInHome<SceneHandler>();
-        return !scenes || !scenes->IsInTransition();
+        return game.GetScene() == name &&
+               (name == Constants::LOADING_SCENE || !InHome<SceneHandler>().IsInTransition());
     };
     WaitUntil(hasArrived, fmt::format("the scene {}", name), patience);
 }

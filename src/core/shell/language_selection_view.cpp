@@ -5,7 +5,7 @@
 #include "core/audio/sound_manager.h"
 #include "core/device.h"
 #include "core/event_manager.h"
-#include "core/kept_libraries.h"
+#include "core/lookup.h"
 
 namespace Zuvo::Dadova {
 namespace {
@@ -89,7 +89,7 @@ void LanguageSelectionView::OnCloseClick() {
 }
 
 void LanguageSelectionView::ButtonClick() {
-    if (const auto sounds = FindInLoading<SoundManager>())
+    if (const auto sounds = FindObjectFromOtherSceneLibrary<SoundManager>(Constants::LOADING_SCENE))
         sounds->PlaySfx(SFXType::Clicked);
 }
 

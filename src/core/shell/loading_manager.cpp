@@ -3,18 +3,18 @@
 #include <fmt/format.h>
 
 #include "core/device.h"
-#include "core/kept_libraries.h"
+#include "core/lookup.h"
 #include "core/shell/language_selection_view.h"
 #include "core/shell/loading_percentage.h"
 #include "core/time/custom_timer.h"
 #include "engine/core/log.h"
 #include "engine/core/scenes.h"
 #include "engine/core/time.h"
+#include "online/connection/connection_manager.h"
 #include "platform/system.h"
 #include "screens/popups/terms_and_condition_view.h"
-#include "services/config/application_update.h"
 #include "screens/tutorials/tutorial_manager.h"
-#include "online/connection/connection_manager.h"
+#include "services/config/application_update.h"
 
 namespace Zuvo::Dadova {
 namespace {
@@ -70,14 +70,16 @@ Task LoadingManager::DoLoadScene(std::string sceneName) {
     bar->SetProgress(50);
     co_await NextFrame();
 
-    while (!*ConnectionManager::IsReadyToLoadGame) co_await NextFrame();
+    while (!*ConnectionManager::IsReadyToLoadGame)
+        co_await NextFrame();
     LogStep("IsReadyToLoadGame---");
     bar->SetProgress(70);
     co_await RealSeconds(kBeforeFullSeconds);
     bar->SetProgress(LoadingPercentage::kFull);
     co_await RealSeconds(kAfterFullSeconds);
 
-    if (Scenes::GetActiveName() == Constants::HOME_SCENE) FindObjectFromLibrary<TutorialManager>()->CheckForTutorial();
+    if (Scenes::GetActiveName() == Constants::HOME_SCENE)
+        FindObjectFromLibrary<TutorialManager>()->CheckForTutorial();
     _isDone = true;
     LogStep("End---");
 }
@@ -96,8 +98,8 @@ Task LoadingManager::WaitForUpdateGate() {
     const double patienceEnds = Time::RealNow() + kLongestServicesWait;
     while (!ApplicationUpdateManager::canStartGame()) {
         // An empty text has the gate judge by the stored record.
-        if (Time::RealNow() >= patienceEnds && !FindInLoading<ApplicationUpdateManager>()->HasDecided())
-            FindInLoading<ApplicationUpdateConfig>()->Init("");
+        if (Time::RealNow() >= patienceEnds && !InLoading<ApplicationUpdateManager>().HasDecided())
+            InLoading<ApplicationUpdateConfig>().Init("");
         co_await NextFrame();
     }
 }

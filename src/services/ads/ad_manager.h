@@ -2,7 +2,7 @@
 
 #include <vector>
 
-#include "core/kept_libraries.h"
+#include "core/lookup.h"
 #include "services/ads/reward_ad_type.h"
 
 namespace Zuvo::Dadova::Plugins {
@@ -32,7 +32,7 @@ private:
     std::vector<RewardAdTypeData> rewardAdTypeDatas;
 };
 
-// Where features ask for an ad: FindInLoading<AdManager>()->ShowRewardAd({...}).
+// Where features ask for an ad: InLoading<AdManager>().ShowRewardAd({...}).
 class AdManager : public CustomBehaviour {
 public:
     void Init(std::function<void()> onComplete = {});

@@ -30,7 +30,7 @@ EventParameters MatchParameters(GameMode gameMode, PlayMode playMode, int entryF
 }  // namespace
 
 void AnalyticsHandler::OnStart() {
-    analyticsManager = FindInLoading<AnalyticsManager>();
+    analyticsManager = InLoading<AnalyticsManager>();
 }
 
 void AnalyticsHandler::Report(const std::string& name, const EventParameters& parameters) {

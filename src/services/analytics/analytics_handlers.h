@@ -6,7 +6,7 @@
 
 // The handlers that turn game facts into events. All live in the "Loading" library:
 //
-//     FindInLoading<GamePlayAnalyticsHandler>()->GemSpend(GemSpendLocation::ChestOpen, price);
+//     InLoading<GamePlayAnalyticsHandler>().GemSpend(GemSpendLocation::ChestOpen, price);
 namespace Zuvo::Dadova::Analytics {
 
 class AnalyticsHandler : public CustomBehaviour {

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "core/kept_libraries.h"
+#include "core/lookup.h"
 #include "services/analytics/firebase_analytics_manager.h"
 #include "services/analytics/flurry_manager.h"
 #include "services/analytics/game_analytics_manager.h"

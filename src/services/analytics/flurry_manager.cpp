@@ -27,7 +27,7 @@ void FlurryManager::Init() {
 
 void FlurryManager::ReportUser(const std::string& eventName) const {
     using namespace Dadova::Analytics;
-    AnalyticsManager& analytics = *FindInLoading<AnalyticsManager>();
+    AnalyticsManager& analytics = InLoading<AnalyticsManager>();
     analytics.KeyPairValueEvent(eventName, {{AnalyticsConstants::User_Id, GetUserId()}});
     analytics.NodeBaseDesignEvent(eventName);
 }

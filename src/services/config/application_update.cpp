@@ -1,7 +1,7 @@
 #include "services/config/application_update.h"
 
 #include "core/device.h"
-#include "core/kept_libraries.h"
+#include "core/lookup.h"
 #include "engine/core/app_local.h"
 #include "engine/core/log.h"
 #include "platform/system.h"
@@ -21,7 +21,7 @@ void ApplicationUpdateConfig::Parse(const std::string& text) const {
 void ApplicationUpdateConfig::Init(const std::string& text) {
     const std::string accepted = Accept(text);
     configData = Utility::DeserializeObject<ApplicationUpdateConfigData>(accepted);
-    FindInLoading<ApplicationUpdateManager>()->Init(configData);
+    InLoading<ApplicationUpdateManager>().Init(configData);
     Constants::IS_CUSTOM_TIME_ACTIVE() = configData.isCustomTimeActive;
     Log::Info("<color=cyan>Application Update Config: " + accepted + "</color>");
 }
@@ -47,10 +47,10 @@ void ApplicationUpdateManager::Init(const ApplicationUpdateConfigData& data) {
     _hasDecided = true;
 
     if (!isForced)
-        FindInLoading<Plugins_Firebase::FirebaseRemoteConfigManager>()->FetchAndUpdateData();
+        InLoading<Plugins_Firebase::FirebaseRemoteConfigManager>().FetchAndUpdateData();
     canStartGame() = !isOutdated || wasPutOff;
 
-    ApplicationUpdatePopup& popup = *FindInLoading<ApplicationUpdatePopup>();
+    ApplicationUpdatePopup& popup = InLoading<ApplicationUpdatePopup>();
     if (canStartGame())
         return popup.HideView();
     _offeredVersion = data.latestVersion;

@@ -40,7 +40,7 @@ void FirebaseManager::Initialize() {
     _firebaseCrashlyticsManager->Init();
     _firebaseRemoteConfigManager->Init();
     _firebasePushNotificationManager->Init();
-    FindInLoading<Dadova::Analytics::AnalyticsManager>()->Init();
+    InLoading<Dadova::Analytics::AnalyticsManager>().Init();
 }
 
 }  // namespace Zuvo::Plugins_Firebase

@@ -1,0 +1,145 @@
+#include <fmt/format.h>
+
+#include <chrono>
+#include <thread>
+
+#include "engine/draw/screenshot.h"
+#include "platform/desktop/sqlite_storage.h"
+#include "screens/common/toast_massage_view.h"
+#include "support/game_test.h"
+#include "window/virtual_display.h"
+
+namespace {
+
+using namespace engine;
+using namespace std::chrono_literals;
+
+constexpr int kWidth = 540, kHeight = 960;
+constexpr float kPixelsPerUnit = 0.5f;
+const Rect kWholeScreen{{0, 0}, {1080, 1920}};
+
+// What a part of the screen should look like. Pictures are compared coarsely, since two renderers differ
+// along every edge.
+struct Look {
+    static constexpr int kBlock = 12;
+    static constexpr double kLargestDifference = 4;
+
+    bool Matches(const Bitmap& screen) const {
+        const Bitmap seen = screen.Resized(kWidth / kBlock, kHeight / kBlock);
+        double difference = 0, blocks = 0;
+        for (int y = 0; y < seen.height; ++y) {
+            for (int x = 0; x < seen.width; ++x) {
+                if (!area.Contains((Vec2{x, y} + 0.5f) * (kBlock / kPixelsPerUnit)))
+                    continue;
+                const Bitmap::Pixel a = seen.At(x, y), b = wanted.At(x, y);
+                difference += (std::abs(a.r - b.r) + std::abs(a.g - b.g) + std::abs(a.b - b.b)) / 3.0;
+                ++blocks;
+            }
+        }
+        return difference / blocks < kLargestDifference;
+    }
+
+    std::string name;
+    Bitmap wanted;
+    Rect area;
+};
+
+// Runs the real program in a real window. The driver plays the same moves beside it, and so tells where
+// each control is and what the window should come to show.
+class WindowTest : public GameTest {
+protected:
+    ChildProcess Launch() const {
+        return ChildProcess([this] {
+            setenv("DISPLAY", display.GetName().c_str(), 1);
+            setenv("SDL_VIDEODRIVER", "x11", 1);
+            setenv("SDL_AUDIODRIVER", "dummy", 1);
+            unsetenv("DESKTOP_SESSION");
+            // The graphics drivers never free all that they allocate.
+            setenv("ASAN_OPTIONS", "detect_leaks=0", 1);
+            dup2(STDOUT_FILENO, STDERR_FILENO);
+            execl(DADOVA_GAME, DADOVA_GAME, "--data", data.GetPath().c_str(), "--server", server.url.c_str(),
+                  nullptr);
+        });
+    }
+
+    Look LookAfter(double seconds, std::string name, Rect area = kWholeScreen) {
+        game.Wait(seconds);
+        const Bitmap screen = TakeScreenshot(game.GetApp().GetRuntime(), kWidth, kHeight);
+        return {std::move(name), screen.Resized(kWidth / Look::kBlock, kHeight / Look::kBlock), area};
+    }
+
+    // These two make the move in the driver, and return it for the window.
+    std::string Click(std::string_view path) {
+        const Vec2 point = game.FindAll(path).at(0).rect.GetCenter() * kPixelsPerUnit;
+        game.Tap(path);
+        return fmt::format("mousemove {:.0f} {:.0f} click 1", point.x, point.y);
+    }
+    std::string Escape() {
+        game.Back();
+        return "key Escape";
+    }
+
+    void Expect(const std::string& move, const std::vector<Look>& looks) {
+        ASSERT_FALSE(looks.front().Matches(display.Capture())) << looks.front().name << " is there already";
+        ASSERT_TRUE(display.Send(move));
+        for (const Look& look : looks)
+            Await(look);
+    }
+
+    void Await(const Look& look) const {
+        const auto givesUp = std::chrono::steady_clock::now() + 60s;
+        while (!look.Matches(display.Capture())) {
+            if (std::chrono::steady_clock::now() > givesUp)
+                throw std::runtime_error("The window never showed " + look.name);
+            std::this_thread::sleep_for(20ms);
+        }
+    }
+
+    VirtualDisplay display{kWidth, kHeight};
+    ServerProcess server{DADOVA_SERVER};
+    TempFolder data;
+};
+
+TEST_F(WindowTest, RealPointerAndKeyEventsPlayTheGame) {
+    // The day's gifts are used up, so that asking for one brings a toast.
+    const platform::PreferenceChanges seed{
+        {"RunningTutorialIndexKey", -1}, {"CanShowLanguageSelectionView", 1}, {"CurrentRewardIndex", 6}};
+    platform::SqliteStorage(data / "store.sqlite").Write(seed);
+    game.GetDevice().storage.Write(seed);
+    game.Kill();
+    game.Start();
+    ChildProcess program = Launch();
+    Await(LookAfter(2, "the terms"));
+
+    std::string move = Click("Agree");
+    const Look home = LookAfter(5, "Home");
+    Expect(move, {home});
+
+    move = Click("Header/Gifts");
+    const Look popup = LookAfter(1, "the popup");
+    Expect(move, {popup});
+
+    move = Click("Claim/Watch");
+    game.Wait(1);
+    const Rect toast = Find<Zuvo::Dadova::ToastMassageView>().msgText->GetNode().GetWorldRect();
+    Expect(move, {LookAfter(0, "the toast", toast), LookAfter(6, "the toast gone", toast)});
+
+    Expect(Escape(), {home});
+    game.Wait(1);
+    move = Click("PassAndPlay");
+    Expect(move, {LookAfter(1, "the set-up")});
+    move = Click("Start");
+    Expect(move, {LookAfter(0.95, "the loader"), LookAfter(3, "the board")});
+
+    ChildProcess secondCopy = Launch();
+    EXPECT_THAT(secondCopy.ReadLine(), testing::HasSubstr("--data"));
+
+    kill(program.GetId(), SIGTERM);
+    for (std::string line; !(line = program.ReadLine()).empty();)
+        EXPECT_THAT(line, testing::Not(testing::HasSubstr("[error]")));
+    EXPECT_EQ(program.Stop(SIGTERM), EXIT_SUCCESS);
+    EXPECT_EQ(platform::SqliteStorage(data / "store.sqlite").Load().at("CanShow"),
+              platform::PreferenceValue(1));
+}
+
+}  // namespace
