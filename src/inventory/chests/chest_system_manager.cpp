@@ -10,6 +10,8 @@
 #include "screens/tutorials/tutorial_manager.h"
 #include "inventory/chests/chest_opener.h"
 #include "inventory/chests/chest_system_view.h"
+#include "inventory/xp/xp_handler.h"
+#include "inventory/xp/xp_reward_popup.h"
 
 namespace Zuvo::Dadova::ChestSystem {
 
@@ -85,6 +87,9 @@ void ChestSystemManager::RedirectToNewchest() {
         return;
     FindObjectFromLibrary<BottomBar>()->RedirectTo(ScreenTab::Chest);
     FindObjectFromLibrary<TutorialManager>()->StartTutorial(TutorialManager::kFirstChest);
+    // Changing the page closed every popup, and most levels are reached by a win.
+    if (!InHome<TutorialManager>().isTutorialRunning && InHome<XPSystem::XPHandler>().IsRewardClaimable())
+        InScene<XPSystem::XPRewardPopup>().ShowView();
 }
 
 std::vector<RewardData> ChestSystemManager::ConvertDuplicateReward(const std::vector<RewardData>& rewardDatas,

@@ -16,6 +16,10 @@ using PlayerProfile::PlayerStatsTypes;
 
 void XPHandler::LoadData() {
     lastActiveLevel = Prefs().GetInt(kPrefsKey);
+    // A profile that had to start afresh would otherwise stay for ever on a level that is already claimed.
+    const int earned = GetLevelAfter(lastActiveLevel);
+    if (lastActiveLevel >= GetCurrentXpLevel() && earned > GetCurrentXpLevel())
+        InHome<PlayerProfileManager>().SetValueInPlayerStats(PlayerStatsTypes::Level, earned);
 }
 
 void XPHandler::SaveData() const {
@@ -52,8 +56,7 @@ int XPHandler::GetCurrentXpLevel() const {
     return InHome<PlayerProfileManager>().GetPlayerStatsValue(PlayerStatsTypes::Level);
 }
 
-int XPHandler::GetNextXpLevel() const {
-    const int level = GetCurrentXpLevel();
+int XPHandler::GetLevelAfter(int level) const {
     for (const XPData& row : _xpSO.xpDataList) {
         if (row.xpLevel > level)
             return row.xpLevel;

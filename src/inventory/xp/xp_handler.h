@@ -39,7 +39,7 @@ public:
     // None when the table lacks the player's level.
     const XPData* GetCurrentXpData() const { return _xpSO.GetXpData(GetCurrentXpLevel()); }
     // At the top of the table the level stays.
-    int GetNextXpLevel() const;
+    int GetNextXpLevel() const { return GetLevelAfter(GetCurrentXpLevel()); }
     // Marks the present level as claimed and moves to `level`.
     void SetXpLevel(int level);
     // A term; empty for a level without a row.
@@ -50,6 +50,8 @@ public:
     void OnDisable() override;
 
 private:
+    int GetLevelAfter(int level) const;
+
     CurrentXP _currentXP;
 };
 

@@ -1,0 +1,150 @@
+#include "core/constants.h"
+#include "core/json/json.h"
+#include "engine/core/scenes.h"
+#include "engine/draw/cube.h"
+#include "engine/ui/image.h"
+#include "inventory/inventory_test.h"
+
+namespace Zuvo::Dadova {
+
+namespace {
+
+using namespace testing;
+using enum ChestType;
+
+class AfterMatchTest : public InventoryTest {
+public:
+    std::optional<Vec2> FindMyDice() const {
+ for (const engine::VisibleNode& dice : game.FindAll("Tray/Dice")) {
+ if (dice.tappable) return dice.rect.GetCenter();
+ }
+ return std::nullopt;
+ }
+
+    void StartPublicMatch() {
+        OpenPage("Home");
+        Tap("Menu/Play");
+        Tap("Players/2");
+        Tap("Start");
+        WaitUntil([&] { return FindMyDice().has_value(); }, "the player's turn", 90);
+    }
+
+    // Resumes the match with the player one step from victory, and plays it out.
+    void Win() {
+        game.Kill();
+        auto match = Utility::DeserializeObject<GamePlayData>(StoredText(DataManager::FAKE_GAMEPLAY_DATA));
+        for (PlayerPawnPositionData& seat : match.playerPawnPositionDataList) {
+            if (seat.playerId == StoredText(Constants::LOCAL_PLAYER_COLOR_ID))
+                seat = {seat.playerId, {71, 71, 71, 70}, {true, true, true, false}};
+        }
+        game.Set(DataManager::FAKE_GAMEPLAY_DATA, Utility::SerializeObject(match));
+        game.Start();
+        for (int moments = 0; moments < 2000 && !IsShown("TwoPlayerResult"); ++moments) {
+            game.Wait(0.5);
+            if (const auto dice = FindMyDice())
+                game.Tap(*dice);
+        }
+    }
+
+    void GoBackHome() {
+        Tap("Choices/Home");
+        WaitForScene(Constants::HOME_SCENE);
+    }
+
+    static bool ShowsPicture(engine::Sprite picture) {
+        const auto images = Scenes::GetActiveRoot().GetAllInChildren<Image>();
+        return std::ranges::any_of(images, [&](const auto& image) { return image->GetNode().IsActiveInHierarchy() && image->GetSprite() == picture; });
+    }
+};
+
+TEST_F(AfterMatchTest, AWinBringsAChestAndALevel) {
+    SeedWallet("walletCurrencies", {{kXp, 60}});
+    GoHome();
+    StartPublicMatch();
+    Win();
+    GoBackHome();
+    EXPECT_EQ(Count(kXp), 60 + 10 + 50);
+
+    Tap("LevelPopup/Stage/Panel/Claim");
+    game.Back();
+    Tap("Slots/Slot0");
+    game.Skip(8 * 3600);
+    const int coins = Count(kCoin);
+    Tap("Ready/Open");
+    EXPECT_EQ(std::stoi(TapThroughReveal().at(1)), Count(kCoin) - coins);
+
+    OpenPage("Home");
+    EXPECT_EQ(TextOf("Header/Profile/Title"), "Apprentice");
+    Tap("Header/Profile");
+    EXPECT_EQ(TextOf("WinRate/Words/Value"), "100%");
+}
+
+TEST_F(AfterMatchTest, FullSlotsBringTheOfferOfAnExtraOne) {
+    SeedSlots({Common, Common, Common});
+    GoHome();
+    StartPublicMatch();
+    Win();
+    Tap("SlotOffer/Stage/Panel/Close");
+    GoBackHome();
+    
+    OpenPage("Chest");
+    EXPECT_TRUE(IsShown("Slot3/Locked"));
+
+    StartPublicMatch();
+    Win();
+    Tap("SlotOffer/Stage/Panel/WatchAd");
+    WatchAd();
+    GoBackHome();
+    WaitFor("Slot3/Time");
+}
+
+TEST_F(AfterMatchTest, WhatIsChosenInTheCollectionShowsInTheMatch) {
+    SeedEveryFace();
+    GoHome();
+    for (const auto& [tab, card, first] : {std::tuple("Dice", "DiceRoyal", "Collect"), std::tuple("Tokens", "TokenKitty", "Collect"), std::tuple("Boards", "BoardForest", "Buy")}) {
+        OpenCollection(tab);
+        for (const char* step : {card, first, "Use"})
+            Tap(step);
+    }
+    for (const char* step : {"EmotesTab", "EmoteCool", "Bubble/Buy", "Collected/EmoteCool", "Bubble/Use", "Deck/Slots/Slot0"})
+        Tap(step);
+
+    StartPublicMatch();
+    EXPECT_TRUE(ShowsPicture("boards/forest"));
+    EXPECT_TRUE(ShowsPicture("boards/forest_background"));
+    const auto kitty = {"tokens/kitty#8a1f12", "tokens/kitty#0b662a", "tokens/kitty#7d5c04", "tokens/kitty#0b4a8a"};
+    EXPECT_TRUE(std::ranges::any_of(kitty, ShowsPicture));
+    const auto cubes = Scenes::GetActiveRoot().GetAllInChildren<Cube>();
+    EXPECT_TRUE(std::ranges::any_of(cubes, [](const auto& cube) { return cube->GetTexture() == Sprite("dice/royal_texture"); }));
+
+    Tap("Speech/Emotes");
+    Tap("Slot1");
+    WaitUntilGone("Slot1");
+    EXPECT_TRUE(ShowsPicture("emoji:😎"));
+}
+
+TEST_F(AfterMatchTest, NoKeyOfARunningMatchStopsTheLaunchWhenItHoldsGarbage) {
+    GoHome();
+    StartPublicMatch();
+    game.Kill();
+    const platform::PreferenceValues sound = game.GetDevice().storage.Load();
+    for (const auto& [key, unused] : sound) {
+        SCOPED_TRACE(key);
+        for (const auto& [name, value] : sound)
+            game.Set(name, value);
+        game.Set(key, "\xff{{");
+        // The terms and the language would only be asked for again.
+        SeedReturningPlayer();
+        game.Start();
+        WaitForLaunch();
+        game.Wait(1);
+        EXPECT_THAT(game.TakeErrors(), IsEmpty());
+        EXPECT_TRUE(key == "walletCurrencies" || game.Get("walletCurrencies") == sound.at("walletCurrencies"));
+        game.Kill();
+    }
+    RecordProperty("keys", static_cast<int>(sound.size()));
+}
+
+}  // namespace
+
+}  // namespace Zuvo::Dadova
