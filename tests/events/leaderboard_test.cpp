@@ -62,6 +62,35 @@ TEST_P(LeaderboardTest, AnEventIsJoinedClimbedEndedAndClaimedOnce) {
     EXPECT_THAT(DesignEvents("Leaderboard_ended"), ElementsAre("Leaderboard_ended:KillEvent:0:1"));
 }
 
+TEST_P(LeaderboardTest, APublicMatchPlayedByTapsClimbsTheBoard) {
+    Arrive();
+    const int rankBefore = Leaderboards().GetLocalPlayerRank("KillEvent");
+    int captures = 0;
+    EventManager::onKillPawn->Subscribe([&] { ++captures; });
+    Tap("Menu/Play");
+    Tap("Players/4");
+    Tap("Start");
+    const auto playOn = [&] {
+        for (const VisibleNode& offer : ListTappableNodes(game.GetApp().GetRuntime())) {
+            if (const std::string& name = offer.node->GetName();
+                name == "Dice" || name == "Ring" || name == "Move")
+                game.Tap(offer.rect.GetCenter());
+        }
+        game.Wait(0.5);
+        return captures >= 3;
+    };
+    WaitUntil(playOn, "three captures", 60);
+    game.Back();
+    Tap("Choices/Yes");
+    WaitForScene("Home");
+
+    OpenTheBoard();
+    EXPECT_EQ(TextOf("Pinned/Score/Value"), std::to_string(captures));
+    EXPECT_LT(std::stoi(TextOf("Pinned/Rank/Value")), rankBefore);
+    Tap("Pinned");
+    WaitFor("MiniProfile");
+}
+
 TEST_P(LeaderboardTest, AnEndWithoutARewardOpensNoPopup) {
     Arrive();
     OpenTheBoard();

@@ -1,6 +1,7 @@
 #include "core/shell/loading_percentage.h"
 #include "core/time/custom_timer.h"
 #include "core/wallet/data_manager.h"
+#include "engine/ui/text.h"
 #include "services/config/base_config.h"
 #include "support/game_test.h"
 
@@ -55,6 +56,36 @@ TEST_F(LaunchTest, TheFirstRunAsksForTermsAndLanguageAndTheSecondDoesNot) {
     EXPECT_THAT(DesignEvents(""), testing::Contains("User_id_generated").Times(1));
     EXPECT_THAT(DesignEvents(""), testing::Contains("Dadova_init").Times(2));
     EXPECT_THAT(StoredText("flurry_user_id"), testing::MatchesRegex("[0-9a-f]{32}"));
+}
+
+TEST_F(LaunchTest, SpanishChangesEveryVisibleText) {
+    GoHome();
+    // Figures, countdowns and names.
+    const auto mayStay = testing::MatchesRegex("[^a-zA-Z]*|([0-9]+[dhms] ?)+|DADOVA|Rook|VS|UserId.*");
+    const auto expectTranslated = [&] {
+        game.Wait(1);
+        Localization::SetLanguage("en");
+        const std::vector<VisibleNode> english = game.GetTree();
+        Localization::SetLanguage("es");
+        for (const VisibleNode& node : english) {
+            const Ref<Text> label = node.node->Get<Text>();
+            const bool isSharedWord =
+                label && label->GetCaption().isTerm && node.text.find(' ') == std::string::npos;
+            if (label && label->GetText() == node.text && !isSharedWord) {
+                EXPECT_THAT(node.text, mayStay) << node.path;
+            }
+        }
+    };
+    for (const char* tab : {"Tabs/Events", "Tabs/Chest", "Tabs/Collection", "Tabs/Home"}) {
+        Tap(tab);
+        expectTranslated();
+    }
+    for (const char* button : {"Header/Fortune", "Header/Gifts", "Header/Profile", "TopBar/Settings",
+                               "Menu/Play", "Modes/TeamUp", "Modes/Friends"}) {
+        Tap(button);
+        expectTranslated();
+        game.Back();
+    }
 }
 
 TEST_F(LaunchTest, TheBackKeyLeavesTheLanguageAsItWasAndLoadingGoesOn) {

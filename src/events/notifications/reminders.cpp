@@ -1,10 +1,10 @@
 #include "events/notifications/reminders.h"
 
 #include "core/lookup.h"
-#include "core/stored_record.h"
 #include "core/time/custom_timer.h"
 #include "events/ad_pass/ad_pass_manager.h"
 #include "events/fortune/fortune_room_manager.h"
+#include "inventory/chests/chest_opener.h"
 #include "inventory/chests/chest_system_manager.h"
 
 namespace Zuvo::Notifications {
@@ -42,7 +42,7 @@ void AdPassNotification::SendNotifications() {
 
 // From the opener's record, since the opener itself exists only in "Home".
 void ChestNotification::SendNotifications() {
-    if (const auto unlocking = LoadStoredRecord<ChestData>("ActiveChestData")) {
+    if (const auto unlocking = ChestOpener::GetActiveChestDataPrefs()) {
         RemindAt(unlocking->GetOpenTime(), "Chest Unlocked", "open chest to get exciting rewards");
     } else if (InHome<ChestSystemManager>().IsChestAvailableInSlot()) {
         RemindAt(CustomTimer::GetTimeToShow().AddSeconds(kWaitingChestSeconds), "Forget To Unlock Chest",

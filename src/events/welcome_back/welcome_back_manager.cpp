@@ -10,6 +10,7 @@
 #include "engine/core/scenes.h"
 #include "events/welcome_back/welcome_back_view.h"
 #include "screens/effects/fx_item_factory.h"
+#include "screens/tutorials/tutorial_manager.h"
 
 namespace Zuvo::WelcomeBack {
 namespace {
@@ -19,9 +20,9 @@ using namespace Dadova;
 constexpr double kCheckInterval = 0.25;
 
 bool IsHomeQuiet() {
-    // PENDING(lead): && !InHome<TutorialManager>().isTutorialRunning
     return Scenes::GetActiveName() == Constants::HOME_SCENE && InLoading<LoadingManager>().IsDone() &&
-           !InHome<SceneHandler>().IsInTransition() && !InScene<BackHandler>().IsAnyPopupOpen();
+           !InHome<TutorialManager>().isTutorialRunning && !InHome<SceneHandler>().IsInTransition() &&
+           !InScene<BackHandler>().IsAnyPopupOpen();
 }
 
 }  // namespace
