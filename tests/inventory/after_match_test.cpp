@@ -15,11 +15,12 @@ using enum ChestType;
 class AfterMatchTest : public InventoryTest {
 public:
     std::optional<Vec2> FindMyDice() const {
- for (const engine::VisibleNode& dice : game.FindAll("Tray/Dice")) {
- if (dice.tappable) return dice.rect.GetCenter();
- }
- return std::nullopt;
- }
+        for (const engine::VisibleNode& dice : game.FindAll("Tray/Dice")) {
+            if (dice.tappable)
+                return dice.rect.GetCenter();
+        }
+        return std::nullopt;
+    }
 
     void StartPublicMatch() {
         OpenPage("Home");
@@ -53,7 +54,9 @@ public:
 
     static bool ShowsPicture(engine::Sprite picture) {
         const auto images = Scenes::GetActiveRoot().GetAllInChildren<Image>();
-        return std::ranges::any_of(images, [&](const auto& image) { return image->GetNode().IsActiveInHierarchy() && image->GetSprite() == picture; });
+        return std::ranges::any_of(images, [&](const auto& image) {
+            return image->GetNode().IsActiveInHierarchy() && image->GetSprite() == picture;
+        });
     }
 };
 
@@ -86,7 +89,7 @@ TEST_F(AfterMatchTest, FullSlotsBringTheOfferOfAnExtraOne) {
     Win();
     Tap("SlotOffer/Stage/Panel/Close");
     GoBackHome();
-    
+
     OpenPage("Chest");
     EXPECT_TRUE(IsShown("Slot3/Locked"));
 
@@ -101,21 +104,26 @@ TEST_F(AfterMatchTest, FullSlotsBringTheOfferOfAnExtraOne) {
 TEST_F(AfterMatchTest, WhatIsChosenInTheCollectionShowsInTheMatch) {
     SeedEveryFace();
     GoHome();
-    for (const auto& [tab, card, first] : {std::tuple("Dice", "DiceRoyal", "Collect"), std::tuple("Tokens", "TokenKitty", "Collect"), std::tuple("Boards", "BoardForest", "Buy")}) {
+    for (const auto& [tab, card, first] :
+         {std::tuple("Dice", "DiceRoyal", "Collect"), std::tuple("Tokens", "TokenKitty", "Collect"),
+          std::tuple("Boards", "BoardForest", "Buy")}) {
         OpenCollection(tab);
         for (const char* step : {card, first, "Use"})
             Tap(step);
     }
-    for (const char* step : {"EmotesTab", "EmoteCool", "Bubble/Buy", "Collected/EmoteCool", "Bubble/Use", "Deck/Slots/Slot0"})
+    for (const char* step :
+         {"EmotesTab", "EmoteCool", "Bubble/Buy", "Collected/EmoteCool", "Bubble/Use", "Deck/Slots/Slot0"})
         Tap(step);
 
     StartPublicMatch();
     EXPECT_TRUE(ShowsPicture("boards/forest"));
     EXPECT_TRUE(ShowsPicture("boards/forest_background"));
-    const auto kitty = {"tokens/kitty#8a1f12", "tokens/kitty#0b662a", "tokens/kitty#7d5c04", "tokens/kitty#0b4a8a"};
+    const auto kitty = {"tokens/kitty#8a1f12", "tokens/kitty#0b662a", "tokens/kitty#7d5c04",
+                        "tokens/kitty#0b4a8a"};
     EXPECT_TRUE(std::ranges::any_of(kitty, ShowsPicture));
     const auto cubes = Scenes::GetActiveRoot().GetAllInChildren<Cube>();
-    EXPECT_TRUE(std::ranges::any_of(cubes, [](const auto& cube) { return cube->GetTexture() == Sprite("dice/royal_texture"); }));
+    EXPECT_TRUE(std::ranges::any_of(
+        cubes, [](const auto& cube) { return cube->GetTexture() == Sprite("dice/royal_texture"); }));
 
     Tap("Speech/Emotes");
     Tap("Slot1");
@@ -139,7 +147,9 @@ TEST_F(AfterMatchTest, NoKeyOfARunningMatchStopsTheLaunchWhenItHoldsGarbage) {
         WaitForLaunch();
         game.Wait(1);
         EXPECT_THAT(game.TakeErrors(), IsEmpty());
-        EXPECT_TRUE(key == "walletCurrencies" || game.Get("walletCurrencies") == sound.at("walletCurrencies"));
+        EXPECT_TRUE(key != DataManager::FAKE_GAMEPLAY_DATA || game.Get(key + ".bad"));
+        EXPECT_TRUE(key == "walletCurrencies" ||
+                    game.Get("walletCurrencies") == sound.at("walletCurrencies"));
         game.Kill();
     }
     RecordProperty("keys", static_cast<int>(sound.size()));

@@ -12,7 +12,9 @@ namespace Zuvo::CollectionSystem {
 
 namespace {
 
-bool IsOwned(IdText emoteId) { return Dadova::Wallet().GetRewardValue(emoteId) > 0; }
+bool IsOwned(IdText emoteId) {
+    return Dadova::Wallet().GetRewardValue(emoteId) > 0;
+}
 
 }  // namespace
 
@@ -39,7 +41,8 @@ void EmoteCardView::AddCards(bool owned, Node& area) {
 }
 
 void EmoteCardView::UpdateCardData() {
-    const CurrentEmotesData& deck = InHome<PlayerProfile::PlayerProfileManager>().playerData.currentEmotesData.value();
+    const CurrentEmotesData& deck =
+        InHome<PlayerProfile::PlayerProfileManager>().playerData.currentEmotesData.value();
     bool anySpare = false, anyForSale = false;
     for (const Ref<EmoteCard>& card : _emoteCardList) {
         const bool isShown = !deck.Holds(card->GetCardID());
@@ -59,10 +62,13 @@ void EmoteCardView::UpdateCardData() {
 
 void EmoteCardView::OnCardClick(Ref<EmoteCard> card) {
     Sounds().PlaySfx(SFXType::Clicked);
+    OnHideUseCardOptionClick();
     _selectedCard = card;
+    card->_footer->SetActive(false);
     // As the card's child, the bubble follows it wherever it goes.
     _useCardOption->GetNode().SetParent(card->GetNode());
-    _useCardOption->SetPurchaseButtonText(InHome<EmoteHandler>().GetEmotesSO().GetEmoteById(card->GetCardID())->rewardValue);
+    _useCardOption->SetPurchaseButtonText(
+        InHome<EmoteHandler>().GetEmotesSO().GetEmoteById(card->GetCardID())->rewardValue);
     _useCardOption->ShowActiveCardGO(IsOwned(card->GetCardID()));
     _useCardOption->Show();
     card->PlayEmoteAnimation();
@@ -70,6 +76,8 @@ void EmoteCardView::OnCardClick(Ref<EmoteCard> card) {
 }
 
 void EmoteCardView::OnHideUseCardOptionClick() {
+    if (_selectedCard)
+        _selectedCard->_footer->SetActive(true);
     _useCardOption->Hide();
     _scrollToSelected->Stop();
 }

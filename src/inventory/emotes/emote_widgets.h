@@ -28,6 +28,8 @@ private:
 
 class EmoteCard : public EmoteHolder {
 public:
+    // Holds the mark and the price, and gives way to the bubble.
+    Ref<Node> _footer;
     Ref<Node> _ownedMark;
     // What a card that is not owned shows instead.
     Ref<Node> _priceTag;

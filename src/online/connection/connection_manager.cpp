@@ -4,21 +4,22 @@
 #include "core/event_manager.h"
 #include "core/lookup.h"
 #include "core/shell/scene_handler.h"
+#include "core/stored_record.h"
 #include "core/time/custom_timer.h"
 #include "core/wallet/data_manager.h"
 #include "engine/core/scenes.h"
 #include "engine/input/input.h"
+#include "events/fortune/fortune_room_manager.h"
+#include "match/results/game_over_handler.h"
+#include "match/saved_match_check.h"
+#include "match/seats/base_player_manager.h"
+#include "match/turns/game_manager.h"
 #include "online/connection/connection_views.h"
 #include "online/matchmaking/base_match_making_handler.h"
 #include "online/notices.h"
 #include "online/peer_input.h"
 #include "platform/http.h"
 #include "platform/settings.h"
-#include "events/fortune/fortune_room_manager.h"
-#include "match/results/game_over_handler.h"
-#include "match/saved_match_check.h"
-#include "match/seats/base_player_manager.h"
-#include "match/turns/game_manager.h"
 #include "screens/match/game_play_view.h"
 
 namespace Zuvo::Dadova {
@@ -49,7 +50,8 @@ bool IsMatchOver() {
 }
 
 void ShowReconnectingPanel(bool isShown) {
-    if (const auto view = CustomBehaviour::FindObjFromLibrary<GamePlayView>()) view->ShowReconnectingPanel(isShown);
+    if (const auto view = CustomBehaviour::FindObjFromLibrary<GamePlayView>())
+        view->ShowReconnectingPanel(isShown);
 }
 
 }  // namespace
@@ -169,10 +171,10 @@ void ConnectionManager::LeaveRoom() {
 void ConnectionManager::ClearAllMatchMakingPrefs() {
     Log::Info("ClearAllMatchMakingPrefs");
     Rooms().SetAutomaticSceneLoading(false);
-    for (const char* key :
-         {Constants::DICE_ROLL_END_TIME_KEY, Constants::IS_LOCAL_PLAYER_REWARD_ADDED_KEY,
-          Constants::WINNER_CHEST_NOT_ADDED_KEY, Constants::WINNER_CHEST_TYPE_KEY, Constants::TURN_END_TIME_KEY,
-          Constants::REMAINING_TURN_END_TIME_KEY, Constants::LOCAL_PLAYER_COLOR_ID})
+    for (const char* key : {Constants::DICE_ROLL_END_TIME_KEY, Constants::IS_LOCAL_PLAYER_REWARD_ADDED_KEY,
+                            Constants::WINNER_CHEST_NOT_ADDED_KEY, Constants::WINNER_CHEST_TYPE_KEY,
+                            Constants::TURN_END_TIME_KEY, Constants::REMAINING_TURN_END_TIME_KEY,
+                            Constants::LOCAL_PLAYER_COLOR_ID})
         Prefs().DeleteKey(key);
     Wallet().SetFakeGamePlayDataPrefs("");
     Wallet().gamePlayData.reset();
@@ -251,9 +253,13 @@ bool ConnectionManager::LoadGamePlay() {
     if (!Rooms().IsInRoom())
         return false;
     auto record = PeerInput::Parse<GamePlayData>(InScene<BasePlayerManager>().GetGamePlayData());
-    const std::string fault = !record ? "it cannot be read" : !PeerInput::IsOffered(record->gameData) ? "its settings are not offered" : FindOnlineMatchFault(*record);
+    const std::string fault = !record                                   ? "it cannot be read"
+                              : !PeerInput::IsOffered(record->gameData) ? "its settings are not offered"
+                                                                        : FindOnlineMatchFault(*record);
     if (!fault.empty()) {
         Log::Warning("The match cannot be resumed: " + fault);
+        if (Scenes::GetActiveName() == Constants::FAKEGAMEPLAY_SCENE)
+            SetAsideStoredRecord(DataManager::FAKE_GAMEPLAY_DATA, fault);
         AbandonResume();
         return false;
     }
@@ -271,7 +277,8 @@ void ConnectionManager::AbandonResume() {
 void ConnectionManager::ReportGameDoesNotExist() {
     if (IsOnHome())
         return OnGameDoesNotExist();
-    InHome<SceneHandler>().LoadSceneAsync(Constants::HOME_SCENE, Bind(*this, &ConnectionManager::OnGameDoesNotExist));
+    InHome<SceneHandler>().LoadSceneAsync(Constants::HOME_SCENE,
+                                          Bind(*this, &ConnectionManager::OnGameDoesNotExist));
 }
 
 void ConnectionManager::OnGameDoesNotExist() {
@@ -378,8 +385,8 @@ void ConnectionManager::OnConnectedToMaster() {
 
 // Whoever disconnects on purpose also decides whether to come back, and a finished match needs no room.
 void ConnectionManager::OnDisconnected(rooms::DisconnectCause cause) {
-    if (cause != rooms::DisconnectCause::ByClient && IsOnlineScene(Scenes::GetActiveName()) && !IsMatchOver() &&
-        !InHome<SceneHandler>().IsLeavingFor(Constants::HOME_SCENE))
+    if (cause != rooms::DisconnectCause::ByClient && IsOnlineScene(Scenes::GetActiveName()) &&
+        !IsMatchOver() && !InHome<SceneHandler>().IsLeavingFor(Constants::HOME_SCENE))
         StartReconnecting();
 }
 
@@ -407,7 +414,8 @@ void ConnectionManager::OnJoinRoomFailed(rooms::Result result) {
 }
 
 void ConnectionManager::OnPlayerLeftRoom(const rooms::Player&) {
-    if (const auto seats = FindObjectFromLibrary<BasePlayerManager>()) seats->OnPlayerLeft();
+    if (const auto seats = FindObjectFromLibrary<BasePlayerManager>())
+        seats->OnPlayerLeft();
 }
 
 }  // namespace Zuvo::Dadova

@@ -52,9 +52,9 @@ void AddCardFront(Node& front, RewardCard& card) {
     card._faceImage = kit::Icon(front, "Face", {}, 108);
     card._faceImage->GetNode().SetPosition({90, 36}).SetRotation(10);
     card._rewardName = kit::Label(front, "Name", {}, kit::kOutlined.Sized(36));
-    card._rewardName->GetNode().Size(296, 46).SetPosition({0, 124});
-    card._rewardValue = kit::Label(front, "Value", {}, kit::kOutlined.Sized(58).Colored(kit::kSunny));
-    card._rewardValue->GetNode().SetPosition({0, 172});
+    card._rewardName->GetNode().Size(296, 46).SetPosition({0, 122});
+    card._rewardValue = kit::Label(front, "Value", {}, kit::kOutlined.Sized(50).Colored(kit::kSunny));
+    card._rewardValue->GetNode().SetPosition({0, 176});
     AddNewMark(front, card);
 }
 

@@ -17,8 +17,10 @@ EmoteCard& BuildEmoteCard(Node& area) {
     EmoteCard& card = node.Add<EmoteCard>();
     node.Add<Button>();
     card.emoteRect = node.AddChild("Picture").Size(kEmoteSide).SetPosition({0, -34});
-    card._ownedMark = AddTick(node, "Owned", 56).At(Anchor::Bottom, {0, -22});
-    const kit::AmountParts price = kit::Amount(node, "Price", "icons/gem", {}, kit::kStrong.Sized(38));
+    card._footer = node.AddChild("Footer").Fill();
+    card._ownedMark = AddTick(*card._footer, "Owned", 56).At(Anchor::Bottom, {0, -22});
+    const kit::AmountParts price =
+        kit::Amount(*card._footer, "Price", "icons/gem", {}, kit::kStrong.Sized(38));
     card._priceTag = price.node.At(Anchor::Bottom, {0, -22});
     card._priceText = price.label;
     return card;
