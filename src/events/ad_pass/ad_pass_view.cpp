@@ -7,14 +7,14 @@
 #include "events/ad_pass/ad_pass_manager.h"
 #include "events/countdown.h"
 #include "events/counters.h"
+#include "online/connection/connection_manager.h"
+#include "online/connection/connection_views.h"
 #include "screens/common/buffering_view.h"
 #include "screens/common/no_ads_popup.h"
 #include "screens/common/open_view.h"
 #include "screens/common/toast_massage_view.h"
 #include "services/ads/ad_manager.h"
 #include "services/analytics/analytics_handlers.h"
-#include "online/connection/connection_manager.h"
-#include "online/connection/connection_views.h"
 
 namespace Zuvo::AdPass {
 namespace {
@@ -69,7 +69,7 @@ void AdPassView::Refresh() {
 
     const bool hasStepsLeft = pass.GetRewardsCount() > 0;
     freeButton->SetActive(pass.IsFreeReward());
-    watchButton->GetNode().SetActive(!pass.IsFreeReward()).SetAlpha(hasStepsLeft ? 1 : 0.45f);
+    watchButton->GetNode().SetActive(!pass.IsFreeReward()).SetGrey(!hasStepsLeft);
     notificationMark->SetActive(hasStepsLeft);
     caption->SetActive(hasStepsLeft);
     resetCountdown->SetActive(!hasStepsLeft);
@@ -131,6 +131,7 @@ void AdPassView::OnNoAdAvailable() {
 void AdPassView::StopWaiting() {
     InScene<BufferingView>().HideView();
     watchButton->SetInteractable(true);
+    Refresh();
 }
 
 }  // namespace Zuvo::AdPass

@@ -33,7 +33,8 @@ void EventButton::SetJoined(bool isJoined) {
     eventButton->SetInteractable(isJoined);
 }
 
-void EventButton::ShowReward(int rank) {
+void EventButton::ShowReward(int rank, const char* headingTerm) {
+    rewardHeading->SetTerm(headingTerm);
     if (const RewardDetails* reward = Leaderboards().leaderBoardRewardDataSO.GetRewards(rank, eventID)) {
         rewardQuantityText->SetNumber(reward->RewardQuantity);
         rewardSprite->SetSprite(reward->RewardImage);
@@ -47,7 +48,7 @@ void EventButton::SetUpcomingEventData() {
 
 void EventButton::SetRunningEventData() {
     SetJoined(true);
-    ShowReward(1);
+    ShowReward(1, "Event top prize");
     StartRunningEventTimer();
 }
 
@@ -59,7 +60,7 @@ void EventButton::SetCompleteEventData() {
     const int rank = Leaderboards().GetLocalPlayerRank(eventID);
     SetJoined(true);
     rankText->SetNumber(rank);
-    ShowReward(rank);
+    ShowReward(rank, "Event prize");
     timerText->SetTerm("Event Completed");
 }
 

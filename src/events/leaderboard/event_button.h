@@ -18,7 +18,7 @@ public:
     void OnInfoButtonClick();
 
     std::string eventID;
-    Ref<Text> timerText, eventNameText, rewardQuantityText, rankText;
+    Ref<Text> timerText, eventNameText, rewardHeading, rewardQuantityText, rankText;
     Ref<Image> rewardSprite;
     Ref<Node> rankBase, rewardBase;
     // Shown before the start.
@@ -29,7 +29,7 @@ private:
     Task CountDownToStart();
     Task CountDownToEnd();
     void SetJoined(bool isJoined);
-    void ShowReward(int rank);
+    void ShowReward(int rank, const char* headingTerm);
 
     TaskHandle upcomingEventTimerCO, runningEventTimerCO;
 };

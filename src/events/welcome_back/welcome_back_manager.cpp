@@ -37,7 +37,7 @@ std::string CurrentWelcomeBackData::FindFault() const {
 }
 
 Task WelcomeBackManager::CheckWhenHomeIsQuiet() {
-    while (!CustomTimer::IsSet() || !IsHomeQuiet())
+    while (CustomTimer::GetCurrentTime().GetYear() == 1 || !IsHomeQuiet())
         co_await RealSeconds(kCheckInterval);
     Init();
     ShowWelcomBackView();

@@ -3,6 +3,7 @@
 #include <fcntl.h>
 #include <fmt/format.h>
 #include <sqlite3.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <cstring>
@@ -96,6 +97,7 @@ void SqliteStorage::Open() {
     const int descriptor = open(_file.c_str(), O_CREAT | O_RDWR | O_CLOEXEC, S_IRUSR | S_IWUSR);
     if (descriptor < 0)
         throw std::runtime_error(std::strerror(errno));
+    fchmod(descriptor, S_IRUSR | S_IWUSR);
     close(descriptor);
 
     sqlite3* database = nullptr;

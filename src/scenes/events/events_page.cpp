@@ -39,7 +39,7 @@ EventButton& AddTile(Node& parent, const LeaderBoardEventDetails& look) {
     kit::Label(*tile.rankBase, "Heading", Term("Event rank"), kit::kNote.Colored(kWhite));
     tile.rankText = kit::Label(*tile.rankBase, "Value", {}, kit::kOutlined.Sized(44).Colored(kit::kSunny));
     tile.rewardBase = AddTag(tags, "Prize");
-    kit::Label(*tile.rewardBase, "Heading", Term("Event prize"), kit::kNote.Colored(kWhite));
+    tile.rewardHeading = kit::Label(*tile.rewardBase, "Heading", {}, kit::kNote.Colored(kWhite));
     tile.rewardSprite = kit::Icon(*tile.rewardBase, "Picture", {}, 50);
     tile.rewardQuantityText = kit::Label(*tile.rewardBase, "Value", {}, kit::kOutlined.Sized(44));
 
