@@ -2,6 +2,7 @@
 
 #include "core/behaviour.h"
 #include "core/constants.h"
+#include "framework/root_library.h"
 
 namespace Zuvo {
 
@@ -12,14 +13,19 @@ T& InScene() {
     return *CustomBehaviour::FindObjFromLibrary<T>();
 }
 
+// These two go by the root, so they also answer while a scene is being built and none is current.
 template <class T>
 T& InHome() {
-    return *CustomBehaviour::FindObjFromOtherSceneLibrary<T>(Constants::HOME_SCENE);
+    return *RootLibrary::GetInstance()
+                ->GetSceneLibraryById(Constants::HOME_SCENE)
+                .GetBehaviourFromLibrary<T>();
 }
 
 template <class T>
 T& InLoading() {
-    return *CustomBehaviour::FindObjFromOtherSceneLibrary<T>(Constants::LOADING_SCENE);
+    return *RootLibrary::GetInstance()
+                ->GetSceneLibraryById(Constants::LOADING_SCENE)
+                .GetBehaviourFromLibrary<T>();
 }
 
 }  // namespace Zuvo

@@ -30,6 +30,9 @@ const Match kMatches[] = {
     {"LocalThreeWithFaults", {.mode = PlayMode::ThreePlayer, .faults = true}},
     {"LocalFour", {.mode = PlayMode::FourPlayer}},
     {"LocalTeamWithFaults", {.mode = PlayMode::Team, .variant = GameMode::Spanish, .faults = true}},
+    {"PublicTwoWithFaults", {.kind = sim::Kind::Public, .faults = true}},
+    {"PublicFour", {.kind = sim::Kind::Public, .mode = PlayMode::FourPlayer, .variant = GameMode::Spanish}},
+    {"PublicTeamWithFaults", {.kind = sim::Kind::Public, .mode = PlayMode::Team, .faults = true}},
 };
 
 INSTANTIATE_TEST_SUITE_P(Modes, SimulationTest, testing::ValuesIn(kMatches),

@@ -28,8 +28,7 @@ public:
     static int GetRandomIndex();
     // The number from 1 to 6 that the text spells, if it does.
     static std::optional<int> ParseValue(const std::string& text);
-
-private:
+    // The values of a roll: what the weighting forces, then what a developer asks for, then chance.
     static std::vector<int> FillRolls();
 };
 

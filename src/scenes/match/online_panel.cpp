@@ -14,7 +14,7 @@ namespace {
 constexpr float kMargin = 36;
 constexpr float kControlsHeight = 114;
 constexpr int kEmoteButtons = 4;
-constexpr Box kSpeechBox{.radius = 36, .top = kWhite, .shadow = 6};
+constexpr Box kSpeechBox{.radius = 36, .top = kWhite, .border = 5, .borderColor = kit::kFrame, .shadow = 6};
 
 // A white bubble over the portrait, which grows towards the middle of the screen.
 Node& AddSpeechBubble(const SeatPanelParts& parts, std::string name, Insets padding) {
@@ -33,23 +33,25 @@ Node& AddSpeechBubble(const SeatPanelParts& parts, std::string name, Insets padd
 }
 
 void AddUndo(Node& controls, MultiPlayerUI& panel) {
-    Node& row = kit::Row(controls, "Undo", {.spacing = 34})
+    Node& row = kit::Row(controls, "Undo", {.spacing = 40})
                     .Size(kFit, kControlsHeight)
-                    .At(Anchor::BottomRight, {-kMargin - 12, -kMargin});
+                    .At(Anchor::BottomRight, {-kMargin - 22, -kMargin});
     panel._undoToggle = kit::Switch(row, "Allow").toggle;
     panel._undoToggle->SetOn(true);
     panel._undoToggle->onValueChanged.Subscribe(Guard(panel, [&panel](bool) { panel.OnUndoToggleClick(); }));
 
     Node& button =
-        kit::Row(row, "Reroll", {.spacing = 10, .padding = {18, 0, 22, 12}}).Size(236, kControlsHeight);
+        kit::Row(row, "Reroll", {.spacing = 10, .padding = {28, 0, 30, 12}}).Size(kFit, kControlsHeight);
     button.Add<Image>(kit::Face(Tone::Orange, 34));
     panel.undoButton = kit::AsButton(button, Bind(panel, &MultiPlayerUI::OnUndoTimerButtonClick));
     panel.undoButton->SetInteractable(false);
-    Node& dial = button.AddChild("Dial").Size(84);
-    panel._undoTimerImage = kit::Icon(dial, "Time", "match/countdown_ring", 84).SetFillMode(FillMode::Radial);
+    kit::Label(button, "Label", Term("Undo"), kit::kOutlined.Sized(42));
+    Node& price = kit::Row(button, "Price", {.spacing = 6});
+    Node& dial = price.AddChild("Dial").Size(78);
+    panel._undoTimerImage = kit::Icon(dial, "Time", "match/countdown_ring", 78).SetFillMode(FillMode::Radial);
     panel._undoTimerImage->GetNode().SetActive(false);
-    kit::Icon(dial, "Icon", "icons/undo", 54);
-    panel._undoGemText = kit::Amount(button, "Price", "icons/gem", {}, kit::kOutlined.Sized(42)).label;
+    kit::Icon(dial, "Gem", "icons/gem", 50).GetNode().SetPosition({0, 2});
+    panel._undoGemText = kit::Label(price, "Gems", {}, kit::kOutlined.Sized(44));
     panel._undoOffSign =
         kit::Label(button, "Off", Term("Undo Off"), kit::kOutlined.Sized(38)).GetNode().SetActive(false);
     panel._remainingUndoText = kit::Badge(button, "Left");
@@ -64,7 +66,7 @@ void AddBotSwitch(Node& controls, MultiPlayerUI& panel) {
     kit::Label(node, "Label", Term("Bot Take Back"), kit::kOutlined.Sized(42));
     panel._botToggle = node.Add<Toggle>();
     panel._botToggle->onClick.Subscribe(Bind(panel, &MultiPlayerUI::DeActiveBot));
-    kit::Pulse(node.At(Anchor::Top, {40, 32}).SetActive(false), 12);
+    kit::Pulse(node.At(Anchor::Top, {-30, 32}).SetActive(false), 12);
 }
 
 Node& AddSpeechTray(Node& popups, std::string name) {

@@ -1,0 +1,148 @@
+#include <gmock/gmock.h>
+
+#include <glm/common.hpp>
+
+#include "core/wallet/data_manager.h"
+#include "engine/core/scenes.h"
+#include "match/dice/dice.h"
+#include "match/dice/dice_roller.h"
+#include "match/seats/base_player.h"
+#include "match/seats/base_player_manager.h"
+#include "match_test.h"
+#include "screens/match/base_player_ui.h"
+
+namespace Zuvo::Dadova {
+namespace {
+
+using testing::ElementsAre;
+
+class PassAndPlayTest : public MatchTest {
+protected:
+    using MatchTest::MatchTest;
+
+    void SetUp() override { GoHome(); }
+
+    Vec2 PlaceOf(std::string_view path) { return game.FindAll(path).at(0).rect.GetCenter(); }
+    std::vector<bool> SpentDice() const {
+        const auto& marks = ActiveSeat().GetPlayerUI()->dices;
+        return {marks[0]->IsActiveSelf(), marks[1]->IsActiveSelf()};
+    }
+};
+
+TEST_F(PassAndPlayTest, TheFirstSeatSitsAtTheBottomAndTheOthersByTheirBases) {
+    GamePlayData match = SavedMatch({{"Red", {}}, {"Green", {}}, {"Blue", {}}});
+    std::ranges::rotate(match.PlayerIds, match.PlayerIds.begin() + 1);
+    match.userNames = {"Ann", "<color=#ff0000>Bo", "Cy"};
+    Load(match);
+    const Vec2 centre = GetCanvasSize() / 2.0f;
+    const auto corner = [&](std::string_view path) { return Vec2(glm::sign(PlaceOf(path) - centre)); };
+    for (const auto& [color, panel, name] : {std::tuple("Green", "Panel0", "Ann"),
+                                             {"Blue", "Panel2", "<color=#ff0000>Bo"},
+                                             {"Red", "Panel3", "Cy"}}) {
+        EXPECT_EQ(TextOf(std::string(panel) + "/Player/Name"), name);
+        EXPECT_EQ(corner(std::string(color) + "/Pawn1"), corner(std::string(panel) + "/Player/Name"));
+    }
+    EXPECT_EQ(corner("Green/Pawn1"), Vec2(1, 1));
+    EXPECT_FALSE(IsShown("Panel1"));
+}
+
+TEST_F(PassAndPlayTest, TheDieThatWasPlayedIsTheOneCoveredUp) {
+    Load(SavedMatch({{"Red", {37, 2, 71, 71}}, {"Yellow", {9}}}));
+    Play("roll 3 3; move 1 3");
+    EXPECT_THAT(SpentDice(), ElementsAre(true, false));
+    Play("move 1 3; roll 4 2; move 0 2");
+    EXPECT_THAT(SpentDice(), ElementsAre(false, true));
+    Play("move 0 4");
+    EXPECT_THAT(SpentDice(), ElementsAre(true, true));
+    WaitFor("Panel0/Tray/Dice/KillBonus", 0.5);
+}
+
+TEST_F(PassAndPlayTest, MoveButtonsStayOnScreenAtTheBoardsSides) {
+    Load(SavedMatch({{"Red", {12, 46, 71, 71}}, {"Yellow", {}}}));
+    Play("roll 2 6");
+    for (const char* step : {"tap 0", "tap 1"}) {
+        Play(step);
+        game.Wait(0.5);
+        ASSERT_THAT(TextsIn("RedChoice"), testing::IsSupersetOf({"2", "6"}));
+        for (const char* button : {"Buttons/Move", "Buttons/Move#2"})
+            EXPECT_GE(game.FindAll(button).at(0).rect.size.x, 96);
+    }
+}
+
+TEST_F(PassAndPlayTest, ImpatientTapsSpendNothingTwice) {
+    Load(SavedMatch({{"Red", {1, 20, 71, 71}}, {"Yellow", {}}}));
+    const Vec2 dice = PlaceOf("Panel0/Tray/Dice");
+    game.Tap(dice);
+    const std::vector<int> rolled = InScene<DiceRoller>().totalRollList;
+    for (int i = 0; i < 10; ++i) {
+        game.Tap(dice);
+        game.Tap(SeatList().GetSeats()[1]->GetPlayerUI()->GetDice().GetNode().GetWorldPosition());
+    }
+    EXPECT_EQ(InScene<DiceRoller>().totalRollList, rolled);
+    EXPECT_EQ(std::ranges::count(game.GetDevice().audio.started, "sfx/dice_roll"), 1);
+
+    Load(SavedMatch({{"Red", {1, 20, 71, 71}}, {"Yellow", {}}}));
+    Roll(6, 4);
+    StartMove(0, 6);
+    Play("tap 0; tap 1; tap 0; Red 7 20 71 71");
+    WaitForRest();
+    Play("offers 0:4 1:4");
+}
+
+TEST_F(PassAndPlayTest, TheResultRanksEveryoneAndARematchStartsAfresh) {
+    GamePlayData match =
+        SavedMatch({{"Red", {70, 71, 71, 71}}, {"Green", {3}}, {"Yellow", {72, 72, 72, 72}}});
+    match.userNames = {"Ann", "Bo", "Cy"};
+    match.winningRankList = {"Yellow"};
+    const int coins = Wallet().GetRewardValue(kCoin);
+    Load(match);
+    Play("roll 1 2; move 0 1");
+    WaitForText("Yellow wins!");
+    game.Back();
+    game.Wait(1);
+    EXPECT_THAT(TextsIn("RankedResult/Stage/Panel/Ranking"), ElementsAre("Cy", "Ann", "Bo"));
+    EXPECT_FALSE(Wallet().GetGamePlayDataPrefs());
+    EXPECT_EQ(Wallet().GetRewardValue(kCoin), coins);
+
+    Tap("Rematch");
+    WaitForScene(Constants::OFFLINEGAMEPLAY_SCENE);
+    Play("turn Red; Red; Green; Yellow; says Cy");
+}
+
+TEST_F(PassAndPlayTest, TheRulesOfTheMatchTurnTheirPagesOnASwipe) {
+    Load(SavedMatch({{"Red", {}}, {"Yellow", {}}}, GameMode::Spanish));
+    EXPECT_FALSE(IsShown("DicePanel"));
+    Tap("Menu");
+    Tap("Rules");
+    WaitUntil([&] { return IsTappable("Turn"); }, "the rules");
+    game.Drag({540, 900}, {600, 900});
+    EXPECT_TRUE(ShowsText("Leave your base"));
+    game.Drag({800, 900}, {300, 900});
+    EXPECT_TRUE(ShowsText("Two colours may share a star"));
+    EXPECT_FALSE(ShowsText("Leave your base"));
+}
+
+class DeveloperTest : public PassAndPlayTest {
+protected:
+    DeveloperTest() : PassAndPlayTest({.isDeveloper = true}) {}
+};
+
+TEST_F(DeveloperTest, ThePanelsForceDiceAndSetBalances) {
+    Load(SavedMatch({{"Red", {}}, {"Yellow", {}}}));
+    for (const auto& [field, value] : {std::pair("Die1", "4"), {"Die2", "1"}}) {
+        Tap(field);
+        game.Type(value);
+    }
+    Tap("Panel0/Tray/Dice");
+    EXPECT_THAT(InScene<DiceRoller>().totalRollList, ElementsAre(4, 1));
+
+    Tap("Balances");
+    Tap("Currency/Gem");
+    Tap("BalancePanel/Value");
+    game.Type("777");
+    Tap("Set");
+    EXPECT_EQ(Wallet().GetRewardValue(kGem), 777);
+}
+
+}  // namespace
+}  // namespace Zuvo::Dadova
