@@ -277,8 +277,9 @@ void ConnectionManager::AbandonResume() {
 void ConnectionManager::ReportGameDoesNotExist() {
     if (IsOnHome())
         return OnGameDoesNotExist();
-    InHome<SceneHandler>().LoadSceneAsync(Constants::HOME_SCENE,
-                                          Bind(*this, &ConnectionManager::OnGameDoesNotExist));
+    if (InHome<SceneHandler>().IsLeavingFor(Constants::HOME_SCENE))
+        return;
+    InHome<SceneHandler>().LoadSceneAsync(Constants::HOME_SCENE, Bind(*this, &ConnectionManager::OnGameDoesNotExist));
 }
 
 void ConnectionManager::OnGameDoesNotExist() {
@@ -313,9 +314,14 @@ void ConnectionManager::OnUpdate() {
 void ConnectionManager::OnSceneLoaded(const std::string& scene) {
     noInternetView = nullptr;
     reconnectOnlineGameView = nullptr;
+    StopTask(_inMatchReconnect);
+    if (IsOnlineScene(scene) && IsResuming() && !Rooms().IsInRoom())
+        StartReconnecting();
+    // The seat list takes the panel away when the board stands.
+    if (IsInMatchWithFriends())
+        ShowReconnectingPanel(true);
     if (scene != Constants::HOME_SCENE)
         return;
-    StopTask(_inMatchReconnect);
     noInternetView = FindObjectFromLibrary<NoInternetView>();
     reconnectOnlineGameView = FindObjectFromLibrary<ReconnectOnlineGameView>();
     ConnectToPhoton();
@@ -351,6 +357,16 @@ bool ConnectionManager::IsInMatchWithFriends() const {
 void ConnectionManager::OnPause(bool paused) {
     _isPaused = paused;
     HandlePause();
+    StartTask(StayAwayWhilePaused());
+}
+
+// The host may start the match while this app is in the background, where it cannot play its seat.
+Task ConnectionManager::StayAwayWhilePaused() {
+    while (_isPaused) {
+        if (!Rooms().IsDisconnected())
+            HandlePause();
+        co_await RealSeconds(kRetryInterval);
+    }
 }
 
 void ConnectionManager::OnFocus(bool) {

@@ -85,6 +85,7 @@ private:
     Task ConnectToMaster();
     Task Reconnect();
     Task ReconnectAndRejoin();
+    Task StayAwayWhilePaused();
 
     Ref<NoInternetView> noInternetView;
     Ref<ReconnectOnlineGameView> reconnectOnlineGameView;

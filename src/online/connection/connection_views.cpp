@@ -42,7 +42,7 @@ void ReconnectOnlineGameView::OnReconnectClick() {
 
 void ReconnectOnlineGameView::OnCloseClicked() {
     Sounds().PlaySfx(SFXType::Clicked);
-    Connection().ClearAllMatchMakingPrefs();
+    Connection().LeaveRoom();
     HideView();
 }
 

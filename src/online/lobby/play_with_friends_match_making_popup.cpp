@@ -8,7 +8,7 @@
 #include "inventory/profile/player_data.h"
 #include "online/connection/connection_manager.h"
 #include "online/notices.h"
-// PENDING(rooms): #include "online/friends/multi_player_manager.h"
+#include "online/friends/multi_player_manager.h"
 
 namespace Zuvo::Dadova {
 
@@ -43,7 +43,7 @@ void PlayWithFriendsMatchMakingPopup::SetPlayers(const std::vector<PlayerProfile
 }
 
 void PlayWithFriendsMatchMakingPopup::OnStartButtonClick() {
-    // PENDING(rooms): InScene<MultiPlayerManager>().StartFriendsGame();
+    InScene<MultiPlayerManager>().StartFriendsGame();
 }
 
 void PlayWithFriendsMatchMakingPopup::OnCloseButtonClick() {

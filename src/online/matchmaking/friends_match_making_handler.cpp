@@ -13,9 +13,8 @@
 namespace Zuvo::Dadova {
 
 void FriendsMatchMakingHandler::OnJoinedRoom() {
-    // A member who dropped and came back keeps the settings that it agreed to.
     if (!TakeSearch())
-        return;
+        return OnRejoinedLobby();
     _isInLobby = false;
     if (!SetGameData() || Rooms().GetRoom()->settings.maxPlayers != GetMaxPlayerValue(_gameData.playMode)) {
         Log::Warning("The room's settings are not ones that the game offers");
@@ -32,9 +31,19 @@ void FriendsMatchMakingHandler::OnJoinedRoom() {
     }
 }
 
+// A member who dropped and came back keeps the settings that it agreed to, but may have missed the start.
+void FriendsMatchMakingHandler::OnRejoinedLobby() {
+    if (!_isInLobby || !Rooms().IsInRoom())
+        return;
+    if (Rooms().GetRoom()->settings.isOpen)
+        SetPlayerDataInCustomProperties();
+    else
+        LeaveLobbyForMatch();
+}
+
 void FriendsMatchMakingHandler::OnSceneLoaded() {
     if (!Rooms().IsInRoom())
-        return Connection().StartReconnecting();
+        return Connection().AbandonResume();
     _isInLobby = true;
     InScene<PlayWithFriendsMatchMakingPopup>().ShowView(_gameData, Rooms().GetRoom()->name);
     SetPlayerDataInCustomProperties();
@@ -84,8 +93,11 @@ void FriendsMatchMakingHandler::OnRoomPropertiesUpdate(rooms::ActorNumber writer
         return;
     Rooms().SetRoomProperties({{Constants::START_GAME_SIGNAL, Utility::SerializeObject(false)}});
     const rooms::Room& room = *Rooms().GetRoom();
-    if (!_isInLobby || writer != room.master || !room.IsFull())
-        return;
+    if (_isInLobby && writer == room.master && room.IsFull())
+        LeaveLobbyForMatch();
+}
+
+void FriendsMatchMakingHandler::LeaveLobbyForMatch() {
     _isInLobby = false;
     Rooms().ChangeRoomSettings({.isOpen = false, .playerTtlMs = Constants::playerTTL * 1000});
     // Shown first, because the last device to be seated starts at once and hides it.

@@ -24,6 +24,9 @@ public:
     void OnPlayerPropertiesUpdate(rooms::ActorNumber, const rooms::Properties&) override;
 
 private:
+    void OnRejoinedLobby();
+    void LeaveLobbyForMatch();
+
     // From showing the lobby until the match starts.
     bool _isInLobby = false;
 };

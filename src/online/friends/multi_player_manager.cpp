@@ -1,0 +1,211 @@
+#include "online/friends/multi_player_manager.h"
+
+#include <algorithm>
+
+#include "core/event_manager.h"
+#include "core/json/engine_types.h"
+#include "core/stored_record.h"
+#include "match/lookup.h"
+#include "match/pawns/pawn_movement_handler.h"
+#include "match/results/game_over_handler.h"
+#include "online/connection/connection_manager.h"
+#include "online/friends/match_sync.h"
+#include "online/friends/multi_player.h"
+#include "online/peer_input.h"
+
+// What the match asks of the list, and what the list keeps in the room. Seating and leavers have files of
+// their own.
+namespace Zuvo::Dadova {
+
+void MultiPlayerManager::OnCreate() {
+    _agreedSettings = LoadStoredRecord<GameData>(kAgreedSettingsKey).value_or(GameData{});
+    _localViewId = GetLocalPlayerPhotonViewId();
+    lobbyCurtain->SetActive(!Connection().IsResuming());
+}
+
+void MultiPlayerManager::OnEnable() {
+    EventManager::onDisconnect->Subscribe(Bind(*this, &MultiPlayerManager::Suspend));
+}
+
+void MultiPlayerManager::OnDisable() {
+    EventManager::onDisconnect->Unsubscribe(Bind(*this, &MultiPlayerManager::Suspend));
+}
+
+void MultiPlayerManager::Suspend() {
+    sync->End();
+    Halt();
+}
+
+void MultiPlayerManager::StartFriendsGame() {
+    Rooms().SetRoomProperties({{Constants::START_GAME_SIGNAL, Utility::SerializeObject(true)}});
+}
+
+void MultiPlayerManager::OnQuitGame() {
+    _isSeating = false;
+    connectionWatch->SetActive(false);
+    Suspend();
+    Rooms().DestroyOwnObjects();
+    Connection().LeaveRoom();
+}
+
+void MultiPlayerManager::ResetGamePlayData() {
+    Connection().ClearAllMatchMakingPrefs();
+}
+
+// A roll that a move under way has used is left out by the dice state itself, until the pawn arrives.
+void MultiPlayerManager::SaveGamePlayData(int) {
+    if (!InScene<GameOverHandler>().IsGameOver)
+        return sync->RequestPublish();
+    connectionWatch->SetActive(false);
+    if (auto result = TakeSnapshot())
+        sync->PublishResult(std::move(*result));
+    sync->End();
+}
+
+std::optional<RoomSnapshot> MultiPlayerManager::TakeSnapshot() const {
+    auto match = BuildOnlineGamePlayData(kNoRoll);
+    if (!match)
+        return std::nullopt;
+    MatchProgress progress{.step = sync->GetStep(), .lastMovedPawns = std::vector(playerList.size(), -1)};
+    for (int number = 0; number < kColorCount * kPawnsPerSeat; ++number) {
+        const IPawn* pawn = FindPawn(number);
+        if (!pawn)
+            continue;
+        if (pawn->GetPawnMovementHandler().wasRecentlyInBlockade)
+            progress.barredPawns.push_back(number);
+        for (std::size_t seat = 0; seat < playerList.size(); ++seat) {
+            if (playerList[seat]->GetRecentlyMovedPawn() == pawn)
+                progress.lastMovedPawns[seat] = number;
+        }
+    }
+    return RoomSnapshot{std::move(*match), std::move(progress)};
+}
+
+void MultiPlayerManager::RestoreProgress(const MatchProgress& progress) {
+    for (std::size_t seat = 0; seat < progress.lastMovedPawns.size(); ++seat)
+        playerList.at(seat)->SetRecentlyMovedPawn(FindPawn(progress.lastMovedPawns[seat]));
+    for (const int number : progress.barredPawns) {
+        if (IPawn* pawn = FindPawn(number))
+            pawn->GetPawnMovementHandler().wasRecentlyInBlockade = true;
+    }
+}
+
+IPawn* MultiPlayerManager::FindPawn(int number) const {
+    for (const auto& seat : playerList) {
+        if (number >= 0 && ColorIndex(seat->GetColorId().stringId) == number / kPawnsPerSeat)
+            return seat->GetOwnPawns()[number % kPawnsPerSeat].Get();
+    }
+    return nullptr;
+}
+
+bool MultiPlayerManager::IsGameSync() const {
+    const auto own = TakeSnapshot();
+    const auto room = Rooms().IsInRoom() ? RoomSnapshot::Read(Rooms().GetRoom()->properties, _agreedSettings) : std::nullopt;
+    return own && room && own->HasSameBoard(*room);
+}
+
+void MultiPlayerManager::PublishSeatRecords() const {
+    Rooms().SetRoomProperties({{Constants::USER_DATAS_KEY, Utility::SerializeObject(userDataList)}});
+}
+
+std::string MultiPlayerManager::GetGamePlayData() const {
+    return GetRoomText(Constants::GAME_PLAY_DATA);
+}
+
+std::optional<std::vector<int>> MultiPlayerManager::GetCurrentRolls() const {
+    return PeerInput::Parse<std::vector<int>>(GetRoomText(Constants::CURRENT_ROLLS));
+}
+
+void MultiPlayerManager::AddLosingPlayerInWinningRank() {
+    RankUnfinishedSeats();
+    for (const UserData& record : userDataList) {
+        if (GetPlayerRank(record.colorID) < 0)
+            winningRank.push_back(record.colorID);
+    }
+}
+
+MultiPlayer* MultiPlayerManager::FindSeat(rooms::ObjectId viewId) const {
+    for (const auto& seat : playerList) {
+        if (auto* networked = static_cast<MultiPlayer*>(seat.Get()); networked && networked->viewId == viewId)
+            return networked;
+    }
+    return nullptr;
+}
+
+int MultiPlayerManager::GetLocalPlayerPhotonViewId() const {
+    return Prefs().GetInt(Constants::LOCAL_PLAYER_PHOTONVIEW_ID);
+}
+
+void MultiPlayerManager::SetLocalPlayerPhotonViewId(int viewId) {
+    _localViewId = viewId;
+    Prefs().SetInt(Constants::LOCAL_PLAYER_PHOTONVIEW_ID, viewId);
+}
+
+int MultiPlayerManager::GetLocalPlayerIndex() const {
+    const auto found = std::ranges::find_if(playerList, [this](const auto& seat) { return seat && IsLocalPlayer(*seat); });
+    return found == playerList.end() ? -1 : static_cast<int>(found - playerList.begin());
+}
+
+std::optional<ComponentId> MultiPlayerManager::GetLocalPlayerId() const {
+    if (_localColor || !Rooms().IsInRoom())
+        return _localColor;
+    const int index = rooms::Find(Rooms().GetLocalPlayer()->properties, Constants::PLAYER_INDEX).AsInt().value_or(-1);
+    return index >= 0 && index < kColorCount ? std::optional(playerIdList[index]) : std::nullopt;
+}
+
+bool MultiPlayerManager::IsLocalPlayer(const IPlayer& seat) const {
+    const auto view = seat.GetNetworkView();
+    return view && view->viewId == _localViewId;
+}
+
+bool MultiPlayerManager::IsLocalPlayer(const std::string& colorId) const {
+    const auto local = GetLocalPlayerId();
+    return local && local->stringId == colorId;
+}
+
+std::optional<ComponentId> MultiPlayerManager::GetColorIdFromPhotonViewId(int viewId) const {
+    const auto record = std::ranges::find(userDataList, viewId, &UserData::photonViewId);
+    return record == userDataList.end() ? std::nullopt : std::optional(playerIdList.at(ColorIndex(record->colorID)));
+}
+
+const UserData* MultiPlayerManager::GetUserDataFrom(const std::string& colorId) const {
+    const auto record = std::ranges::find(userDataList, colorId, &UserData::colorID);
+    if (record != userDataList.end())
+        return &*record;
+    Log::Warning("UserData Not Found " + colorId);
+    return nullptr;
+}
+
+int MultiPlayerManager::GetUiIndexFromColorId(const std::string& colorId) const {
+    const auto local = GetLocalPlayerId();
+    return local && ColorIndex(colorId) >= 0 ? QuarterTurns(local->stringId, colorId) : kColorCount;
+}
+
+std::optional<std::vector<int>> MultiPlayerManager::GetUiIndexes() const {
+    if (!Rooms().IsInRoom())
+        return std::nullopt;
+    std::vector<int> indexes;
+    for (const BasePlayer* seat : GetSeats())
+        indexes.push_back(GetUiIndexFromColorId(seat->GetColorId().stringId));
+    return indexes;
+}
+
+std::vector<std::string> MultiPlayerManager::GetUserName() {
+    return {kColorIds.begin(), kColorIds.end()};
+}
+
+std::optional<std::string> MultiPlayerManager::GetTeamMateColorIdFromColorId(const std::string& colorId) const {
+    if (ColorIndex(colorId) < 0)
+        return std::nullopt;
+    return GetTeammatePlayerId(ComponentId::Of(colorId)).stringId;
+}
+
+bool MultiPlayerManager::IsPlayerWithColorIdPresent(const std::string& colorId) const {
+    return std::ranges::any_of(GetSeats(), [&](const BasePlayer* seat) { return seat->GetColorId().stringId == colorId; });
+}
+
+bool MultiPlayerManager::IsActivePlayerRemaining() const {
+    return GetActivePlayer() && IsPlayerWithColorIdPresent(GetActivePlayer()->GetColorId().stringId);
+}
+
+}  // namespace Zuvo::Dadova

@@ -1,0 +1,92 @@
+#pragma once
+
+#include "match/seats/base_player_manager.h"
+#include "online/friends/room_state.h"
+#include "rooms/room.h"
+
+namespace Zuvo::Dadova {
+
+class MatchSync;
+class MultiPlayer;
+
+// The seat list of a match with friends. Every device runs its own, and none is in charge.
+class MultiPlayerManager : public BasePlayerManager {
+public:
+    // The settings that this device paid for. A snapshot with others is not this match's.
+    static constexpr const char* kAgreedSettingsKey = "FriendsMatchSettings";
+
+    Template<MultiPlayer> seatTemplate;
+    Ref<MatchSync> sync;
+    // Active during play.
+    Ref<Node> connectionWatch;
+    // Hides the empty board behind the lobby.
+    Ref<Node> lobbyCurtain;
+
+    void StartFriendsGame();
+    // While a new match is being seated: gives every seat object of the room its seat.
+    void CollectSeats();
+    void RemoveLeaver(rooms::ObjectId viewId);
+    MultiPlayer* FindSeat(rooms::ObjectId viewId) const;
+    // None while the match is not running.
+    std::optional<RoomSnapshot> TakeSnapshot() const;
+    void PublishSeatRecords() const;
+    const GameData& GetAgreedSettings() const { return _agreedSettings; }
+    // Whether the room's snapshot shows this device's board.
+    bool IsGameSync() const;
+    // Stops the match here until it is loaded again.
+    void Suspend();
+
+    int GetLocalPlayerPhotonViewId() const;
+    void SetLocalPlayerPhotonViewId(int viewId);
+    int GetLocalPlayerIndex() const;
+    std::optional<ComponentId> GetColorIdFromPhotonViewId(int viewId) const;
+    const UserData* GetUserDataFrom(const std::string& colorId) const;
+    int GetUiIndexFromColorId(const std::string& colorId) const;
+    std::optional<std::vector<int>> GetUiIndexes() const;
+    static std::vector<std::string> GetUserName();
+    std::optional<std::string> GetTeamMateColorIdFromColorId(const std::string& colorId) const;
+    bool IsPlayerWithColorIdPresent(const std::string& colorId) const;
+    bool IsActivePlayerRemaining() const;
+
+    using BasePlayerManager::Init;
+    void Init(PlayMode playMode) override;
+    void AddPlayer(BasePlayer& player) override;
+    void OnPlayerLeft() override;
+    void OnQuitGame() override;
+    void SaveGamePlayData(int usedRoll) override;
+    void SaveCurrentRolls(int usedRoll) override { SaveGamePlayData(usedRoll); }
+    std::optional<std::vector<int>> GetCurrentRolls() const override;
+    std::string GetGamePlayData() const override;
+    void ResetGamePlayData() override;
+    void AddLosingPlayerInWinningRank() override;
+    std::optional<ComponentId> GetLocalPlayerId() const override;
+    bool IsLocalPlayer(const IPlayer& seat) const override;
+    bool IsLocalPlayer(const std::string& colorId) const override;
+
+    void OnCreate() override;
+    void OnEnable() override;
+    void OnDisable() override;
+
+private:
+    void CreateSeat(rooms::ObjectId viewId);
+    void SpawnPlayer();
+    void CheckForEnoughPlayer();
+    void SetColoridToPlayer();
+    bool RestoreSeats(const GamePlayData& match);
+    void InitPlayers(const MatchProgress& progress);
+    void RestoreProgress(const MatchProgress& progress);
+    IPawn* FindPawn(int number) const;
+    void CheckForLocalPlayerReward();
+    void DecideTeamMatch();
+    void GoOnWithoutLeaver(bool wasActive);
+    bool EndIfDecided();
+
+    PlayMode _playMode = PlayMode::None;
+    GameData _agreedSettings;
+    bool _isSeating = false;
+    // Known once seated, and still known when the connection is gone.
+    std::optional<ComponentId> _localColor;
+    int _localViewId = 0;
+};
+
+}  // namespace Zuvo::Dadova

@@ -1,0 +1,170 @@
+#include <algorithm>
+
+#include "core/device.h"
+#include "core/event_manager.h"
+#include "core/json/json.h"
+#include "match/board/board.h"
+#include "match/lookup.h"
+#include "match/results/game_over_handler.h"
+#include "match/turns/game_manager.h"
+#include "match/turns/turn_manager.h"
+#include "online/connection/connection_manager.h"
+#include "online/friends/match_sync.h"
+#include "online/friends/multi_player.h"
+#include "online/friends/multi_player_manager.h"
+#include "online/lobby/play_with_friends_match_making_popup.h"
+#include "online/matchmaking/base_match_making_handler.h"
+#include "online/notices.h"
+#include "screens/match/game_play_view.h"
+#include "screens/match/player_ui_manager.h"
+
+// How the seats of a new or a rejoined match with friends come to stand.
+namespace Zuvo::Dadova {
+namespace {
+
+// A player's seat is the first object of its kind that they created; 0 until they have.
+rooms::ObjectId FindSeatObject(rooms::ActorNumber creator) {
+    for (const rooms::NetworkObject& object : Rooms().GetRoom()->objects) {
+        if (object.GetCreator() == creator && object.templateName == MultiPlayer::kTemplateName)
+            return object.id;
+    }
+    return 0;
+}
+
+int ViewIdOf(const Ref<BasePlayer>& seat) {
+    return seat->GetNetworkView()->viewId;
+}
+
+}  // namespace
+
+void MultiPlayerManager::Init(PlayMode playMode) {
+    _playMode = playMode;
+    if (!ResumedMatch()) {
+        _agreedSettings = MatchSettings();
+        Prefs().SetString(kAgreedSettingsKey, Utility::SerializeObject(_agreedSettings));
+        userDataList = BuildSeatRecords(playMode);
+        _isSeating = true;
+        return CollectSeats();
+    }
+    const auto snapshot = RoomSnapshot::Read(Rooms().GetRoom()->properties, _agreedSettings);
+    if (!snapshot || !RestoreSeats(snapshot->match)) {
+        Log::Warning("The room does not hold the match that was left");
+        return Connection().AbandonResume();
+    }
+    InitPlayers(snapshot->progress);
+}
+
+void MultiPlayerManager::CollectSeats() {
+    if (!_isSeating || !Rooms().IsInRoom())
+        return;
+    // Nobody has paid yet, so a room that has lost a player is simply given up.
+    if (Rooms().GetRoom()->GetPlayerCount() != SeatCount(_playMode)) {
+        _isSeating = false;
+        return Connection().AbandonResume();
+    }
+    SpawnPlayer();
+    for (const rooms::Player& player : std::vector(Rooms().GetRoom()->players)) {
+        const rooms::ObjectId viewId = FindSeatObject(player.actor);
+        if (_isSeating && viewId != 0 && !FindSeat(viewId))
+            CreateSeat(viewId);
+    }
+}
+
+void MultiPlayerManager::SpawnPlayer() {
+    if (FindSeatObject(Rooms().GetLocalPlayer()->actor) != 0)
+        return;
+    // The creation is reported at once, before its id is known here.
+    _isSeating = false;
+    SetLocalPlayerPhotonViewId(Rooms().CreateObject(MultiPlayer::kTemplateName));
+    _isSeating = true;
+}
+
+void MultiPlayerManager::CreateSeat(rooms::ObjectId viewId) {
+    MultiPlayer& seat = Instantiate(seatTemplate, GetNode());
+    seat.viewId = viewId;
+    seat.sync = sync;
+    AddPlayer(seat);
+}
+
+void MultiPlayerManager::AddPlayer(BasePlayer& player) {
+    playerList.emplace_back(player);
+    if (_isSeating)
+        CheckForEnoughPlayer();
+}
+
+void MultiPlayerManager::CheckForEnoughPlayer() {
+    for (const Ref<BasePlayer>& seat : playerList) {
+        if (!Rooms().GetRoom()->FindObject(ViewIdOf(seat)))
+            Destroy(seat.Get());
+    }
+    std::erase_if(playerList, [](const Ref<BasePlayer>& seat) { return !seat; });
+    if (playerList.size() != userDataList.size())
+        return;
+    _isSeating = false;
+    std::ranges::sort(playerList, {}, ViewIdOf);
+    for (std::size_t seat = 0; seat < playerList.size(); ++seat)
+        userDataList[seat].photonViewId = ViewIdOf(playerList[seat]);
+    PublishSeatRecords();
+    InitPlayers({});
+}
+
+// The snapshot says who sits at the board. Whoever has left since is taken off it like any other leaver.
+bool MultiPlayerManager::RestoreSeats(const GamePlayData& match) {
+    auto records = ReadSeatRecords(_playMode);
+    if (!records)
+        return false;
+    userDataList = std::move(*records);
+    const auto color = GetColorIdFromPhotonViewId(_localViewId);
+    if (!color || color != GetLocalPlayerId() || std::ranges::count(match.PlayerIds, color->stringId) == 0)
+        return false;
+    winningRank = match.winningRankList;
+    for (const std::string& seated : match.PlayerIds)
+        CreateSeat(GetUserDataFrom(seated)->photonViewId);
+    return true;
+}
+
+void MultiPlayerManager::SetColoridToPlayer() {
+    for (const Ref<BasePlayer>& seat : playerList)
+        seat->SetId(*GetColorIdFromPhotonViewId(ViewIdOf(seat)));
+    _localColor = GetColorIdFromPhotonViewId(_localViewId);
+}
+
+void MultiPlayerManager::InitPlayers(const MatchProgress& progress) {
+    SetColoridToPlayer();
+    InScene<Board>().SetGameBoard(_localColor.value().stringId);
+    InScene<Board>().SetTeamTag(_playMode == PlayMode::Team);
+    InScene<PlayerUIManager>().ResetAllPlayerUi();
+    InScene<TurnManager>().Init();
+    const std::vector<int> uiIndexes = *GetUiIndexes();
+    for (int index = 0; index < std::ssize(playerList); ++index) {
+        BasePlayer& seat = *playerList[index];
+        seat.Init(uiIndexes[index], GetUserName()[index], GetSpriteSO(), index, GetUserDataFrom(seat.GetColorId().stringId));
+    }
+    RestoreProgress(progress);
+    CheckForLocalPlayerReward();
+
+    ShowBusyView(false);
+    lobbyCurtain->SetActive(false);
+    InScene<PlayWithFriendsMatchMakingPopup>().HideView();
+    InScene<GamePlayView>().ShowReconnectingPanel(false);
+    connectionWatch->SetActive(true);
+    ConnectionManager& connection = Connection();
+    if (connection.currentMatchMakingHandler)
+        connection.currentMatchMakingHandler->RemoveCallBackTarget();
+
+    sync->Begin(progress.step);
+    InHome<GameManager>().StartGame();
+    if (!connection.GetIsPlayerReConnectingPrefs())
+        EventManager::RaiseOnGamePlayed();
+    connection.SetIsPlayerReConnectingPrefs(true);
+    if (!EndIfDecided())
+        OnPlayerLeft();
+}
+
+void MultiPlayerManager::CheckForLocalPlayerReward() {
+    const int rank = GetPlayerRank(_localColor->stringId);
+    if (_playMode != PlayMode::Team && rank >= 0)
+        InScene<GameOverHandler>().GiveLocalPlayerReward(rank);
+}
+
+}  // namespace Zuvo::Dadova

@@ -1,0 +1,43 @@
+#pragma once
+
+#include "match/game_play_data.h"
+#include "match/seats/user_data.h"
+#include "rooms/value.h"
+
+// What a match with friends keeps in its room. Any member can write it, so each reader checks it first.
+namespace Zuvo::Dadova {
+
+// What two devices have to agree on beyond the saved match. A pawn's number is its colour's place in board
+// order times four, plus its place in its seat.
+struct MatchProgress {
+    static constexpr const char* kProperty = "MatchProgress";
+
+    // How many rolls, moves and undos have been played.
+    int step = 0;
+    // For each seat, the pawn that it moved last, or -1.
+    std::vector<int> lastMovedPawns;
+    // The pawns that a broken blockade bars from the rest of the roll.
+    std::vector<int> barredPawns;
+};
+BOOST_DESCRIBE_STRUCT(MatchProgress, (), (step, lastMovedPawns, barredPawns))
+
+struct RoomSnapshot {
+    GamePlayData match;
+    MatchProgress progress;
+
+    // None unless it is a sound state of the match with these settings.
+    static std::optional<RoomSnapshot> Read(const rooms::Properties& properties, const GameData& settings);
+    rooms::Properties ToProperties() const;
+    // The same seats, turn, rolls and pawns. The bot flags do not count: each device sets them by itself.
+    bool HasSameBoard(const RoomSnapshot& other) const;
+};
+
+// The colours of a mode's seats in seat order, as places in board order.
+std::vector<int> FindAllPlayerIndex(PlayMode playMode);
+
+// One record for each player in the room, from what they published in the lobby.
+std::vector<UserData> BuildSeatRecords(PlayMode playMode);
+// The room's records; none unless each seat of the mode has one, with its networked object.
+std::optional<std::vector<UserData>> ReadSeatRecords(PlayMode playMode);
+
+}  // namespace Zuvo::Dadova
