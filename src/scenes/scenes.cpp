@@ -7,6 +7,7 @@
 #include "scenes/home/home_scene.h"
 #include "scenes/loading/loading_scene.h"
 #include "scenes/match/match_scene.h"
+#include "scenes/online/online.h"
 #include "scenes/tutorials/tutorials.h"
 
 namespace Zuvo::Dadova {
@@ -30,8 +31,7 @@ void RegisterScenes() {
 
     Register(Constants::OFFLINEGAMEPLAY_SCENE, BuildOfflineGamePlayScene);
     Register(Constants::FAKEGAMEPLAY_SCENE, BuildFakeGamePlayScene);
-
-    // PENDING(rooms): OnlineGamePlay
+    Register(Constants::ONLINEGAMEPLAY_SCENE, BuildOnlineGamePlayScene);
 }
 
 Node& AddLibrary(Node& scene, std::string id) {

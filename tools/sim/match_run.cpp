@@ -58,6 +58,19 @@ void MatchRun::Expect(bool condition, const std::string& otherwise) {
         _divergences.push_back(otherwise);
 }
 
+void MatchRun::ExpectCount(const std::string& what, int found, int expected) {
+    Expect(found == expected,
+           what + ": " + std::to_string(found) + " instead of " + std::to_string(expected));
+}
+
+int MatchRun::PrizeInFees(int rank) const {
+    if (options.mode == PlayMode::Team)
+        return rank < 2 ? 2 : 0;
+    if (rank == 0)
+        return options.mode == PlayMode::FourPlayer ? 3 : 2;
+    return rank == 1 && options.mode != PlayMode::TwoPlayer;
+}
+
 void MatchRun::Stall(const std::string& problem) const {
     std::string screen;
     for (const VisibleNode& node : game.GetTree())

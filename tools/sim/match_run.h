@@ -35,6 +35,11 @@ protected:
     double Between(double least, double most);
     // Counts the match as diverged unless the condition holds.
     void Expect(bool condition, const std::string& otherwise);
+    void ExpectCount(const std::string& what, int found, int expected);
+    // The coins for a rank, as the set-up screens promise them, in entry fees.
+    int PrizeInFees(int rank) const;
+    // In gems: each undo costs twice the last, from 2.
+    static int CostOfUndos(int undos) { return (2 << undos) - 2; }
 
     void WaitUntil(const std::function<bool()>& condition, const std::string& what,
                    double patience = kPatience);
@@ -71,6 +76,7 @@ private:
 };
 
 std::unique_ptr<MatchRun> MakeLocalRun(const Options& options, std::uint64_t seed);
+std::unique_ptr<MatchRun> MakeFriendsRun(const Options& options, std::uint64_t seed);
 std::unique_ptr<MatchRun> MakePublicRun(const Options& options, std::uint64_t seed);
 
 }  // namespace sim

@@ -24,13 +24,6 @@ constexpr double kUndoChance = 0.02, kStrayTapChance = 0.05;
 constexpr double kLongestAbsence = 25;
 constexpr double kLongestDoze = 30;
 
-// The coins for each rank, as the set-up screens promise them, in entry fees.
-int PrizeInFees(PlayMode mode, int rank) {
-    if (mode == PlayMode::FourPlayer)
-        return rank == 0 ? 3 : rank == 1;
-    return IsWinningRank(rank) ? 2 : 0;
-}
-
 // A public or team match: one person against bots.
 class PublicRun : public MatchRun {
 public:
@@ -130,12 +123,11 @@ private:
                "the match is not the one chosen");
         Expect(trace.GetRanking() == SeatList().GetWinningRank(), "the result is not the match's ranking");
         const int rank = SeatList().GetPlayerRank(SeatList().GetLocalPlayerId()->stringId);
-        const int prize = settings.entryFee * PrizeInFees(options.mode, rank);
+        const int prize = settings.entryFee * PrizeInFees(rank);
         const int wins = IsWinningRank(rank);
         const auto& profile = InHome<PlayerProfile::PlayerProfileManager>();
         ExpectCount("coins", Wallet().GetRewardValue(kCoin), _coins - settings.entryFee + prize);
-        // Each undo costs twice the last, from 2 gems.
-        ExpectCount("gems", Wallet().GetRewardValue(kGem), _gems - ((2 << _undos) - 2));
+        ExpectCount("gems", Wallet().GetRewardValue(kGem), _gems - CostOfUndos(_undos));
         ExpectCount("empty chest slots", InHome<ChestSystem::ChestSystemManager>().GetEmptySlotsCount(),
                     _emptySlots - wins);
         ExpectCount("games played", profile.GetPlayerStatsValue(PlayerStatsTypes::TotalGamesPlayed), 1);
@@ -143,11 +135,6 @@ private:
         ExpectCount("win streak", profile.GetPlayerStatsValue(PlayerStatsTypes::WinStreak), wins);
         ExpectCount("earnings", profile.GetPlayerStatsValue(PlayerStatsTypes::TotalEarnings), prize);
         Expect(!Connection().GetIsPlayerReConnectingPrefs(), "the finished match would be resumed");
-    }
-
-    void ExpectCount(const std::string& what, int found, int expected) {
-        Expect(found == expected,
-               what + ": " + std::to_string(found) + " instead of " + std::to_string(expected));
     }
 
     int _coins = 0;

@@ -16,7 +16,8 @@ std::unique_ptr<MatchRun> MakeRun(const Options& options, std::uint64_t seed) {
             return MakeLocalRun(options, seed);
         case Kind::Public:
             return MakePublicRun(options, seed);
-        // PENDING(rooms): Kind::Friends
+        case Kind::Friends:
+            return MakeFriendsRun(options, seed);
         default:
             throw std::invalid_argument("No such kind of match");
     }

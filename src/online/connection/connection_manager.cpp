@@ -210,9 +210,6 @@ void ConnectionManager::Resynchronise() {
 Task ConnectionManager::ReconnectAndRejoin() {
     for (int attempts = 0; !Rooms().IsConnectedAndReady();) {
         co_await RealSeconds(kRetryInterval);
-        // A paused app plays nothing, so it must not take its seat back from the device that stands in.
-        if (_isPaused)
-            continue;
         Rooms().ReconnectAndRejoin();
         if (++attempts == kReconnectAttempts) {
             Rooms().Disconnect();
@@ -279,7 +276,8 @@ void ConnectionManager::ReportGameDoesNotExist() {
         return OnGameDoesNotExist();
     if (InHome<SceneHandler>().IsLeavingFor(Constants::HOME_SCENE))
         return;
-    InHome<SceneHandler>().LoadSceneAsync(Constants::HOME_SCENE, Bind(*this, &ConnectionManager::OnGameDoesNotExist));
+    InHome<SceneHandler>().LoadSceneAsync(Constants::HOME_SCENE,
+                                          Bind(*this, &ConnectionManager::OnGameDoesNotExist));
 }
 
 void ConnectionManager::OnGameDoesNotExist() {
@@ -357,16 +355,13 @@ bool ConnectionManager::IsInMatchWithFriends() const {
 void ConnectionManager::OnPause(bool paused) {
     _isPaused = paused;
     HandlePause();
-    StartTask(StayAwayWhilePaused());
 }
 
-// The host may start the match while this app is in the background, where it cannot play its seat.
-Task ConnectionManager::StayAwayWhilePaused() {
-    while (_isPaused) {
-        if (!Rooms().IsDisconnected())
-            HandlePause();
-        co_await RealSeconds(kRetryInterval);
-    }
+void ConnectionManager::StayAwayIfPaused() {
+    if (!_isPaused)
+        return;
+    HandlePause();
+    Rooms().Disconnect();
 }
 
 void ConnectionManager::OnFocus(bool) {
@@ -422,6 +417,7 @@ void ConnectionManager::OnJoinedRoom() {
         Scenes::Load(Constants::ONLINEGAMEPLAY_SCENE);
     SetLastActiveTimeInGame("");
     InHome<GameManager>().ReInitMultiPlayerGame();
+    StayAwayIfPaused();
 }
 
 void ConnectionManager::OnJoinRoomFailed(rooms::Result result) {

@@ -49,6 +49,8 @@ public:
     void StartReconnecting();
     // Leaves and rejoins, so that the match is loaded again from the room.
     void Resynchronise();
+    // A match can start, or be rejoined, in the background, where nobody would play this device's seat.
+    void StayAwayIfPaused();
     void ReconnectOnlineGame();
     // Puts the rejoined match's snapshot into the store. False when the resume cannot go on: the connection
     // is gone again, or the snapshot is unusable and the resume has been abandoned.
@@ -85,7 +87,6 @@ private:
     Task ConnectToMaster();
     Task Reconnect();
     Task ReconnectAndRejoin();
-    Task StayAwayWhilePaused();
 
     Ref<NoInternetView> noInternetView;
     Ref<ReconnectOnlineGameView> reconnectOnlineGameView;

@@ -44,8 +44,7 @@ Task ConnectionUIManager::SendPingToAll() {
 Task ConnectionUIManager::CheckConnection() {
     while (true) {
         co_await RealSeconds(kCheckInterval);
-        // A paused app has left its room on purpose.
-        if (!std::exchange(connected, false) && !_isPaused) {
+        if (!std::exchange(connected, false)) {
             Log::Info("I am not Connected");
             Rooms().ReconnectAndRejoin();
         }

@@ -14,7 +14,6 @@ public:
     bool IsMyId(const rooms::CustomEvent& event) const;
 
     void OnStart() override;
-    void OnPause(bool paused) override { _isPaused = paused; }
     void OnEvent(const rooms::CustomEvent& event) override;
 
 private:
@@ -23,7 +22,6 @@ private:
 
     int myId = 0;
     bool connected = false;
-    bool _isPaused = false;
     TaskHandle sendPingToAllCo;
     TaskHandle checkConnectionCo;
 };

@@ -16,6 +16,8 @@ namespace {
 constexpr std::size_t kLongestBacklog = 256;
 // Longer than any step takes to come to rest on a slow device.
 constexpr double kComparisonInterval = 4;
+// Longer than the round trip of the slowest device.
+constexpr double kLeaverHoldTime = 2;
 
 }  // namespace
 
@@ -29,6 +31,7 @@ void MatchSync::Begin(int step) {
 void MatchSync::End() {
     _isRunning = false;
     _backlog.clear();
+    _leavers.clear();
 }
 
 void MatchSync::PublishResult(RoomSnapshot result) {
@@ -38,9 +41,17 @@ void MatchSync::PublishResult(RoomSnapshot result) {
 }
 
 void MatchSync::QueueLeaver(rooms::ObjectId seat) {
-    const auto isQueued = [seat](const Entry& entry) { return entry.seat == seat && !entry.call; };
-    if (_isRunning && std::ranges::none_of(_backlog, isQueued))
-        _backlog.push_back({seat});
+    if (!_isRunning || std::ranges::count(_leavers, seat, &Leaver::seat) > 0)
+        return;
+    _leavers.push_back({seat, Time::Now() + kLeaverHoldTime});
+    // This device sends nothing for now, so an undo would be paid for and never happen.
+    if (MultiPlayer& active = GetActiveSeat(); seats->IsLocalPlayer(active))
+        active.GetPlayerUI()->StopUndoTimer(true);
+}
+
+void MatchSync::ReleaseLeaver() {
+    _backlog.push_back({_leavers.front().seat});
+    _leavers.pop_front();
 }
 
 MultiPlayer& MatchSync::GetActiveSeat() const {
@@ -89,14 +100,20 @@ void MatchSync::PlayNext() {
     // Whatever comes instead of an undo shows that the other device's undo window has closed.
     MultiPlayer& active = GetActiveSeat();
     const Entry& next = _backlog.front();
-    if (next.call && next.call->name != MultiPlayer::kUndoCall && active.GetPlayerUI()->IsUndoTimerRunning() &&
-        (!seats->IsLocalPlayer(active) || next.seat == active.viewId))
+    const bool endsWindow = !next.call || (next.call->name != MultiPlayer::kUndoCall &&
+                                           (!seats->IsLocalPlayer(active) || next.seat == active.viewId));
+    if (endsWindow && active.GetPlayerUI()->IsUndoTimerRunning())
         return active.GetPlayerUI()->StopUndoTimer(true);
 
     const Entry entry = std::move(_backlog.front());
     _backlog.pop_front();
-    if (!entry.call)
-        return seats->RemoveLeaver(entry.seat);
+    if (!entry.call) {
+        // The snapshot goes out before this device's next step, so that the others take the leaver off first.
+        _isRemovingLeaver = true;
+        seats->RemoveLeaver(entry.seat);
+        _isRemovingLeaver = false;
+        return PublishIfDue();
+    }
     // Should the sender be right, its snapshot will show this device to be out of step.
     if (Play(*entry.call))
         _roomStep = std::max(_roomStep, _step);
@@ -132,6 +149,13 @@ void MatchSync::OnSnapshot(const RoomSnapshot& snapshot) {
     _roomStep = std::max(_roomStep, step);
     if (snapshot.match.isGameOver)
         _roomEndStep = step;
+    // Whatever follows this snapshot was played without the leaver.
+    const auto isRemoved = [&](const Leaver& leaver) {
+        const auto color = seats->GetColorIdFromPhotonViewId(leaver.seat);
+        return std::ranges::count(snapshot.match.PlayerIds, color->stringId) == 0;
+    };
+    while (!_leavers.empty() && isRemoved(_leavers.front()))
+        ReleaseLeaver();
     if (!IsCaughtUp() || step != _step || snapshot.match.isRolled)
         return;
     if (MultiPlayer& active = GetActiveSeat(); !seats->IsLocalPlayer(active))
@@ -145,6 +169,8 @@ void MatchSync::OnPlayerEnteredRoom(const rooms::Player&) {
 }
 
 void MatchSync::OnUpdate() {
+    while (!_leavers.empty() && Time::Now() >= _leavers.front().releaseTime)
+        ReleaseLeaver();
     PlayBacklog();
     if (!_isRunning)
         return;
@@ -174,8 +200,8 @@ void MatchSync::Resynchronise() {
     Connection().Resynchronise();
 }
 
-void MatchSync::OnLateUpdate() {
-    if (_isPublishDue && (_result || IsCaughtUp()))
+void MatchSync::PublishIfDue() {
+    if (_isPublishDue && (_result || (_isRunning && _roomStep <= _step)))
         Publish();
 }
 

@@ -25,7 +25,9 @@ public:
 
     int GetStep() const { return _step; }
     // Nothing is waiting to be played here, so this device may act and write.
-    bool IsCaughtUp() const { return _isRunning && _backlog.empty() && _roomStep <= _step; }
+    bool IsCaughtUp() const {
+        return _isRunning && _backlog.empty() && _leavers.empty() && !_isRemovingLeaver && _roomStep <= _step;
+    }
     // The room has every step that was played here.
     bool IsConfirmed() const { return _roomStep >= _step; }
 
@@ -33,11 +35,11 @@ public:
     void RequestPublish() { _isPublishDue = true; }
     // The match has ended here; the result goes to the room at once.
     void PublishResult(RoomSnapshot result);
-    // The seat is taken off the board in its place among the steps.
+    // The seat is taken off the board between the same two steps on every device.
     void QueueLeaver(rooms::ObjectId seat);
 
     void OnUpdate() override;
-    void OnLateUpdate() override;
+    void OnLateUpdate() override { PublishIfDue(); }
     void OnDisconnected(rooms::DisconnectCause) override;
     void OnJoinedRoom() override;
     void OnObjectCreated(const rooms::NetworkObject&) override;
@@ -54,13 +56,21 @@ private:
         std::optional<rooms::RemoteCall> call;
     };
 
+    // A leaver is held back until the steps that were sent before anybody knew of it have come in.
+    struct Leaver {
+        rooms::ObjectId seat = 0;
+        double releaseTime = 0;
+    };
+
     MultiPlayer& GetActiveSeat() const;
+    void ReleaseLeaver();
     void PlayBacklog();
     void PlayNext();
     bool Play(const rooms::RemoteCall& call);
     void OnSnapshot(const RoomSnapshot& snapshot);
     void CompareWithRoom();
     void Resynchronise();
+    void PublishIfDue();
     void Publish();
 
     bool _isRunning = false;
@@ -68,6 +78,8 @@ private:
     // The furthest that the room is known to have got.
     int _roomStep = 0;
     std::deque<Entry> _backlog;
+    std::deque<Leaver> _leavers;
+    bool _isRemovingLeaver = false;
     bool _isPublishDue = false;
     std::optional<RoomSnapshot> _result;
     // The step at which another device declared the match over.

@@ -17,7 +17,8 @@ public:
 
     Template<MultiPlayer> seatTemplate;
     Ref<MatchSync> sync;
-    // Active during play.
+    // Both are hidden until play begins.
+    Ref<Node> controls;
     Ref<Node> connectionWatch;
     // Hides the empty board behind the lobby.
     Ref<Node> lobbyCurtain;

@@ -38,7 +38,8 @@ void MultiPlayerManager::RemoveLeaver(rooms::ObjectId viewId) {
     }
     const bool wasActive = GetActivePlayer() == leaver;
     if (wasActive)
-        leaver->EndTurnTimer();
+        Rooms().SetRoomProperties(
+            {{MultiPlayer::DICE_ROLL_END_TIME_KEY, {}}, {MultiPlayer::TURN_END_TIME_KEY, {}}});
     leaver->Halt();
     leaver->GetPlayerUI()->GetNode().SetActive(false);
     Destroy(leaver);
@@ -66,7 +67,8 @@ void MultiPlayerManager::DecideTeamMatch() {
         ShowNotice("Opponent left, Your team won the match!");
     } else {
         winningRank = GetUserName();
-        std::erase_if(winningRank, [&](const std::string& color) { return color == local || color == teammate; });
+        std::erase_if(winningRank,
+                      [&](const std::string& color) { return color == local || color == teammate; });
         ShowNotice("Teammate left, Your team Lost the match!");
     }
     InScene<GameOverHandler>().Init();
@@ -95,7 +97,9 @@ void MultiPlayerManager::GoOnWithoutLeaver(bool wasActive) {
 
 bool MultiPlayerManager::EndIfDecided() {
     auto& gameOver = InScene<GameOverHandler>();
-    const auto isUnranked = [this](const BasePlayer* seat) { return GetPlayerRank(seat->GetColorId().stringId) < 0; };
+    const auto isUnranked = [this](const BasePlayer* seat) {
+        return GetPlayerRank(seat->GetColorId().stringId) < 0;
+    };
     if (_playMode != PlayMode::Team && std::ranges::count_if(GetSeats(), isUnranked) <= 1)
         gameOver.Init();
     return gameOver.IsGameOver;

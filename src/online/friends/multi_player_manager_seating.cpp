@@ -138,7 +138,8 @@ void MultiPlayerManager::InitPlayers(const MatchProgress& progress) {
     const std::vector<int> uiIndexes = *GetUiIndexes();
     for (int index = 0; index < std::ssize(playerList); ++index) {
         BasePlayer& seat = *playerList[index];
-        seat.Init(uiIndexes[index], GetUserName()[index], GetSpriteSO(), index, GetUserDataFrom(seat.GetColorId().stringId));
+        seat.Init(uiIndexes[index], GetUserName()[index], GetSpriteSO(), index,
+                  GetUserDataFrom(seat.GetColorId().stringId));
     }
     RestoreProgress(progress);
     CheckForLocalPlayerReward();
@@ -147,6 +148,8 @@ void MultiPlayerManager::InitPlayers(const MatchProgress& progress) {
     lobbyCurtain->SetActive(false);
     InScene<PlayWithFriendsMatchMakingPopup>().HideView();
     InScene<GamePlayView>().ShowReconnectingPanel(false);
+    controls->SetActive(true);
+    InScene<GamePlayView>().SetAdButton();
     connectionWatch->SetActive(true);
     ConnectionManager& connection = Connection();
     if (connection.currentMatchMakingHandler)
@@ -159,6 +162,7 @@ void MultiPlayerManager::InitPlayers(const MatchProgress& progress) {
     connection.SetIsPlayerReConnectingPrefs(true);
     if (!EndIfDecided())
         OnPlayerLeft();
+    connection.StayAwayIfPaused();
 }
 
 void MultiPlayerManager::CheckForLocalPlayerReward() {

@@ -20,7 +20,7 @@ void BuildOnlineGamePlayScene(Node& scene) {
     seats.sync = match.seats.Add<MatchSync>();
     seats.sync->seats = seats;
 
-    AddOnlineTable(match, false);
+    seats.controls = AddOnlineTable(match, false);
     seats.connectionWatch = AddConnectionWatch(match.hud);
     seats.lobbyCurtain = kit::Ground(match.hud);
     AddFriendsLobby(match.popups);

@@ -1,0 +1,231 @@
+#include <algorithm>
+
+#include "core/enum_name.h"
+#include "core/shell/back_handler.h"
+#include "core/wallet/data_manager.h"
+#include "inventory/profile/player_profile_manager.h"
+#include "match/lookup.h"
+#include "match/results/game_over_handler.h"
+#include "match/seats/base_player_manager.h"
+#include "online/connection/connection_manager.h"
+#include "sim/match_run.h"
+
+namespace sim {
+namespace {
+
+using namespace Zuvo;
+using namespace Zuvo::Dadova;
+
+// With --faults, for each device and moment of thought.
+constexpr double kAbsenceChance = 0.003, kDozeChance = 0.002, kNewDelayChance = 0.02;
+constexpr double kUndoChance = 0.03, kStrayTapChance = 0.03, kTakeBackChance = 0.1;
+// The share of matches that have leavers, and how likely each guest then is to go at any moment.
+constexpr double kLeaverMatchShare = 0.3, kLeaveChance = 0.0006;
+constexpr int kLongestDelay = 400;
+// Within what a room waits for an absent player.
+constexpr double kLongestAbsence = 30;
+
+enum class Presence { Playing, Dozing, Cut, Paused, Killed, Finished, Left };
+
+struct Friend {
+    int device = 0;
+    Presence presence = Presence::Playing;
+    double backAt = 0;
+    int coins = 0;
+    int gems = 0;
+    int undos = 0;
+    // As its device showed them at the end.
+    std::vector<std::string> ranking;
+    Positions board;
+
+    bool IsDone() const { return presence == Presence::Finished || presence == Presence::Left; }
+};
+
+// A match with friends: one device and one person for each seat. The first hosts, and never leaves.
+class FriendsRun : public MatchRun {
+public:
+    using MatchRun::MatchRun;
+
+    void Play() override {
+        Meet();
+        _hasLeavers = options.faults && Chance(kLeaverMatchShare);
+        while (!std::ranges::all_of(_friends, &Friend::IsDone)) {
+            for (Friend& person : _friends) {
+                game.SelectDevice(person.device);
+                Act(person);
+            }
+            Think();
+        }
+        for (const Friend& person : _friends) {
+            if (person.presence == Presence::Finished)
+                CompareWithHost(person);
+        }
+    }
+
+private:
+    void Meet() {
+        for (int device = 1; device <= SeatCount(options.mode); ++device) {
+            game.SelectDevice(device);
+            SkipFirstRun();
+            if (options.faults)
+                game.SetNetworkDelay(Between(0, kLongestDelay));
+            WaitForScene(Constants::HOME_SCENE);
+            _friends.push_back({.device = device,
+                                .coins = Wallet().GetRewardValue(kCoin),
+                                .gems = Wallet().GetRewardValue(kGem)});
+            Tap("Modes/Friends");
+            device == 1 ? Host() : Join();
+            WaitForScene(Constants::ONLINEGAMEPLAY_SCENE);
+            _code = Rooms().GetRoom()->name;
+        }
+        game.SelectDevice(1);
+        Tap("Start");
+        for (const Friend& person : _friends) {
+            game.SelectDevice(person.device);
+            WaitUntil([this] { return IsInPlay(); }, "the first turn");
+        }
+    }
+
+    void Host() {
+        Tap(options.mode == PlayMode::Team ? "Teams/TeamUp"
+                                           : "Players/" + std::to_string(SeatCount(options.mode)));
+        Tap(std::string("Rules/") + NameOf(options.variant));
+        for (int step = Between(0, 4); step > 0; --step)
+            Tap("Plus");
+        Tap("Host");
+    }
+
+    void Join() {
+        Tap("Entry/Code");
+        game.Type(_code);
+        Tap("Join");
+    }
+
+    bool IsAtTable() const { return game.GetScene() == Constants::ONLINEGAMEPLAY_SCENE; }
+    bool IsInPlay() const { return IsAtTable() && SeatList().IsMatchRunning(); }
+
+    void Act(Friend& person) {
+        if (person.IsDone() || GetSeconds() < person.backAt)
+            return;
+        ComeBack(person);
+        if (IsAtTable() && IsResultShown())
+            return Finish(person);
+        if (!IsInPlay())
+            return;
+        TapAnOffer();
+        if (options.faults && IsInPlay())
+            MakeTrouble(person);
+    }
+
+    void MakeTrouble(Friend& person) {
+        if (Chance(kNewDelayChance))
+            game.SetNetworkDelay(Between(0, kLongestDelay));
+        if (Chance(kUndoChance) && IsTappable("Reroll")) {
+            game.Tap("Reroll");
+            ++person.undos;
+        } else if (Chance(kTakeBackChance) && IsTappable("TakeOver")) {
+            game.Tap("TakeOver");
+        } else if (Chance(kStrayTapChance)) {
+            TapAtRandom();
+            if (!IsResultShown())
+                InScene<BackHandler>().CloseAll();
+        } else if (Chance(kDozeChance)) {
+            GoAway(person, Presence::Dozing);
+        } else if (Chance(kAbsenceChance)) {
+            GoAway(person, Chance(1.0 / 3) ? Presence::Cut
+                           : Chance(0.5)   ? Presence::Paused
+                                           : Presence::Killed);
+        } else if (_hasLeavers && person.device != 1 && Chance(kLeaveChance)) {
+            Leave(person);
+        }
+    }
+
+    void GoAway(Friend& person, Presence how) {
+        person.presence = how;
+        person.backAt = GetSeconds() + Between(0, kLongestAbsence);
+        if (how == Presence::Cut)
+            game.SetNetwork(false);
+        else if (how == Presence::Paused)
+            game.Pause();
+        else if (how == Presence::Killed)
+            game.Kill();
+    }
+
+    void ComeBack(Friend& person) {
+        const Presence how = std::exchange(person.presence, Presence::Playing);
+        if (how == Presence::Cut) {
+            game.SetNetwork(true);
+        } else if (how == Presence::Paused) {
+            game.Resume();
+        } else if (how == Presence::Killed) {
+            game.Start();
+            if (person.device == 1)
+                trace.Attach();
+        }
+    }
+
+    // Either by the menu, or by never coming back.
+    void Leave(Friend& person) {
+        person.presence = Presence::Left;
+        if (Chance(0.5))
+            return game.Kill();
+        game.Back();
+        game.Wait(kPopupTime);
+        if (IsInPlay() && IsTappable("Yes"))
+            game.Tap("Yes");
+        else
+            game.Kill();
+    }
+
+    void Finish(Friend& person) {
+        person.presence = Presence::Finished;
+        person.ranking = SeatList().GetWinningRank();
+        person.board = ReadPositions();
+        const GameData& settings = MatchSettings();
+        Expect(settings.playMode == options.mode && settings.gameMode == options.variant,
+               "the match is not the one chosen");
+        const int rank = SeatList().GetPlayerRank(SeatList().GetLocalPlayerId()->stringId);
+        const auto& profile = InHome<PlayerProfile::PlayerProfileManager>();
+        ExpectCount("coins", Wallet().GetRewardValue(kCoin),
+                    person.coins + settings.entryFee * (PrizeInFees(rank) - 1));
+        ExpectCount("gems", Wallet().GetRewardValue(kGem), person.gems - CostOfUndos(person.undos));
+        ExpectCount("XP", Wallet().GetRewardValue(kXp), 0);
+        ExpectCount("games played",
+                    profile.GetPlayerStatsValue(PlayerProfile::PlayerStatsTypes::TotalGamesPlayed), 1);
+        ExpectCount("games won", profile.GetPlayerStatsValue(PlayerProfile::PlayerStatsTypes::GamesWon),
+                    IsWinningRank(rank));
+        Expect(!Connection().GetIsPlayerReConnectingPrefs(), "the finished match would be resumed");
+        // Whoever is still away has to find the result in a room that the others have left.
+        Tap("Home");
+    }
+
+    void CompareWithHost(const Friend& person) {
+        const Friend& host = _friends.front();
+        const std::string who = "device " + std::to_string(person.device);
+        Expect(person.board == host.board, who + " ends with another board");
+        Expect(Standings(person.ranking) == Standings(host.ranking), who + " ends with another ranking");
+    }
+
+    // Team-mates share their place, and each device names its own player first when a leaver decides it.
+    std::vector<std::string> Standings(std::vector<std::string> ranking) const {
+        if (options.mode == PlayMode::Team && ranking.size() == 4) {
+            std::sort(ranking.begin(), ranking.begin() + 2);
+            std::sort(ranking.begin() + 2, ranking.end());
+        }
+        return ranking;
+    }
+
+    static constexpr double kPopupTime = 0.6;
+
+    std::vector<Friend> _friends;
+    std::string _code;
+    bool _hasLeavers = false;
+};
+
+}  // namespace
+
+std::unique_ptr<MatchRun> MakeFriendsRun(const Options& options, std::uint64_t seed) {
+    return std::make_unique<FriendsRun>(options, seed);
+}
+
+}  // namespace sim
