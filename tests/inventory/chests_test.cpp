@@ -15,11 +15,11 @@ using enum ChestType;
 
 constexpr double kHour = 3600;
 
-class ChestTest : public InventoryTest {
+class ChestTest : public BothVisits<InventoryTest> {
 public:
     void StartChest(const std::vector<ChestType>& slots) {
         SeedSlots(slots);
-        GoHome();
+        Arrive();
         OpenPage("Chest");
         Tap("Slots/Slot0");
         game.Wait(1.5);
@@ -28,7 +28,7 @@ public:
     ChestSystemManager& Chests() { return Find<ChestSystemManager>("Home"); }
 };
 
-TEST_F(ChestTest, UnlocksAcrossARestartAndPaysWhatItsCardsShow) {
+TEST_P(ChestTest, UnlocksAcrossARestartAndPaysWhatItsCardsShow) {
     SeedEveryFace();
     StartChest({Rare});
     EXPECT_FALSE(Chests().IsChestAvailableInSlot());
@@ -59,7 +59,7 @@ TEST_F(ChestTest, UnlocksAcrossARestartAndPaysWhatItsCardsShow) {
     EXPECT_THAT(TextsIn("TopBar"), IsSupersetOf({std::to_string(Count(kCoin)), std::to_string(Count(kGem))}));
 }
 
-TEST_F(ChestTest, GemsOpenTheOpenersChestOrOneInASlot) {
+TEST_P(ChestTest, GemsOpenTheOpenersChestOrOneInASlot) {
     StartChest({Common, Rare, Epic});
     Tap("Slots/Slot2");
     WaitFor("ChestInfo");
@@ -83,7 +83,7 @@ TEST_F(ChestTest, GemsOpenTheOpenersChestOrOneInASlot) {
     EXPECT_TRUE(IsShown("Opener/Ready"));
 }
 
-TEST_F(ChestTest, OnlyAWholeAdTakesTimeOff) {
+TEST_P(ChestTest, OnlyAWholeAdTakesTimeOff) {
     StartChest({Common});
     game.GetDevice().hasAds = false;
     Tap("Opener/Place");
@@ -107,7 +107,7 @@ TEST_F(ChestTest, OnlyAWholeAdTakesTimeOff) {
     EXPECT_FALSE(IsShown("WatchAd"));
 }
 
-TEST_F(ChestTest, AWaitThatEndsUnderThePopupCostsNothing) {
+TEST_P(ChestTest, AWaitThatEndsUnderThePopupCostsNothing) {
     StartChest({Rare});
     Tap("Opener/Place");
     game.Wait(0.6);
@@ -117,18 +117,18 @@ TEST_F(ChestTest, AWaitThatEndsUnderThePopupCostsNothing) {
     EXPECT_EQ(Count(kGem), 50);
 }
 
-TEST_F(ChestTest, AnOpenTimeThatDoesNotParseLeavesTheChestUnlocked) {
+TEST_P(ChestTest, AnOpenTimeThatDoesNotParseLeavesTheChestUnlocked) {
     game.Set("ActiveChestData", R"({"activeChestType":3,"chestOpenTime":"soon"})");
-    GoHome();
+    Arrive();
     OpenPage("Chest");
     Tap("Ready/Open");
     WaitFor("ChestReveal/Epic");
     EXPECT_GE(Count(kCoin), 2500 + 1500);
 }
 
-TEST_F(ChestTest, ExtraSlotsNeverShareAnIndex) {
+TEST_P(ChestTest, ExtraSlotsNeverShareAnIndex) {
     SeedSlots({Common, Common});
-    GoHome();
+    Arrive();
     Chests().AddSlotForThisChest(Rare);
     Chests().AddSlotForThisChest(Epic);
     EXPECT_FALSE(Chests().CanShowAddSlotPopup());
@@ -198,6 +198,8 @@ TEST(ChestTime, ShowsTheTwoLargestUnits) {
     for (const auto& [seconds, text] : cases)
         EXPECT_EQ(TimeHandler::GetRemainingTimeString(seconds), text);
 }
+
+ON_BOTH_VISITS(ChestTest);
 
 }  // namespace
 

@@ -14,11 +14,17 @@ namespace {
 
 using namespace Dadova;
 using namespace testing;
-using CollectionTest = InventoryTest;
+using CollectionTest = BothVisits<InventoryTest>;
 
-TEST_F(CollectionTest, ACompleteDicePaysOnceAndCanBeUsed) {
-    SeedWallet("walletDice", {{"DiceRuby1", 3}, {"DiceRuby2", 2}, {"DiceRuby3", 2}, {"DiceRuby4", 4}, {"DiceRuby5", 2}, {"DiceRuby6", 2}, {"DiceClover2", 1}});
-    GoHome();
+TEST_P(CollectionTest, ACompleteDicePaysOnceAndCanBeUsed) {
+    SeedWallet("walletDice", {{"DiceRuby1", 3},
+                              {"DiceRuby2", 2},
+                              {"DiceRuby3", 2},
+                              {"DiceRuby4", 4},
+                              {"DiceRuby5", 2},
+                              {"DiceRuby6", 2},
+                              {"DiceClover2", 1}});
+    Arrive();
     OpenCollection("Dice");
     EXPECT_THAT(TextsIn("DiceClover"), ElementsAre("CLOVER", "1 / 6"));
     EXPECT_THAT(TextsIn("DiceHoney"), ElementsAre("HONEY", "Not found"));
@@ -41,19 +47,19 @@ TEST_F(CollectionTest, ACompleteDicePaysOnceAndCanBeUsed) {
     EXPECT_EQ(Find<PlayerProfile::PlayerProfileManager>("Home").GetPlayerData().activeDiceId, "DiceRuby");
 }
 
-TEST_F(CollectionTest, ASelectionThatTheCatalogueLacksShowsTheDefault) {
+TEST_P(CollectionTest, ASelectionThatTheCatalogueLacksShowsTheDefault) {
     game.Set("currentTokenData", R"({"activeCardID":{"stringId":"TokenRetired"}})");
     game.Set("currentBoardData", R"({"activeBoardComponentId":{"stringId":"BoardRetired"}})");
-    GoHome();
+    Arrive();
     OpenCollection("Tokens");
     EXPECT_EQ(TextOf("Tokens/Header/Name"), "(CLASSIC)");
     EXPECT_THAT(StoredText("currentTokenData"), HasSubstr("TokenRetired"));
     EXPECT_THAT(StoredText("currentBoardData"), HasSubstr("BoardClassic"));
 }
 
-TEST_F(CollectionTest, ABoardIsBoughtAndUsed) {
+TEST_P(CollectionTest, ABoardIsBoughtAndUsed) {
     SeedWallet("walletCurrencies", {{kCoin, 2000}});
-    GoHome();
+    Arrive();
     OpenCollection("Boards");
     Tap("BoardOcean");
     Tap("Buy");
@@ -70,9 +76,9 @@ TEST_F(CollectionTest, ABoardIsBoughtAndUsed) {
     EXPECT_THAT(StoredText("currentBoardData"), HasSubstr("BoardForest"));
 }
 
-TEST_F(CollectionTest, AnEmoteIsBoughtAndPutOnTheDeck) {
+TEST_P(CollectionTest, AnEmoteIsBoughtAndPutOnTheDeck) {
     SeedWallet("walletCurrencies", {{kGem, 20}});
-    GoHome();
+    Arrive();
     OpenCollection("Emotes");
     Tap("EmoteShock");
     Tap("Bubble/Buy");
@@ -95,7 +101,8 @@ TEST_F(CollectionTest, AnEmoteIsBoughtAndPutOnTheDeck) {
 
     Restart();
     const auto deck = Find<PlayerProfile::PlayerProfileManager>("Home").playerData.currentEmotesData.value();
-    EXPECT_THAT(IdsOf(deck.curreEmoteDack, &CurrentEmoteDetails::emoteId), ElementsAre("EmoteLaugh", "EmoteThumbsUp", "EmoteCool", "EmoteAngry"));
+    EXPECT_THAT(IdsOf(deck.curreEmoteDack, &CurrentEmoteDetails::emoteId),
+                ElementsAre("EmoteLaugh", "EmoteThumbsUp", "EmoteCool", "EmoteAngry"));
 }
 
 TEST_F(CollectionTest, ALoopingCarouselWrapsInOneStepBothWays) {
@@ -122,6 +129,8 @@ TEST_F(CollectionTest, ALoopingCarouselWrapsInOneStepBothWays) {
     carousel.OnNextButtonClick();
     expectShown(1);
 }
+
+ON_BOTH_VISITS(CollectionTest);
 
 }  // namespace
 

@@ -4,7 +4,7 @@
 
 #include "core/wallet/data_manager.h"
 #include "inventory/chests/chest_type.h"
-#include "support/game_test.h"
+#include "support/both_visits.h"
 
 namespace Zuvo::Dadova {
 

@@ -13,7 +13,7 @@ using namespace Dadova;
 using namespace testing;
 using enum PlayerStatsTypes;
 
-class ProfileTest : public InventoryTest {
+class ProfileTest : public BothVisits<InventoryTest> {
 public:
     PlayerProfileManager& Profile() { return Find<PlayerProfileManager>("Home"); }
     PlayerData Stored() { return Profile().GetPlayerDataPrefs().value(); }
@@ -46,8 +46,8 @@ TEST_F(ProfileTest, LevelsAreClaimedOneAtATime) {
     EXPECT_EQ(TextOf("Header/Profile/Title"), "Wanderer");
 }
 
-TEST_F(ProfileTest, TheLastLevelIsClaimedOnce) {
-    GoHome();
+TEST_P(ProfileTest, TheLastLevelIsClaimedOnce) {
+    Arrive();
     Profile().SetValueInPlayerStats(Level, 30);
     Wallet().SetRewardValue(kXp, 1'000'000);
     Tap("LevelPopup/Stage/Panel/Claim");
@@ -57,12 +57,14 @@ TEST_F(ProfileTest, TheLastLevelIsClaimedOnce) {
     EXPECT_EQ(Count(kGem), 200);
 }
 
-TEST_F(ProfileTest, ANameIsCheckedAndACountryPicked) {
-    GoHome();
+TEST_P(ProfileTest, ANameIsCheckedAndACountryPicked) {
+    Arrive();
     Tap("Header/Profile");
     const std::pair<const char*, const char*> refusals[] = {
-        {"Ana 2", "Name should not contain special characters"}, {"", "Name should not be empty"},
-        {"Zoë", "Name should not contain special characters"}, {"Abcdefghijklm", "Maximum length of name should be"}};
+        {"Ana 2", "Name should not contain special characters"},
+        {"", "Name should not be empty"},
+        {"Zoë", "Name should not contain special characters"},
+        {"Abcdefghijklm", "Maximum length of name should be"}};
     for (const auto& [name, term] : refusals) {
         Rename(name);
         WaitForText(Localization::Translate(term, {{"VALUE_1", "12"}}));
@@ -79,9 +81,9 @@ TEST_F(ProfileTest, ANameIsCheckedAndACountryPicked) {
     EXPECT_EQ(Stored().currentSelectedCountry, "Turkey");
 }
 
-TEST_F(ProfileTest, OnlyOwnedAvatarsAndFramesAreApplied) {
+TEST_P(ProfileTest, OnlyOwnedAvatarsAndFramesAreApplied) {
     SeedWallet("walletCurrencies", {{kCoin, 499}, {kGem, 70}});
-    GoHome();
+    Arrive();
     Tap("Header/Profile");
     Tap("AvatarTab");
     Tap("AvatarPanda");
@@ -114,7 +116,8 @@ TEST_F(ProfileTest, OnlyOwnedAvatarsAndFramesAreApplied) {
 
 TEST_F(ProfileTest, MatchesMoveTheCountersAndALossEndsTheStreak) {
     GoHome();
-    for (auto result : {EventManager::RaiseOnGameWon, EventManager::RaiseOnGameLost, EventManager::RaiseOnGameWon}) {
+    for (auto result :
+         {EventManager::RaiseOnGameWon, EventManager::RaiseOnGameLost, EventManager::RaiseOnGameWon}) {
         EventManager::RaiseOnGamePlayed();
         result();
     }
@@ -123,14 +126,17 @@ TEST_F(ProfileTest, MatchesMoveTheCountersAndALossEndsTheStreak) {
     game.Step();
     Restart();
     Tap("Header/Profile");
-    const std::pair<std::string, const char*> figures[] = {{"GamesWon", "2"}, {"WinRate", "66%"}, {"WinStreak", "1"}, {"TeamWins", "1"}, {"TwoPlayerWins", "0"}, {"TotalEarnings", "700"}, {"currentGold", "2500"}};
+    const std::pair<std::string, const char*> figures[] = {
+        {"GamesWon", "2"},      {"WinRate", "66%"},       {"WinStreak", "1"},     {"TeamWins", "1"},
+        {"TwoPlayerWins", "0"}, {"TotalEarnings", "700"}, {"currentGold", "2500"}};
     for (const auto& [name, figure] : figures)
         EXPECT_EQ(TextOf(name + "/Words/Value"), figure) << name;
 }
 
 TEST_F(ProfileTest, AnOldEmoteDeckMovesIntoTheRecord) {
     GoHome();
-    game.Set("currentEmotesCardData", R"({"curreEmoteDack":[{"slotId":0,"emoteId":{"stringId":"EmoteFire"}}]})");
+    game.Set("currentEmotesCardData",
+             R"({"curreEmoteDack":[{"slotId":0,"emoteId":{"stringId":"EmoteFire"}}]})");
     game.Step();
     Restart();
     EXPECT_TRUE(Stored().currentEmotesData->Holds("EmoteFire"));
@@ -155,6 +161,8 @@ TEST_F(ProfileTest, BotsResembleThePlayerAndShowOnTheMiniCard) {
     Tap("StatsTab");
     EXPECT_EQ(TextOf("TotalEarnings/Words/Value"), std::to_string(bot.GetPlayerStatsValue(TotalEarnings)));
 }
+
+ON_BOTH_VISITS(ProfileTest);
 
 }  // namespace
 

@@ -130,7 +130,8 @@ void Image::DrawPicture(Painter& painter, Rect rect) const {
         rect = {rect.GetCenter() - size * 0.5f, size};
     if (_fit == ImageFit::Cover)
         uv = {(1.f - rect.size / size) * 0.5f, rect.size / size};
-    if (const Texture* texture = GetSpriteTexture(painter, _sprite, size, _mask))
+    const Vec2 sharpSize = _soft && natural.x < size.x ? natural : size;
+    if (const Texture* texture = GetSpriteTexture(painter, _sprite, sharpSize, _mask))
         DrawFilled(painter, texture, rect, uv, _fillMode, _fillAmount, _color);
 }
 

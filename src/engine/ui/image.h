@@ -33,6 +33,10 @@ public:
     // Adds its light to what lies beneath, for glows.
     Image& SetAdditive(bool additive) { return Change(_additive, additive); }
 
+    // Rasterises the picture no larger than its own size and stretches it: for light, which has no edges to
+    // blur.
+    Image& SetSoft(bool soft) { return Change(_soft, soft); }
+
     void Draw(Painter& painter) const override;
 
 private:
@@ -56,6 +60,7 @@ private:
     FillMode _fillMode = FillMode::Horizontal;
     float _fillAmount = 1;
     bool _additive = false;
+    bool _soft = false;
 };
 
 }  // namespace engine

@@ -36,7 +36,9 @@ Chest& BuildChest(Node& parent) {
     return chest;
 }
 
-Node& AddCaption(Node& state) { return kit::Column(state, "Caption", {.spacing = 10}).At(Anchor::Bottom); }
+Node& AddCaption(Node& state) {
+    return kit::Column(state, "Caption", {.spacing = 10}).At(Anchor::Bottom);
+}
 
 void AddTimerState(Node& stage, ChestOpener& opener) {
     opener.timerObject = stage.AddChild("Timer").Fill().SetActive(false);
@@ -52,13 +54,17 @@ void AddReadyState(Node& stage, ChestOpener& opener) {
     opener.readyObject->SetSiblingIndex(0);
     kit::Rays(*opener.readyObject, 1080).GetNode().SetPosition({0, -110});
     kit::Sparkles(*opener.readyObject, 420).GetNode().SetPosition({0, -110});
-    const auto open = kit::Button(*opener.readyObject, "Open", Term("Chest open"), Tone::Go, Bind(opener, &ChestOpener::OnChestOpenClick));
+    const auto open = kit::Button(*opener.readyObject, "Open", Term("Chest open"), Tone::Go,
+                                  Bind(opener, &ChestOpener::OnChestOpenClick));
     kit::Pulse(open.node.Size(460, 140).CenterAt(Anchor::Bottom, {0, -84}), 4);
 }
 
 void AddIdleState(Node& stage, ChestOpener& opener) {
     opener.idleObject = stage.AddChild("Idle").Fill();
-    kit::Icon(*opener.idleObject, "Ghost", "chests/common", 440).SetColor(kit::kNight.WithAlpha(0.35f)).GetNode().SetPosition({0, -96});
+    kit::Icon(*opener.idleObject, "Ghost", "chests/common", 440)
+        .SetColor(kit::kNight.WithAlpha(0.35f))
+        .GetNode()
+        .SetPosition({0, -96});
     Node& caption = AddCaption(*opener.idleObject).SetPosition({0, -20});
     kit::Label(caption, "Heading", Term("Chest opener empty"), kit::kOutlined.Sized(52));
     kit::Label(caption, "Hint", Term("Chest opener hint"), kit::kNote.Sized(36));
@@ -67,7 +73,11 @@ void AddIdleState(Node& stage, ChestOpener& opener) {
 void AddOpener(Node& column, float minutesPerAd) {
     Node& stage = column.AddChild("Opener").Size(kFill, 900);
     ChestOpener& opener = stage.Add<ChestOpener>();
-    kit::Icon(stage, "Glow", "chests/glow", 1000).SetColor(kit::kLilac.WithAlpha(0.5f)).GetNode().SetPosition({0, -90});
+    kit::Icon(stage, "Glow", "chests/glow", 1000)
+        .SetSoft(true)
+        .SetColor(kit::kLilac.WithAlpha(0.5f))
+        .GetNode()
+        .SetPosition({0, -90});
     stage.AddChild("Pedestal").Size(760, 280).SetPosition({0, 136}).Add<Image>("chests/pedestal");
     AddTimerState(stage, opener);
     AddReadyState(stage, opener);
@@ -92,11 +102,15 @@ Slots& AddSlot(Node& row, int index) {
     Slots& slot = node.Add<Slots>();
     kit::AsButton(node, Bind(slot, &Slots::OnUnLockedSlotButtonClick));
     slot.slotIndex = index;
-    slot._emptySlotBase = Box{.radius = 36, .top = kit::kNight.WithAlpha(0.45f), .border = 5, .borderColor = kit::kFrame.WithAlpha(0.6f)};
+    slot._emptySlotBase = Box{.radius = 36,
+                              .top = kit::kNight.WithAlpha(0.45f),
+                              .border = 5,
+                              .borderColor = kit::kFrame.WithAlpha(0.6f)};
     slot._filledSlotBase = kit::Face(Tone::Frame);
     slot._slotBase = node.Add<Image>(slot._emptySlotBase);
 
-    slot._lockedText = AddSlotCaption(node, "Unlock", "Chest slot unlock", kit::kOutlined.Sized(34)).At(Anchor::Top, {0, 18});
+    slot._lockedText = AddSlotCaption(node, "Unlock", "Chest slot unlock", kit::kOutlined.Sized(34))
+                           .At(Anchor::Top, {0, 18});
     slot.chestImage = kit::Icon(node, "Chest", {}, 216);
     slot.chestImage->GetNode().SetPosition({0, -14});
     slot._chestTimerText = kit::Label(node, "Time", {}, kit::kOutlined.Sized(38).Colored(kit::kSunny));
@@ -104,8 +118,12 @@ Slots& AddSlot(Node& row, int index) {
     slot._emptyText = AddSlotCaption(node, "Empty", "Chest slot empty", kit::kNote);
 
     slot._lockedBackground = kit::Backdrop(node, "Locked", kit::Flat(kit::kNight.WithAlpha(0.5f))).GetNode();
-    kit::Icon(*slot._lockedBackground, "Lock", "icons/lock", 96).GetNode().SetPosition({0, -30}).SetAlpha(0.8f);
-    AddSlotCaption(*slot._lockedBackground, "Label", "Chest slot extra", kit::kNote.Sized(32)).SetPosition({0, 60});
+    kit::Icon(*slot._lockedBackground, "Lock", "icons/lock", 96)
+        .GetNode()
+        .SetPosition({0, -30})
+        .SetAlpha(0.8f);
+    AddSlotCaption(*slot._lockedBackground, "Label", "Chest slot extra", kit::kNote.Sized(32))
+        .SetPosition({0, 60});
     return slot;
 }
 
@@ -124,7 +142,9 @@ void AddChestPage(Node& page, Node& popups) {
     for (int index = 0; index < kMaxSlots; ++index)
         view.slots.emplace_back(AddSlot(row, index));
     kit::Label(column, "Hint", Term("Chest page hint"), kit::kNote);
-    view.developerButton = kit::IconButton(page, "AddChest", "icons/plus", Tone::Muted, Bind(view, &ChestSystemView::AddChest)).node;
+    view.developerButton =
+        kit::IconButton(page, "AddChest", "icons/plus", Tone::Muted, Bind(view, &ChestSystemView::AddChest))
+            .node;
 
     AddChestInfoPopup(popups, tuning.unlockCostInSeconds);
     AddChestReveal(popups);

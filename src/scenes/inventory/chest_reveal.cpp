@@ -148,7 +148,7 @@ Scenery AddScenery(Node& stage, const ChestTemplate& kind) {
     const Color glow = GetGlowColor(kind.chestType);
     Scenery scenery;
     scenery.light = stage.AddChild("Light");
-    kit::Icon(*scenery.light, "Glow", "chests/glow", 1500).SetColor(glow).SetAdditive(true);
+    kit::Icon(*scenery.light, "Glow", "chests/glow", 1500).SetSoft(true).SetColor(glow).SetAdditive(true);
     kit::Rays(*scenery.light, 1700, glow).SetAdditive(true);
     scenery.title = kit::Label(stage, "Title", Term(NameOf(kind.chestType)),
                                kit::kTitle.Sized(80).Colored(glow.Lighter(0.4f)))
@@ -235,7 +235,7 @@ UnlockChest& AddUnlockChest(Node& view, const ChestTemplate& kind) {
 void AddFinalView(Node& popups) {
     Node& node = kit::AddViewNode(popups, "ChestSummary");
     FinalRewardView& view = node.Add<FinalRewardView>();
-    kit::Rays(node, 1800, kit::kSunny.WithAlpha(0.4f));
+    kit::Rays(node, 1800, kit::kFrame).SetAdditive(true);
     Node& column = kit::Column(node, "Content", {.spacing = 40});
     kit::PopIn(kit::Label(column, "Title", Term("Chest summary"), kit::kTitle.Sized(88).Colored(kit::kSunny))
                    .GetNode());
