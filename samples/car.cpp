@@ -1,7 +1,7 @@
 #include "samples/car.h"
 
-#include <chrono>
 #include <fmt/format.h>
+#include <chrono>
 
 namespace MorvaneFramework::Samples {
 
@@ -12,7 +12,8 @@ namespace {
 template <class T>
 void LogFound(const char* label, const Ref<T>& found) {
     const Ref<CustomBehaviour> behaviour = found.template As<CustomBehaviour>();
-    Log::Info(fmt::format("{0} : {1} -- {2}", label, behaviour ? behaviour->GetNode().GetName() : "none", behaviour ? behaviour->id.objBt : ComponentId::None));
+    Log::Info(fmt::format("{0} : {1} -- {2}", label, behaviour ? behaviour->GetNode().GetName() : "none",
+                          behaviour ? behaviour->id.objBt : ComponentId::None));
 }
 
 void LogFound(const Ref<Car>& byClass, const Ref<ICar>& byInterface) {
@@ -34,27 +35,46 @@ void Car::WithDumps(const Action& step) {
     GetMl()->LogLookup();
 }
 
-void Car::SpawnSportsCar() { WithDumps([&] { sportsCar = Instantiate(sportsCarTemplate); }); }
-
-void Car::RegisterSportsCar() { WithDumps([&] { CacheReference(*sportsCar); }); }
-
-void Car::ReidentifySportsCar() { WithDumps([&] { sportsCar->SetId(sportsCarId); }); }
-
-void Car::UnregisterSportsCar() { WithDumps([&] { DeCacheReference(*sportsCar); }); }
-
-void Car::DestroySportsCar() { WithDumps([&] { Destroy(sportsCar.Get()); }); }
-
-void Car::FindByType() const { LogFound(FindObjectFromLibrary<SportsCar>(), FindObjectFromLibrary<ICar>()); }
-
-void Car::FindById() const { LogFound(FindObjectFromLibraryById<Car>(sportsCarId), FindObjectFromLibraryById<ICar>(sportsCarId)); }
-
-void Car::FindOnSceneObject() const { LogFound(GetComponentFromMySceneObject<Car>(), GetComponentFromMySceneObject<ICar>()); }
-
-void Car::FindInOtherLibrary() const {
-    LogFound(FindObjectFromOtherSceneLibrary<Car>(SceneIDs::Scene1), FindObjectFromOtherSceneLibrary<ICar>(SceneIDs::Scene1));
+void Car::SpawnSportsCar() {
+    WithDumps([&] { sportsCar = Instantiate(sportsCarTemplate); });
 }
 
-void Car::PoolSportsCar() { Pool(std::exchange(sportsCar, nullptr)); }
+void Car::RegisterSportsCar() {
+    WithDumps([&] { CacheReference(*sportsCar); });
+}
+
+void Car::ReidentifySportsCar() {
+    WithDumps([&] { sportsCar->SetId(sportsCarId); });
+}
+
+void Car::UnregisterSportsCar() {
+    WithDumps([&] { DeCacheReference(*sportsCar); });
+}
+
+void Car::DestroySportsCar() {
+    WithDumps([&] { Destroy(sportsCar.Get()); });
+}
+
+void Car::FindByType() const {
+    LogFound(FindObjectFromLibrary<SportsCar>(), FindObjectFromLibrary<ICar>());
+}
+
+void Car::FindById() const {
+    LogFound(FindObjectFromLibraryById<Car>(sportsCarId), FindObjectFromLibraryById<ICar>(sportsCarId));
+}
+
+void Car::FindOnSceneObject() const {
+    LogFound(GetComponentFromMySceneObject<Car>(), GetComponentFromMySceneObject<ICar>());
+}
+
+void Car::FindInOtherLibrary() const {
+    LogFound(FindObjectFromOtherSceneLibrary<Car>(SceneIDs::Scene1),
+             FindObjectFromOtherSceneLibrary<ICar>(SceneIDs::Scene1));
+}
+
+void Car::PoolSportsCar() {
+    Pool(std::exchange(sportsCar, nullptr));
+}
 
 void Car::TakeSportsCarBack() {
     sportsCar = GetPooled<SportsCar>();
@@ -100,7 +120,8 @@ void Car::SaveVariables() {
 
 void Car::LoadVariables() const {
     const CarData data = savedData.GetValue();
-    Log::Info(fmt::format("{} {} {} {} {}", savedInt.GetValue(), savedFloat.GetValue(), savedText.GetValue(), data.name, data.speed));
+    Log::Info(fmt::format("{} {} {} {} {}", savedInt.GetValue(), savedFloat.GetValue(), savedText.GetValue(),
+                          data.name, data.speed));
 }
 
 }  // namespace MorvaneFramework::Samples

@@ -55,13 +55,15 @@ struct StillScene {
 
 void LibraryLookUp(benchmark::State& state) {
     const StillScene scene;
-    for (auto _ : state) benchmark::DoNotOptimize(CustomBehaviour::FindObjFromLibrary<IWanted>());
+    for (auto _ : state)
+        benchmark::DoNotOptimize(CustomBehaviour::FindObjFromLibrary<IWanted>());
 }
 BENCHMARK(LibraryLookUp);
 
 void OtherLibraryLookUp(benchmark::State& state) {
     const StillScene scene;
-    for (auto _ : state) benchmark::DoNotOptimize(CustomBehaviour::FindObjFromOtherSceneLibrary<IWanted>("Still"));
+    for (auto _ : state)
+        benchmark::DoNotOptimize(CustomBehaviour::FindObjFromOtherSceneLibrary<IWanted>("Still"));
 }
 BENCHMARK(OtherLibraryLookUp);
 

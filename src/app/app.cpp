@@ -4,10 +4,10 @@
 #include "core/device.h"
 #include "engine/core/scenes.h"
 #include "engine/core/time.h"
+#include "online/room_service.h"
 #include "platform/audio.h"
 #include "scenes/scenes.h"
 #include "screens/common/toast_massage_view.h"
-#include "online/room_service.h"
 
 namespace {
 

@@ -33,7 +33,8 @@ void Tell(const std::string& message) {
 platform::Settings ReadSettings(const Flags& flags) {
     platform::Settings settings = platform::LoadSettings(engine::GetAssetPath("data/settings.json"));
     settings.isDeveloper = flags.isDeveloper;
-    settings.serverUrl = rooms::ParseAddress(flags.serverUrl.empty() ? settings.serverUrl : flags.serverUrl).GetHttpUrl();
+    settings.serverUrl =
+        rooms::ParseAddress(flags.serverUrl.empty() ? settings.serverUrl : flags.serverUrl).GetHttpUrl();
     return settings;
 }
 
@@ -59,7 +60,8 @@ void Play(const Flags& flags) {
     const rooms::Address address = rooms::ParseAddress(device.GetPlatform().settings.serverUrl);
     std::optional<rooms::EmbeddedServer> embeddedServer = StartEmbeddedServer(flags, address);
     rooms::WebSocketNetwork network(address);
-    rooms::Client client(network.CreateLink(), rooms::RealClock(), rooms::LoadDeviceSecret(folder.GetPath() / "device.secret"));
+    rooms::Client client(network.CreateLink(), rooms::RealClock(),
+                         rooms::LoadDeviceSecret(folder.GetPath() / "device.secret"));
 
     App app(device.GetPlatform(), client, {.seed = std::random_device()()});
     window.Run(app.GetRuntime(), [&](double seconds) {

@@ -53,7 +53,8 @@ public:
 
     // The service is for types other than int, float and text, which the store holds as they are.
     explicit PersistantVariable(std::string key, T fallback = {}, Service service = nullptr)
-        : _key(std::move(key)), defaultValue(std::move(fallback)),
+        : _key(std::move(key)),
+          defaultValue(std::move(fallback)),
           serializationService(service ? service : std::make_shared<EngineJsonSerializationService<T>>()) {}
 
     static bool HasKey(std::string_view key) { return Zuvo::Prefs().HasKey(key); }
@@ -74,7 +75,8 @@ public:
     }
 
 private:
-    static constexpr bool kIsNative = std::is_same_v<T, int> || std::is_same_v<T, float> || std::is_same_v<T, std::string>;
+    static constexpr bool kIsNative =
+        std::is_same_v<T, int> || std::is_same_v<T, float> || std::is_same_v<T, std::string>;
 
     T ReadText() const {
         try {

@@ -34,7 +34,9 @@ engine::Ref<engine::Component> PooledBehaviourLibrary::TakePooled(const std::typ
     while (!behaviour && pool.GetObjectCount() > 0)
         behaviour = pool.GetPooled();
     if (!behaviour) {
-        engine::Log::Warning(fmt::format("Pool of  type {0} is empty, Make sure you pool elements before de-pooling elements", engine::GetTypeName(exactClass)));
+        engine::Log::Warning(
+            fmt::format("Pool of  type {0} is empty, Make sure you pool elements before de-pooling elements",
+                        engine::GetTypeName(exactClass)));
         return nullptr;
     }
     behaviour->poolState = UnPooled;
@@ -64,6 +66,8 @@ TypeLookUp& PooledBehaviourLibrary::GetIdLookUp(std::int32_t objBt) {
     return _idLookup.at(objBt);
 }
 
-void PooledBehaviourLibrary::LogGOLookup() const { throw std::logic_error("LogGOLookup is not implemented"); }
+void PooledBehaviourLibrary::LogGOLookup() const {
+    throw std::logic_error("LogGOLookup is not implemented");
+}
 
 }  // namespace MorvaneFramework

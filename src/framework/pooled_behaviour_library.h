@@ -21,7 +21,9 @@ public:
     ExecutionMode executionMode = ExecutionMode::MANAGED_REFERENCES;
 
     // Puts executionMode into effect.
-    void SetExecutionMode() { modeFlag = executionMode == ExecutionMode::MANAGED_REFERENCES ? Managed : UnManaged; }
+    void SetExecutionMode() {
+        modeFlag = executionMode == ExecutionMode::MANAGED_REFERENCES ? Managed : UnManaged;
+    }
     void Pool(engine::Ref<CustomBehaviour> behaviour) override;
     void CleanReferencesExplicitlyOf(CustomBehaviour& behaviour) override;
     void SetBehaviours(Behaviours replacement) override { behaviours = std::move(replacement); }

@@ -1,13 +1,13 @@
 #include "inventory/home_chrome.h"
 
 #include "core/lookup.h"
+#include "core/wallet/data_manager.h"
+#include "engine/ui/text.h"
 #include "screens/common/toast_massage_view.h"
+#include "screens/effects/fx_item_factory.h"
 #include "screens/home/bottom_bar.h"
 #include "screens/top_bar/top_bar.h"
 #include "screens/top_bar/ui_holders.h"
-#include "screens/effects/fx_item_factory.h"
-#include "core/wallet/data_manager.h"
-#include "engine/ui/text.h"
 
 namespace Zuvo::Dadova::HomeChrome {
 
@@ -23,7 +23,8 @@ void LiftCounters(int counters, bool lifted) {
 }
 
 void ShowCounters(int counters, bool animated) {
-    InScene<TopBar>().SetTopBar(counters & kXpCounter, counters & kCoinCounter, counters & kGemCounter, animated);
+    InScene<TopBar>().SetTopBar(counters & kXpCounter, counters & kCoinCounter, counters & kGemCounter,
+                                animated);
 }
 
 void FlyToCounter(const RewardData& reward, Vec2 from) {
@@ -42,6 +43,8 @@ void ShowShortage(Text& note, const RewardData& price) {
     note.SetTerm(price.GetId() == kGem ? "Not Enough Gems" : "Not Enough Coins");
 }
 
-void RefreshChestDot() { InScene<BottomBar>().SetChestNotificationIcon(); }
+void RefreshChestDot() {
+    InScene<BottomBar>().SetChestNotificationIcon();
+}
 
 }  // namespace Zuvo::Dadova::HomeChrome

@@ -8,7 +8,13 @@ namespace Zuvo::Dadova {
 // What a feature of "Home" asks of the bars and the effects around it.
 namespace HomeChrome {
 
-enum Counter { kXpCounter = 1, kCoinCounter = 2, kGemCounter = 4, kMoneyCounters = kCoinCounter | kGemCounter, kAllCounters = 7 };
+enum Counter {
+    kXpCounter = 1,
+    kCoinCounter = 2,
+    kGemCounter = 4,
+    kMoneyCounters = kCoinCounter | kGemCounter,
+    kAllCounters = 7
+};
 
 // Draws these counters of the top bar above the popups, or puts them back.
 void LiftCounters(int counters, bool lifted);

@@ -12,14 +12,17 @@ std::vector<RewardData> FixRewardDataContainer::GetRewardDataList() const {
     return rewards;
 }
 
-int ProbabilityRewardData::GetQuantity() const { return Random::Int(min, max); }
+int ProbabilityRewardData::GetQuantity() const {
+    return Random::Int(min, max);
+}
 
 RewardList ProbabilityRewardDataContainer::GetRewardData(int quantity) const {
     if (quantity <= 0)
         return std::nullopt;
     std::vector<RewardData> rewards;
     while (std::ssize(rewards) < quantity) {
-        const ProbabilityRewardData& row = ProbabilityRewardDataList.at(ProbabilityCalculator::Calculate(GetProbabilityList()));
+        const ProbabilityRewardData& row =
+            ProbabilityRewardDataList.at(ProbabilityCalculator::Calculate(GetProbabilityList()));
         rewards.push_back({row.rewardType, row.GetQuantity()});
     }
     return rewards;

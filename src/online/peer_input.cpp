@@ -2,11 +2,11 @@
 
 #include <algorithm>
 
+#include "core/json/engine_types.h"
 #include "core/lookup.h"
 #include "engine/text/localization.h"
 #include "engine/text/utf8.h"
 #include "inventory/profile/player_profile_manager.h"
-#include "core/json/engine_types.h"
 #include "match/results/winning_reward_handler.h"
 
 namespace Zuvo::Dadova::PeerInput {

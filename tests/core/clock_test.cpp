@@ -15,7 +15,10 @@ TEST_F(TrustedClock, KeepsTheFirstZoneAndIgnoresTheDeviceClock) {
     ASSERT_TRUE(CustomTimer::SetFromHeaders({{"Date", "Sun, 06 Nov 1994 08:49:37 GMT"}, {"Age", "30"}}));
     EXPECT_EQ(CustomTimer::GetCurrentTime(), DateTime(1994, 11, 6, 14, 20, 7));
 
-    for (const platform::HttpHeaders& bad : {platform::HttpHeaders{}, {{"Date", "GMT"}}, {{"Date", "Sun, 31 Nov 1994 08:49:37 GMT"}}, {{"Date", "Sun, 06 Nov 1994 08:49:37 GMT"}, {"Age", "3x"}}})
+    for (const platform::HttpHeaders& bad : {platform::HttpHeaders{},
+                                             {{"Date", "GMT"}},
+                                             {{"Date", "Sun, 31 Nov 1994 08:49:37 GMT"}},
+                                             {{"Date", "Sun, 06 Nov 1994 08:49:37 GMT"}, {"Age", "3x"}}})
         EXPECT_FALSE(CustomTimer::SetFromHeaders(bad));
 
     game.Skip(10 * 3600);
@@ -28,11 +31,14 @@ TEST_F(TrustedClock, KeepsTheFirstZoneAndIgnoresTheDeviceClock) {
 }
 
 TEST(Utility, ShortensScoresAndCountdowns) {
-    const std::pair<int, const char*> scores[] = {{-5, "-5"}, {999, "999"}, {1500, "1.5K"}, {999'999, "1000.0K"}, {2'000'000, "2.0M"}};
+    const std::pair<int, const char*> scores[] = {
+        {-5, "-5"}, {999, "999"}, {1500, "1.5K"}, {999'999, "1000.0K"}, {2'000'000, "2.0M"}};
     for (const auto& [score, text] : scores)
         EXPECT_EQ(Utility::GetScoreInFormat(score), text);
 
-    const std::pair<int, const char*> spans[] = {{190'800, "2d 5h"}, {88'200, "1d"}, {18'180, "5h 3m"}, {7259, "2h"}, {200, "3m 20s"}, {180, "3m"}, {0, "0s"}};
+    const std::pair<int, const char*> spans[] = {{190'800, "2d 5h"}, {88'200, "1d"},  {18'180, "5h 3m"},
+                                                 {7259, "2h"},       {200, "3m 20s"}, {180, "3m"},
+                                                 {0, "0s"}};
     for (const auto& [seconds, text] : spans)
         EXPECT_EQ(Utility::GetCountdownText(TimeSpan::FromSeconds(seconds)), text);
 }

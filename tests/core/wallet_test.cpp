@@ -27,7 +27,8 @@ TEST_F(WalletTest, TellsListenersTheTotalAndSurvivesAKill) {
 
     game.Step();
     Restart();
-    EXPECT_EQ(StoredText("walletCurrencies"), R"({"Coin":{"value":2147483647},"Gem":{"value":-25},"Xp":{"value":0}})");
+    EXPECT_EQ(StoredText("walletCurrencies"),
+              R"({"Coin":{"value":2147483647},"Gem":{"value":-25},"Xp":{"value":0}})");
     EXPECT_EQ(Wallet().GetRewardValue(kGem), -25);
 }
 
@@ -60,7 +61,8 @@ TEST_F(WalletTest, PersistentVariablesReadTheirDefaultUntilWritten) {
 TEST(Tuning, AFaultNamesTheFileAndTheEntry) {
     using WrongShape = std::map<std::string, std::vector<RewardData>>;
     EXPECT_THAT([] { LoadTuning<WrongShape>("levels.json"); },
-                ThrowsMessage<Json::Error>(AllOf(HasSubstr("data/levels.json"), HasSubstr("xpLevel"), HasSubstr("unknown entry"))));
+                ThrowsMessage<Json::Error>(
+                    AllOf(HasSubstr("data/levels.json"), HasSubstr("xpLevel"), HasSubstr("unknown entry"))));
 }
 
 }  // namespace

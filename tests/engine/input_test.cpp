@@ -75,7 +75,8 @@ TEST_F(InputTest, ADragScrollsTheViewOfItsAxisAndCancelsTheTap) {
 
 TEST_F(InputTest, TheNearestOfOverlappingCollidersTakesTheTap) {
     for (const int offset : {10, -30}) {
-        Collider& collider = root.AddChild("Pawn").SetPosition({offset, 0}).Add<Collider>(60.f, offset > 0 ? 1 : 2);
+        Collider& collider =
+            root.AddChild("Pawn").SetPosition({offset, 0}).Add<Collider>(60.f, offset > 0 ? 1 : 2);
         collider.onTap.Subscribe([this, offset] { tapped += std::to_string(offset); });
     }
     EXPECT_EQ(TapMiddle(), "10");
@@ -87,7 +88,8 @@ TEST_F(InputTest, AGroupKeepsExactlyOneToggleOn) {
     ToggleGroup& group = root.Add<ToggleGroup>();
     Toggle& corner = root.AddChild("Corner").Size(100).At(Anchor::TopLeft).Add<Toggle>();
     Toggle& middle = root.AddChild("Middle").Size(100).Add<Toggle>();
-    for (Toggle* toggle : {&corner, &middle}) toggle->SetGroup(group);
+    for (Toggle* toggle : {&corner, &middle})
+        toggle->SetGroup(group);
     corner.SetOn(true);
     Tap(kMiddle);
     Tap(kMiddle);

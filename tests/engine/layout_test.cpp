@@ -28,7 +28,8 @@ TEST_F(LayoutTest, AnchorsFollowTheCanvasWithinItsLimits) {
 }
 
 TEST_F(LayoutTest, WorldPositionsSurviveTurnedAndZoomedParents) {
-    Node& pawn = root.AddChild("Board").Size(21).SetZoom(50).SetRotation(90).AddChild("Pawn").SetPosition({2, 0});
+    Node& pawn =
+        root.AddChild("Board").Size(21).SetZoom(50).SetRotation(90).AddChild("Pawn").SetPosition({2, 0});
     EXPECT_NEAR(pawn.GetWorldPosition().y, 960 + 100, 0.01);
     pawn.SetWorldPosition({440, 960});
     EXPECT_NEAR(pawn.GetPosition().y, 2, 0.001);
@@ -50,7 +51,8 @@ TEST_F(LayoutTest, ARowSharesWhatIsLeftAndClosesUpOverHiddenChildren) {
 TEST_F(LayoutTest, AGridGrowsByRows) {
     Node& grid = root.AddChild("Grid").Size(kFit, kFit).At(Anchor::TopLeft);
     grid.Add<Grid>(GridStyle{.columns = 3, .cell = {100, 50}, .spacing = {10, 10}});
-    for (int i = 0; i < 5; ++i) grid.AddChild("Cell");
+    for (int i = 0; i < 5; ++i)
+        grid.AddChild("Cell");
     EXPECT_EQ(GetBox(grid), (Box{0, 0, 320, 110}));
     EXPECT_EQ(GetBox(grid.GetChild(4)), (Box{110, 60, 100, 50}));
     EXPECT_EQ(grid.GetChild(4).GetPath(), "Grid/Cell#5");

@@ -23,7 +23,8 @@ public:
     ExecutionOrder GetExecutionOrder() const override { return _order; }
     void OnCreate() override { Note("create"); }
     void OnEnable() override {
-        if (onEnable) onEnable();
+        if (onEnable)
+            onEnable();
     }
     void OnStart() override { Note("start"); }
     void OnDisable() override { Note("disable"); }

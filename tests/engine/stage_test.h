@@ -15,7 +15,8 @@ protected:
 
     std::vector<std::string> TakeErrors() { return std::exchange(errors, {}); }
     void Frames(int count = 1) {
-        for (int i = 0; i < count; ++i) runtime.Step(1.0 / 60);
+        for (int i = 0; i < count; ++i)
+            runtime.Step(1.0 / 60);
     }
     void Tap(Vec2 point) { Drag(point, point, 1); }
     void Drag(Vec2 from, Vec2 to, int frames) {
@@ -30,7 +31,8 @@ protected:
 
     std::vector<std::string> errors;
     Runtime runtime{{.log = [this](LogLevel level, std::string_view message) {
-        if (level == LogLevel::Error) errors.emplace_back(message);
+        if (level == LogLevel::Error)
+            errors.emplace_back(message);
     }}};
     Runtime::Scope scope{runtime};
     Node& root = runtime.GetRoot();

@@ -19,7 +19,8 @@ protected:
         WaitForLaunch();
     }
     void PlayUpTo(int step) {
-        for (WaitForAHighlight(); GetStep() < step; WaitForAHighlight()) TapTheHighlight();
+        for (WaitForAHighlight(); GetStep() < step; WaitForAHighlight())
+            TapTheHighlight();
     }
     // Red's pawns that have left the base, furthest first, then Yellow's.
     static std::vector<int> GetBoard() {
@@ -50,7 +51,8 @@ protected:
 TEST_F(FirstMatchTest, AKillAtAnyStepResumesAtItsCheckpoint) {
     Launch();
     for (int step = 0, checkpoint = 0; step < std::ssize(steps); ++step) {
-        if (steps[step].checkpoint) checkpoint = step;
+        if (steps[step].checkpoint)
+            checkpoint = step;
         PlayUpTo(step);
         Restart();
         WaitForAHighlight();
@@ -73,8 +75,10 @@ TEST_F(FirstMatchTest, StrayTapsBackKeysAndPausesNeverPutTheScriptOutOfStep) {
         const Vec2 near = highlight ? highlight->rect.GetCenter() : Vec2{540, 960};
         const int reach = draw(0, 3) ? 150 : 500, step = GetStep();
         game.Tap(Vec2{near.x + draw(-reach, reach), std::max(200.f, near.y + draw(-reach, reach))});
-        if (highlight && !FindHighlight()) ExpectBoardAfter(step);
-        if (draw(0, 9) == 0) game.Back();
+        if (highlight && !FindHighlight())
+            ExpectBoardAfter(step);
+        if (draw(0, 9) == 0)
+            game.Back();
         if (draw(0, 19) == 0) {
             game.Pause();
             game.Skip(10);

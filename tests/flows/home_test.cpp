@@ -21,7 +21,9 @@ protected:
         game.Wait(1.5);
         return TextsIn("TabBar/Tabs").at(0);
     }
-    void Swipe(float distance, double seconds) { game.Drag({540 - distance / 2, 560}, {540 + distance / 2, 560}, seconds); }
+    void Swipe(float distance, double seconds) {
+        game.Drag({540 - distance / 2, 560}, {540 + distance / 2, 560}, seconds);
+    }
     std::string Coins() { return TextOf("Coins/Amount"); }
 
     void PlayAndComeBack() {
@@ -39,8 +41,9 @@ TEST_F(HomeTest, PagesFollowFlicksDragsAndTabs) {
         float distance;
         double seconds;
         const char* tab;
-    } swipes[] = {{-160, 0.2, "Chests"},     {-90, 0.2, "Chests"},      {-400, 1.5, "Chests"}, {-700, 1.5, "Collection"},
-                  {-300, 0.2, "Collection"}, {900, 0.3, "Chests"},      {160, 0.2, "Home"}};
+    } swipes[] = {{-160, 0.2, "Chests"},     {-90, 0.2, "Chests"},      {-400, 1.5, "Chests"},
+                  {-700, 1.5, "Collection"}, {-300, 0.2, "Collection"}, {900, 0.3, "Chests"},
+                  {160, 0.2, "Home"}};
     for (const auto& swipe : swipes) {
         Swipe(swipe.distance, swipe.seconds);
         EXPECT_EQ(CurrentTab(), swipe.tab) << swipe.distance << " in " << swipe.seconds << " s";
@@ -83,7 +86,8 @@ TEST_F(HomeTest, ARewardFliesToItsCounterAndSurvivesAKill) {
         EXPECT_THAT(std::stoi(Coins()), testing::AllOf(testing::Gt(before), testing::Lt(before + 250)));
         game.Wait(1);
         EXPECT_EQ(Coins(), std::to_string(before + 250));
-        if (visit == 0) PlayAndComeBack();
+        if (visit == 0)
+            PlayAndComeBack();
     }
     Restart();
     EXPECT_EQ(Coins(), "3000");
@@ -92,7 +96,8 @@ TEST_F(HomeTest, ARewardFliesToItsCounterAndSurvivesAKill) {
 TEST_F(HomeTest, ASpendCountsDownAndCallsBackOnceOnRealTime) {
     int calls = 0;
     const auto spend = [&] {
-        Find<FxItemFactory>().PlayCurrencyReductionAnimation(RewardData::Of(kCoin, 500), {}, Find<TopBar>().GetNode(), [&] { ++calls; });
+        Find<FxItemFactory>().PlayCurrencyReductionAnimation(RewardData::Of(kCoin, 500), {},
+                                                             Find<TopBar>().GetNode(), [&] { ++calls; });
     };
     spend();
     game.Wait(2);
@@ -106,7 +111,8 @@ TEST_F(HomeTest, ASpendCountsDownAndCallsBackOnceOnRealTime) {
 
 TEST_F(HomeTest, ItemsFlyToTheCollectionTab) {
     int landed = 0;
-    Find<FxItemFactory>().PlayRewardCollectionAnimation(RewardData::Of(kGem, 1), Find<TopBar>().GetNode(), [&] { ++landed; });
+    Find<FxItemFactory>().PlayRewardCollectionAnimation(RewardData::Of(kGem, 1), Find<TopBar>().GetNode(),
+                                                        [&] { ++landed; });
     game.Wait(2);
     EXPECT_EQ(landed, 1);
     EXPECT_TRUE(IsTappable("Menu/Play"));
@@ -153,7 +159,8 @@ TEST_F(HomeTest, PassAndPlaySeatsTakeColoursRoundTheTable) {
     const GameManager& match = Find<GameManager>("Home");
     EXPECT_EQ(match.gameData, (GameData{GameMode::Spanish, PlayMode::ThreePlayer}));
     EXPECT_THAT(match.selectionData.colorIds, ElementsAre("Yellow", "Red", "Green"));
-    EXPECT_THAT(match.selectionData.userNames, ElementsAre("Player 1", "Imani the Ma", "Player 3", "Player 4"));
+    EXPECT_THAT(match.selectionData.userNames,
+                ElementsAre("Player 1", "Imani the Ma", "Player 3", "Player 4"));
 }
 
 TEST_F(HomeTest, SettingsAreStoredAtOnce) {
@@ -170,7 +177,8 @@ TEST_F(HomeTest, SettingsAreStoredAtOnce) {
 
     Tap("Buttons/Support");
     EXPECT_THAT(game.GetDevice().system.openedLinks,
-                ElementsAre(testing::MatchesRegex("mailto:[^?]+\\?subject=Support%20Ticket%20%232703010900[1-9][0-9]{2}")));
+                ElementsAre(testing::MatchesRegex(
+                    "mailto:[^?]+\\?subject=Support%20Ticket%20%232703010900[1-9][0-9]{2}")));
 }
 
 TEST_F(HomeTest, AScreenLeftAloneDrawsNothing) {

@@ -31,7 +31,8 @@ protected:
             library.AddChild("Manager").Add<Manager>();
             scene.AddChild("View").SetActive(false).Add<Piece>();
         });
-        Define("Match", [](Node& scene, Node&) { scene.AddChild("Pawn").Add<Pawn>().id = ComponentId::Of("Red"); });
+        Define("Match",
+               [](Node& scene, Node&) { scene.AddChild("Pawn").Add<Pawn>().id = ComponentId::Of("Red"); });
     }
 
     static void Define(const std::string& name, std::function<void(Node&, Node&)> build) {
@@ -90,7 +91,8 @@ TEST_F(LibraryTest, TemplatesAreRegisteredWholeAndDestroyedWhole) {
     first->CacheReference(made, true);
     EXPECT_EQ(pieces.ToVector().size(), 3u);
     EXPECT_EQ(first->FindObjectFromLibraryById<Pawn>(ComponentId::Of("Green")), &made);
-    EXPECT_EQ(CustomBehaviour::EngineInstantiate(pair, {{10, 20}, 0}).GetNode().GetWorldPosition(), (Vec2{10, 20}));
+    EXPECT_EQ(CustomBehaviour::EngineInstantiate(pair, {{10, 20}, 0}).GetNode().GetWorldPosition(),
+              (Vec2{10, 20}));
 
     CustomBehaviour::Destroy(&made);
     EXPECT_THAT(pieces.ToVector(), testing::ElementsAre(first));
@@ -111,18 +113,21 @@ TEST_F(LibraryTest, ASecondHomeKeepsTheManagersAndBringsNewViews) {
 }
 
 TEST_F(LibraryTest, SetUpFaultsSayWhatIsWrong) {
-    EXPECT_THAT([] { Find<Pawn>(); }, ThrowsMessage<std::logic_error>(HasSubstr("Scene library instance not found")));
+    EXPECT_THAT([] { Find<Pawn>(); },
+                ThrowsMessage<std::logic_error>(HasSubstr("Scene library instance not found")));
     Load({"Match"});
     EXPECT_THAT(TakeErrors(), testing::ElementsAre(HasSubstr("RootLibrary instance not found")));
 
     Load({"Home"});
     const Ref<Manager> manager = Find<Manager>();
     const std::pair<Action, const char*> faults[] = {
-        {[&] { manager->FindObjectFromLibraryById<Pawn>(ComponentId::Of("Red")); }, "No component of id 746323439"},
+        {[&] { manager->FindObjectFromLibraryById<Pawn>(ComponentId::Of("Red")); },
+         "No component of id 746323439"},
         {[&] { manager->GetPooled<Pawn>(); }, "No components are pooled natively"},
         {[&] { manager->Pool(manager); }, "Pooling components natively"},
         {[] { CustomBehaviour::Destroy(nullptr); }, "Object you want to destory is null"}};
-    for (const auto& [fault, message] : faults) EXPECT_THAT(fault, ThrowsMessage<std::logic_error>(HasSubstr(message)));
+    for (const auto& [fault, message] : faults)
+        EXPECT_THAT(fault, ThrowsMessage<std::logic_error>(HasSubstr(message)));
 }
 
 }  // namespace

@@ -8,11 +8,28 @@ namespace {
 using namespace testing;
 
 // Every record that the store holds as text.
-const std::string kRecords[] = {
-    "walletCurrencies", "walletAvatars", "walletFrames", "walletBoards", "walletDice", "walletTokens", "walletEmotes",
-    "profilePlayerData", "currentDiceCardData", "currentTokenData", "currentBoardData", "currentEmotesCardData", "SlotData", "ActiveChestData",
-    "UserTimeZoneOffset", "GamePLayData", "fortuneRoomData", "CurrentAciveEventKey", "OldDateTime", "welcomeBackData",
-    "dailyNotificationData", "systemNotificationData"};
+const std::string kRecords[] = {"walletCurrencies",
+                                "walletAvatars",
+                                "walletFrames",
+                                "walletBoards",
+                                "walletDice",
+                                "walletTokens",
+                                "walletEmotes",
+                                "profilePlayerData",
+                                "currentDiceCardData",
+                                "currentTokenData",
+                                "currentBoardData",
+                                "currentEmotesCardData",
+                                "SlotData",
+                                "ActiveChestData",
+                                "UserTimeZoneOffset",
+                                "GamePLayData",
+                                "fortuneRoomData",
+                                "CurrentAciveEventKey",
+                                "OldDateTime",
+                                "welcomeBackData",
+                                "dailyNotificationData",
+                                "systemNotificationData"};
 
 class GarbageTest : public InventoryTest, public WithParamInterface<std::string> {
 public:
@@ -57,13 +74,16 @@ TEST_P(GarbageTest, CostsOnlyTheRecordThatHoldsIt) {
         WaitForLaunch();
         VisitEverything();
 
-        if (garbage.front() == '\xff')
-            { EXPECT_EQ(StoredText(SideKeyOf(key)), garbage); }
+        if (garbage.front() == '\xff') {
+            EXPECT_EQ(StoredText(SideKeyOf(key)), garbage);
+        }
         for (const auto& [name, value] : sound) {
             // These move on by themselves.
-            const bool follows = name == "OldDateTime" || name == "welcomeBackData" || name.starts_with("platform.");
-            if (name != key && !follows)
-                { EXPECT_EQ(game.Get(name), value) << name; }
+            const bool follows =
+                name == "OldDateTime" || name == "welcomeBackData" || name.starts_with("platform.");
+            if (name != key && !follows) {
+                EXPECT_EQ(game.Get(name), value) << name;
+            }
         }
     }
 }

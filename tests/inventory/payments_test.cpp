@@ -1,10 +1,9 @@
 
 
-
-#include "inventory/inventory_test.h"
 #include "app/app.h"
 #include "engine/core/runtime.h"
 #include "engine/input/input_dispatcher.h"
+#include "inventory/inventory_test.h"
 
 namespace Zuvo::Dadova {
 
@@ -27,7 +26,11 @@ const Deal kDeals[] = {
     {"Avatar", {"Header/Profile", "AvatarTab", "AvatarCat"}, "Buy", "walletCurrencies", "walletAvatars"},
     {"Frame", {"Header/Profile", "FrameTab", "FrameFrost"}, "Buy", "walletCurrencies", "walletFrames"},
     {"Board", {"Tabs/Collection", "BoardsTab", "BoardForest"}, "Buy", "walletCurrencies", "walletBoards"},
-    {"Emote", {"Tabs/Collection", "EmotesTab", "EmoteCool"}, "Bubble/Buy", "walletCurrencies", "walletEmotes"},
+    {"Emote",
+     {"Tabs/Collection", "EmotesTab", "EmoteCool"},
+     "Bubble/Buy",
+     "walletCurrencies",
+     "walletEmotes"},
     {"DiceReward", {"Tabs/Collection", "DiceRuby"}, "Collect", "currentDiceCardData", "walletCurrencies"},
     {"Level", {}, "LevelPopup/Stage/Panel/Claim", "xpData", "walletCurrencies"},
     {"ChestClaim", {"Tabs/Chest"}, "Ready/Open", "ActiveChestData", "walletCurrencies"},
@@ -50,7 +53,8 @@ public:
         // Enough to pay twice.
         SeedWallet("walletCurrencies", {{kCoin, 9000}, {kGem, 500}, {kXp, name == "Level" ? 900 : 0}});
         const std::string day = name == "ChestClaim" ? "02/01" : "03/02";
-        game.Set("ActiveChestData", R"({"activeChestType":2,"chestOpenTime":")" + day + R"(/2027 00:00:00"})");
+        game.Set("ActiveChestData",
+                 R"({"activeChestType":2,"chestOpenTime":")" + day + R"(/2027 00:00:00"})");
         GoHome();
         for (const char* step : GetParam().way) {
             Tap(step);

@@ -7,9 +7,9 @@
 #include "engine/core/scenes.h"
 #include "engine/draw/screenshot.h"
 #include "engine/input/input_dispatcher.h"
-#include "rooms/config/config_texts.h"
 #include "platform/desktop/data_folder.h"
 #include "platform/desktop/sqlite_storage.h"
+#include "rooms/config/config_texts.h"
 #include "rooms/identity.h"
 
 namespace drive {
@@ -69,7 +69,10 @@ struct Driver::Device {
 };
 
 Driver::Driver(const DriverOptions& options)
-    : _options(options), _world(static_cast<std::int64_t>(options.date.ToUnixSeconds()) * 1000), _rooms(options.server, [this] { return _world.GetUtcMillis(); }, options.seed) {
+    : _options(options),
+      _world(static_cast<std::int64_t>(options.date.ToUnixSeconds()) * 1000),
+      _rooms(
+          options.server, [this] { return _world.GetUtcMillis(); }, options.seed) {
     _world.serverConfig = [this] {
         return rooms::ReadConfigTexts({GetAssetPath("config")}, _world.GetUtcMillis());
     };

@@ -5,10 +5,10 @@
 
 #include "app/app.h"
 #include "core/time/date_time.h"
+#include "drive/room_access.h"
 #include "engine/input/handlers.h"
 #include "engine/input/inspector.h"
 #include "platform/memory/memory_device.h"
-#include "drive/room_access.h"
 
 namespace drive {
 

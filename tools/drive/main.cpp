@@ -48,7 +48,8 @@ int main(int argc, char** argv) {
         ->check(CLI::Range(1, kLargestSide));
     cli.add_flag("--dev", options.isDeveloper, "Developer panels and keys");
     cli.add_option("--server", options.server, "Plays through a real server, in real time")->type_name("URL");
-    cli.add_option("--data", options.dataFolder, "Keeps the devices' stores in this folder")->type_name("DIR");
+    cli.add_option("--data", options.dataFolder, "Keeps the devices' stores in this folder")
+        ->type_name("DIR");
     cli.add_flag("--log", logs, "Writes the game's whole log to standard error");
     cli.footer("Commands:\n" + drive::DescribeCommands());
     CLI11_PARSE(cli, argc, argv);

@@ -35,7 +35,8 @@ RoomAccess::RoomAccess(const std::string& server, rooms::Clock virtualClock, std
 }
 
 std::unique_ptr<rooms::Client> RoomAccess::CreateClient(const rooms::Line& line, std::string secret) {
-    auto link = _memory ? _memory->CreateLink(line) : std::make_unique<CuttableLink>(_sockets->CreateLink(), line);
+    auto link =
+        _memory ? _memory->CreateLink(line) : std::make_unique<CuttableLink>(_sockets->CreateLink(), line);
     return std::make_unique<rooms::Client>(std::move(link), _clock, std::move(secret));
 }
 

@@ -12,11 +12,13 @@ int main(int argc, char** argv) {
     std::string install = "both", shotFolder;
     bool surveys = false;
 
-    CLI::App app{"Plays Dadova at random and reports crashes, logged errors, negative balances and dead ends."};
+    CLI::App app{
+        "Plays Dadova at random and reports crashes, logged errors, negative balances and dead ends."};
     app.add_option("--seed", firstSeed, "The first seed");
     app.add_option("--seeds", seeds, "How many seeds to run");
     app.add_option("--actions", options.actions, "Actions for each seed");
-    app.add_option("--install", install, "With both, even seeds are rich")->check(CLI::IsMember({"fresh", "rich", "both"}));
+    app.add_option("--install", install, "With both, even seeds are rich")
+        ->check(CLI::IsMember({"fresh", "rich", "both"}));
     app.add_option("--language", options.language, "The language of a rich install");
     app.add_option("--width", options.driver.width, "The screen's width in pixels");
     app.add_option("--height", options.driver.height, "The screen's height in pixels");
@@ -24,20 +26,23 @@ int main(int argc, char** argv) {
     app.add_option("--shots", shotFolder, "With --survey, keep a picture of every different screen here");
     CLI11_PARSE(app, argc, argv);
 
-    if (!shotFolder.empty()) std::filesystem::create_directories(shotFolder);
+    if (!shotFolder.empty())
+        std::filesystem::create_directories(shotFolder);
     monkey::ScreenSurvey survey(shotFolder);
     int failed = 0;
     for (std::uint64_t seed = firstSeed; seed < firstSeed + seeds; ++seed) {
         options.driver.seed = seed;
         options.rich = install == "rich" || (install == "both" && seed % 2 == 0);
         monkey::Monkey player(options);
-        if (surveys) player.afterAction = [&] { survey.Look(player.GetGame()); };
+        if (surveys)
+            player.afterAction = [&] { survey.Look(player.GetGame()); };
         if (const std::string fault = player.Run(); !fault.empty()) {
             std::cout << "seed " << seed << ": " << fault << std::endl;
             ++failed;
         }
     }
-    for (const std::string& finding : survey.GetFindings()) std::cout << finding << '\n';
+    for (const std::string& finding : survey.GetFindings())
+        std::cout << finding << '\n';
     std::cout << nlohmann::ordered_json{{"seeds", seeds}, {"failed", failed}} << std::endl;
     return failed == 0 ? 0 : 1;
 }

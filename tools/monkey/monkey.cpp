@@ -21,18 +21,22 @@ namespace {
 constexpr int kActionsBetweenHomeChecks = 500, kTriesToGetHome = 400;
 constexpr std::size_t kActionsReported = 25;
 constexpr double kMinute = 60, kHour = 3600, kDay = 24 * kHour;
-const std::vector<std::string> kTypings{"Rook", "1234", "  ", "ñandú 🦊", "<color=#ff0000>", std::string(80, 'W'), "%s{0}\"\\"};
+const std::vector<std::string> kTypings{
+    "Rook", "1234", "  ", "ñandú 🦊", "<color=#ff0000>", std::string(80, 'W'), "%s{0}\"\\"};
 
 }  // namespace
 
-Monkey::Monkey(const MonkeyOptions& options) : _options(options), _game(options.driver), _random(options.driver.seed) {}
+Monkey::Monkey(const MonkeyOptions& options)
+    : _options(options), _game(options.driver), _random(options.driver.seed) {}
 
 std::string Monkey::Run() {
     try {
-        if (_options.rich) MakeRich();
+        if (_options.rich)
+            MakeRich();
         for (int action = 1; action <= _options.actions; ++action) {
             Act();
-            if (action % kActionsBetweenHomeChecks == 0 || action == _options.actions) FindWayHome();
+            if (action % kActionsBetweenHomeChecks == 0 || action == _options.actions)
+                FindWayHome();
         }
         return "";
     } catch (const std::exception& fault) {
@@ -88,27 +92,32 @@ void Monkey::Act() {
     // Often too soon for any animation to end.
     constexpr double kPauses[] = {0, 0, 0.05, 0.2, 0.5, 0.5, 0.8, 1.2, 2.5};
     Settle(kPauses[Draw(std::ssize(kPauses))]);
-    if (afterAction) afterAction();
+    if (afterAction)
+        afterAction();
 }
 
 // Prefers what it has tapped least, so that it gets everywhere; in a match it prefers to play.
 void Monkey::TapAControl(bool seekingHome) {
     const std::vector<VisibleNode> controls = ListTappableNodes(_game.GetApp().GetRuntime());
-    if (controls.empty()) return Settle(0.5);
+    if (controls.empty())
+        return Settle(0.5);
     const bool inMatch = _game.GetScene() != Constants::HOME_SCENE && !seekingHome;
     std::vector<double> weights;
     for (const VisibleNode& control : controls) {
         const bool plays = static_cast<bool>(control.node->Get<Collider>());
         weights.push_back(inMatch && plays ? 20 : 1.0 / (1 + _taps[control.node->GetPath()]));
     }
-    const VisibleNode& chosen = controls[std::discrete_distribution<int>(weights.begin(), weights.end())(_random)];
+    const VisibleNode& chosen =
+        controls[std::discrete_distribution<int>(weights.begin(), weights.end())(_random)];
     const std::string path = chosen.node->GetPath();
-    if (inMatch && !chosen.node->Get<Collider>() && _taps[path] > 0 && Draw(3) > 0) return Settle(0.5);
+    if (inMatch && !chosen.node->Get<Collider>() && _taps[path] > 0 && Draw(3) > 0)
+        return Settle(0.5);
     ++_taps[path];
     Note("tap " + path);
     const bool twice = Draw(12) == 0;
     _game.Tap(chosen.rect.GetCenter());
-    if (twice && _game.IsRunning()) _game.Tap(chosen.rect.GetCenter());
+    if (twice && _game.IsRunning())
+        _game.Tap(chosen.rect.GetCenter());
 }
 
 void Monkey::Drag() {
@@ -122,9 +131,11 @@ void Monkey::Leave() {
     const double absence = kAbsences[Draw(std::ssize(kAbsences))];
     const bool pauses = Draw(4) > 0;
     Note(fmt::format("{} {} s", pauses ? "pause for" : "skip", absence));
-    if (pauses) _game.Pause();
+    if (pauses)
+        _game.Pause();
     _game.Skip(absence);
-    if (pauses) _game.Resume();
+    if (pauses)
+        _game.Resume();
 }
 
 void Monkey::Kill() {
@@ -149,7 +160,8 @@ void Monkey::FindWayHome() {
     _offlineActionsLeft = 0;
     for (int tries = 0; tries < kTriesToGetHome; ++tries) {
         Settle(1);
-        if (std::ranges::any_of(_game.FindAll("TopBar/Settings"), &VisibleNode::tappable)) return;
+        if (std::ranges::any_of(_game.FindAll("TopBar/Settings"), &VisibleNode::tappable))
+            return;
         if (Draw(2)) {
             Note("back");
             _game.Back();
@@ -168,19 +180,23 @@ void Monkey::Settle(double seconds) {
         _game.Start();
         _game.Step();
     }
-    if (const auto errors = _game.TakeErrors(); !errors.empty()) throw std::runtime_error("Logged error: " + errors.front());
+    if (const auto errors = _game.TakeErrors(); !errors.empty())
+        throw std::runtime_error("Logged error: " + errors.front());
     CheckWallet();
 }
 
 void Monkey::CheckWallet() const {
-    if (!*DataManager::Instance) return;
+    if (!*DataManager::Instance)
+        return;
     for (const std::string& currency : {kCoin, kGem, kXp}) {
-        if (Wallet().GetRewardValue(currency) < 0) throw std::runtime_error("Negative balance of " + currency);
+        if (Wallet().GetRewardValue(currency) < 0)
+            throw std::runtime_error("Negative balance of " + currency);
     }
 }
 
 void Monkey::Note(std::string action) {
-    if (_lastActions.size() == kActionsReported) _lastActions.pop_front();
+    if (_lastActions.size() == kActionsReported)
+        _lastActions.pop_front();
     _lastActions.push_back(std::move(action));
 }
 

@@ -56,7 +56,8 @@ Catalogue MakeEffects() {
         // In step with the reveal: the chest lands, rattles ever faster, and bursts at 1.5 s.
         {"chest", Effect(3, 0.7,
                          Hits{{0.2, 1, Drum()}, {0.2, 0.8, Knock(50)}, {0.41, 0.4, Knock(53)}} +
-                             Run(Knock, 0.7, 0.12, {53, 55, 57}) + Run(Knock, 1.06, 0.06, {58, 60, 62, 64, 65, 67, 69}) +
+                             Run(Knock, 0.7, 0.12, {53, 55, 57}) +
+                             Run(Knock, 1.06, 0.06, {58, 60, 62, 64, 65, 67, 69}) +
                              Hits{{1.05, 0.8, Swish(0.6, 0.2)}, {1.5, 1, Drum()}, {1.5, 0.3, Pad(72, 1.3)}} +
                              Run(Bell, 1.5, 0.06, {72, 76, 79, 84, 88, 91, 96}))},
         {"gem_collection", Effect(1.0, 0.5, Run(Bell, 0, 0.055, {88, 95, 91, 96, 93, 100}))},

@@ -2,8 +2,8 @@
 
 #include "core/constants.h"
 #include "core/device.h"
-#include "platform/system.h"
 #include "engine/core/time.h"
+#include "platform/system.h"
 
 namespace Zuvo {
 namespace {
@@ -38,7 +38,8 @@ void SoundManager::SetMusicEventDataToDictionary() {
 }
 
 void SoundManager::ClickUnlessSounded() {
-    if (_lastSfxFrame != Time::GetFrame()) PlaySfx(SFXType::Clicked);
+    if (_lastSfxFrame != Time::GetFrame())
+        PlaySfx(SFXType::Clicked);
 }
 
 void SoundManager::PlaySfx(SFXType type) {

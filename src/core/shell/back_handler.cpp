@@ -17,7 +17,8 @@ void BackHandler::OnBackButtonClick() {
     std::erase(_backList, Ref<IBack>());
     if (!_backList.empty())
         return _backList.back()->OnBack();
-    if (const auto bottomBar = FindObjectFromLibrary<BottomBar>()) bottomBar->RedirectTo(ScreenTab::Home);
+    if (const auto bottomBar = FindObjectFromLibrary<BottomBar>())
+        bottomBar->RedirectTo(ScreenTab::Home);
     if (QuitGamePopup)
         QuitGamePopup->ShowView();
 }

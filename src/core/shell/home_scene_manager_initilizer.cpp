@@ -1,9 +1,9 @@
 #include "core/shell/home_scene_manager_initilizer.h"
 
 #include "core/audio/sound_manager.h"
-#include "engine/core/node.h"
 #include "core/lookup.h"
 #include "core/wallet/data_manager.h"
+#include "engine/core/node.h"
 #include "inventory/chests/chest_system_view.h"
 #include "inventory/profile/player_profile_button.h"
 #include "inventory/xp/xp_handler.h"

@@ -16,7 +16,9 @@ public:
     // has left. Both outlive the calling scene, so they must not capture its objects unguarded.
     void LoadSceneAsync(std::string sceneName, Action onLoadComplete = {}, Action onLoad = {});
     bool IsInTransition() const { return _transitions > 0; }
-    bool IsLeavingFor(const std::string& sceneName) const { return IsInTransition() && _destination == sceneName; }
+    bool IsLeavingFor(const std::string& sceneName) const {
+        return IsInTransition() && _destination == sceneName;
+    }
 
     // Kept alive with this component. Its animator comes in by its default clip and leaves by kOutState.
     Ref<Node> loader;

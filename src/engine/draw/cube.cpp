@@ -94,12 +94,12 @@ void Cube::Draw(Painter& painter) const {
         const float light = kAmbient + (1 - kAmbient) * Clamp01(frame[2].z - 0.3f * frame[2].y);
         std::vector<Vertex> fan;
         for (const Vec2 point : outline) {
-            
             const Vec2 position = Vec2(frame * Vec3(point * kFaceExtent, kFaceDepth)) * (rect.size.x / 2);
             const Vec2 uv = (Vec2{face % 3, face / 3} + 0.5f + point * 0.49f) / Vec2{3, 2};
             fan.push_back({rect.GetCenter() + position, uv, {light, light, light}});
         }
-        if (frame[2].z > 0.2f) painter.DrawFan(texture, fan);
+        if (frame[2].z > 0.2f)
+            painter.DrawFan(texture, fan);
     }
 }
 

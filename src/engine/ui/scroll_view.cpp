@@ -91,15 +91,18 @@ void ScrollView::OnLateUpdate() {
     } else if (coasts && (_offset != 0 || _velocity != 0)) {
         Coast(seconds);
     }
-    if (scrollbar) PlaceScrollbar();
+    if (scrollbar)
+        PlaceScrollbar();
 }
 
 // Shown only while the content moves, so that a list at rest is neither measured nor redrawn.
 void ScrollView::PlaceScrollbar() {
     scrollbar->SetVisible((_dragging || _velocity != 0) && GetRange() > 0);
-    if (!scrollbar->IsVisible()) return;
+    if (!scrollbar->IsVisible())
+        return;
     float share = Clamp01(GetNormalizedPosition());
-    if (scrollbarSteps > 1) share = std::round(share * (scrollbarSteps - 1)) / (scrollbarSteps - 1);
+    if (scrollbarSteps > 1)
+        share = std::round(share * (scrollbarSteps - 1)) / (scrollbarSteps - 1);
     Vec2 position = scrollbar->GetPosition();
     position[_axis] = share * (GetNode().GetSize() - scrollbar->GetSize())[_axis];
     scrollbar->SetPosition(position);

@@ -32,7 +32,8 @@ void Chest::AddRewardInDataManager(const std::vector<RewardData>& rewardDataList
     for (const RewardData& reward : rewardDataList) {
         Wallet().Grant(reward);
         if (reward.IsCoinOrGem())
-            InLoading<Analytics::AnalyticsManager>().NodeBaseSourceResourceEvent(reward.GetId(), reward.Quantity, Analytics::ResourceLocation::Chest, NameOf(chestType));
+            InLoading<Analytics::AnalyticsManager>().NodeBaseSourceResourceEvent(
+                reward.GetId(), reward.Quantity, Analytics::ResourceLocation::Chest, NameOf(chestType));
     }
 }
 

@@ -23,9 +23,13 @@ namespace {
 constexpr auto kAdPlace = Plugins::RewardAdPlaceType::CHEST_TIMER;
 }
 
-std::optional<ChestData> ChestOpener::GetActiveChestDataPrefs() { return LoadStoredRecord<ChestData>(kPrefsKey); }
+std::optional<ChestData> ChestOpener::GetActiveChestDataPrefs() {
+    return LoadStoredRecord<ChestData>(kPrefsKey);
+}
 
-void ChestOpener::SetActiveChestDataPrefs(const std::optional<ChestData>& record) { Prefs().SetString(kPrefsKey, Utility::SerializeObject(record)); }
+void ChestOpener::SetActiveChestDataPrefs(const std::optional<ChestData>& record) {
+    Prefs().SetString(kPrefsKey, Utility::SerializeObject(record));
+}
 
 void ChestOpener::OnEnable() {
     // The countdown stopped when the page was switched off.
@@ -83,7 +87,8 @@ double ChestOpener::GetSecondsLeft() const {
     if (!activeChest)
         return 0;
     // Before server time has arrived the clock reads year 1, and the wait would seem endless.
-    const double left = (activeChestData.value().GetOpenTime() - CustomTimer::GetCurrentTime()).GetTotalSeconds();
+    const double left =
+        (activeChestData.value().GetOpenTime() - CustomTimer::GetCurrentTime()).GetTotalSeconds();
     return std::clamp<double>(left, 0, activeChest->timeToUnlock);
 }
 
@@ -135,8 +140,12 @@ void ChestOpener::OnSuccessfulAdWatched() {
         SetOpenTime(activeChestData.value().GetOpenTime().AddMinutes(-timeDeductionInMinutes));
 }
 
-void ChestOpener::OnWatchAdAttemptAnalytics() const { InLoading<AdAnalyricsHandler>().RewardedAdInfoAttempt(kAdPlace); }
+void ChestOpener::OnWatchAdAttemptAnalytics() const {
+    InLoading<AdAnalyricsHandler>().RewardedAdInfoAttempt(kAdPlace);
+}
 
-void ChestOpener::OnWatchAdFailedAnalytics() const { InLoading<AdAnalyricsHandler>().RewardedAdInfoFailed(kAdPlace, AdAnalyricsHandler::kAdNotLoaded); }
+void ChestOpener::OnWatchAdFailedAnalytics() const {
+    InLoading<AdAnalyricsHandler>().RewardedAdInfoFailed(kAdPlace, AdAnalyricsHandler::kAdNotLoaded);
+}
 
 }  // namespace Zuvo::Dadova::ChestSystem

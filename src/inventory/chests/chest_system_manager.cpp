@@ -6,12 +6,12 @@
 #include "core/lookup.h"
 #include "core/stored_record.h"
 #include "core/wallet/data_manager.h"
-#include "screens/home/bottom_bar.h"
-#include "screens/tutorials/tutorial_manager.h"
 #include "inventory/chests/chest_opener.h"
 #include "inventory/chests/chest_system_view.h"
 #include "inventory/xp/xp_handler.h"
 #include "inventory/xp/xp_reward_popup.h"
+#include "screens/home/bottom_bar.h"
+#include "screens/tutorials/tutorial_manager.h"
 
 namespace Zuvo::Dadova::ChestSystem {
 

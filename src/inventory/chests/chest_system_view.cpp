@@ -43,7 +43,9 @@ void ChestSystemView::UpdateView() {
     InScene<ChestOpener>().Show();
 }
 
-void ChestSystemView::AddChest() { InHome<ChestSystemManager>().AddChestTemp(); }
+void ChestSystemView::AddChest() {
+    InHome<ChestSystemManager>().AddChestTemp();
+}
 
 Task ChestSystemView::FlyRewardsOut() {
     constexpr float kBetweenCurrencies = 0.5f;

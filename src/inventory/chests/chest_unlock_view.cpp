@@ -18,7 +18,8 @@ std::vector<RewardData> ChestUnlockView::Reveal(const ChestTemplate& chest) {
     return newRewardData;
 }
 
-void ChestUnlockView::GetRewards(const std::vector<RewardData>& rewardDataList, const std::vector<RewardData>& newRewardDataList) {
+void ChestUnlockView::GetRewards(const std::vector<RewardData>& rewardDataList,
+                                 const std::vector<RewardData>& newRewardDataList) {
     newRewardData = newRewardDataList;
     rewardData = ConcatList::Concat(std::move(rewardData), rewardDataList);
 }

@@ -7,7 +7,8 @@ namespace Zuvo::Dadova::ChestSystem {
 
 class UnlockChest;
 
-// The reveal of a chest's loot, over the whole screen. It only shows: the wallet has the loot before it begins.
+// The reveal of a chest's loot, over the whole screen. It only shows: the wallet has the loot before it
+// begins.
 class ChestUnlockView : public BaseView {
 public:
     // One for each kind of chest.
@@ -22,7 +23,8 @@ public:
     // Draws the chest's loot and starts to reveal it. Returns what the caller has to credit, at once.
     std::vector<RewardData> Reveal(const ChestTemplate& chest);
     void Init(ChestType chestType);
-    void GetRewards(const std::vector<RewardData>& rewardDataList, const std::vector<RewardData>& newRewardDataList);
+    void GetRewards(const std::vector<RewardData>& rewardDataList,
+                    const std::vector<RewardData>& newRewardDataList);
 
     void ShowView() override;
     void HideView() override;

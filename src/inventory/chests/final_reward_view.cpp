@@ -23,7 +23,9 @@ void FinalRewardView::SetView() {
     }
 }
 
-Node& FinalRewardView::GetCardTransform(int index) const { return rewardCardList.at(index)->GetNode(); }
+Node& FinalRewardView::GetCardTransform(int index) const {
+    return rewardCardList.at(index)->GetNode();
+}
 
 Task FinalRewardView::TurnDuplicates() {
     constexpr float kHalfTurnTime = 0.25f;

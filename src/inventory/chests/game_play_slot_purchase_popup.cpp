@@ -24,7 +24,9 @@ void GamePlaySlotPurchasePopup::SetView() {
     _chestImage->SetSprite(InHome<ChestSystemManager>().GetChestSpriteBy(chestType));
 }
 
-void GamePlaySlotPurchasePopup::PlayClickSound() const { Sounds().PlaySfx(SFXType::Clicked); }
+void GamePlaySlotPurchasePopup::PlayClickSound() const {
+    Sounds().PlaySfx(SFXType::Clicked);
+}
 
 void GamePlaySlotPurchasePopup::OnWatchAdButtonClick() {
     using Analytics::AdAnalyricsHandler;
@@ -33,11 +35,16 @@ void GamePlaySlotPurchasePopup::OnWatchAdButtonClick() {
     // Nothing here belongs to the match's scene, so the chest arrives even if that has gone by then.
     RequestRewardAd({.rewardAdPlace = kPlace,
                      .adShowAction = [] { InLoading<AdAnalyricsHandler>().RewardedAdInfoAttempt(kPlace); },
-                     .adCompletedAction = [won = chestType] {
-                         InHome<ChestSystemManager>().AddSlotForThisChest(won);
-                         InLoading<AdAnalyricsHandler>().RewardedAdSuccess(kPlace);
-                     },
-                     .adFailedAction = [] { InLoading<AdAnalyricsHandler>().RewardedAdInfoFailed(kPlace, AdAnalyricsHandler::kAdNotLoaded); }});
+                     .adCompletedAction =
+                         [won = chestType] {
+                             InHome<ChestSystemManager>().AddSlotForThisChest(won);
+                             InLoading<AdAnalyricsHandler>().RewardedAdSuccess(kPlace);
+                         },
+                     .adFailedAction =
+                         [] {
+                             InLoading<AdAnalyricsHandler>().RewardedAdInfoFailed(
+                                 kPlace, AdAnalyricsHandler::kAdNotLoaded);
+                         }});
 }
 
 }  // namespace Zuvo::Dadova::ChestSystem

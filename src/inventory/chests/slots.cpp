@@ -11,7 +11,9 @@
 
 namespace Zuvo::Dadova::ChestSystem {
 
-SlotDetails* Slots::GetSlotDetails() const { return InHome<ChestSystemManager>().allSlotData.GetSlotDetails(slotIndex); }
+SlotDetails* Slots::GetSlotDetails() const {
+    return InHome<ChestSystemManager>().allSlotData.GetSlotDetails(slotIndex);
+}
 
 ChestType Slots::GetChestType() const {
     const SlotDetails* slot = GetSlotDetails();

@@ -11,8 +11,12 @@ std::string TimeHandler::GetRemainingTimeString(double sec) {
     return span.ToString(span.GetHours() > 0 ? R"(hh\h\:mm\m)" : R"(mm\m\:ss\s)");
 }
 
-TimeSpan TimeHandler::GetElapsedTime(DateTime start) { return CustomTimer::GetCurrentTime() - start; }
+TimeSpan TimeHandler::GetElapsedTime(DateTime start) {
+    return CustomTimer::GetCurrentTime() - start;
+}
 
-int TimeHandler::GetRemainingDays(DateTime startDate) { return (CustomTimer::GetDeviceTime().GetDate() - startDate.GetDate()).GetDays(); }
+int TimeHandler::GetRemainingDays(DateTime startDate) {
+    return (CustomTimer::GetDeviceTime().GetDate() - startDate.GetDate()).GetDays();
+}
 
 }  // namespace Zuvo::Dadova::ChestSystem

@@ -10,7 +10,9 @@
 
 namespace Zuvo::CollectionSystem {
 
-BaseCard& BaseCardView::AddCard() { return *cardsList.emplace_back(Instantiate(_cardTemplate, *_scrollViewContentTransform)); }
+BaseCard& BaseCardView::AddCard() {
+    return *cardsList.emplace_back(Instantiate(_cardTemplate, *_scrollViewContentTransform));
+}
 
 void BaseCardView::AddListenerOnCards() {
     int position = 0;
@@ -49,7 +51,8 @@ void BoardCardView::Init() {
 void BoardCardView::UpdateCards() {
     const CurrentBoardData& selection = InHome<BoardHandler>().GetCurrentBoardData();
     for (const Ref<BaseCard>& card : cardsList)
-        card.As<BoardCard>()->ShowState(Dadova::Wallet().GetRewardValue(card->GetCardID()) > 0, selection.IsActiveCard(card->GetCardID()));
+        card.As<BoardCard>()->ShowState(Dadova::Wallet().GetRewardValue(card->GetCardID()) > 0,
+                                        selection.IsActiveCard(card->GetCardID()));
 }
 
 void FaceCardView::Init() {
@@ -76,12 +79,17 @@ void FaceCardView::UpdateCards() {
         card.SetActiveCard(isSelected);
         card._rewardMark->SetActive(handler.IsRewardOffered(cardId));
         if (!isSelected)
-            card.ShowProgress(handler.GetFoundFacesCount(cardId), static_cast<int>(handler.GetFacesSO().GetFacesDetailsByDiceID(cardId).size()));
+            card.ShowProgress(handler.GetFoundFacesCount(cardId),
+                              static_cast<int>(handler.GetFacesSO().GetFacesDetailsByDiceID(cardId).size()));
     }
 }
 
-CardHandler& BaseDiceCardView::GetHandler() const { return InHome<DiceHandler>(); }
+CardHandler& BaseDiceCardView::GetHandler() const {
+    return InHome<DiceHandler>();
+}
 
-CardHandler& BaseTokenCardView::GetHandler() const { return InHome<TokenHandler>(); }
+CardHandler& BaseTokenCardView::GetHandler() const {
+    return InHome<TokenHandler>();
+}
 
 }  // namespace Zuvo::CollectionSystem

@@ -15,7 +15,9 @@ void BaseCard::SetCardId(const ComponentId& cardId) {
     GetNode().SetName(cardId.stringId);
 }
 
-void BaseCard::SetSprite(Sprite sprite) { _cardImage->SetSprite(sprite); }
+void BaseCard::SetSprite(Sprite sprite) {
+    _cardImage->SetSprite(sprite);
+}
 
 void BaseCard::SetActiveCard(bool active) {
     _activeCardGO->SetActive(active);

@@ -29,9 +29,13 @@ void Carousel::OnPrevButtonClick() {
         GoToLastSlide();
 }
 
-void Carousel::DisablePrevButton() { _prevButton->SetInteractable(false); }
+void Carousel::DisablePrevButton() {
+    _prevButton->SetInteractable(false);
+}
 
-void Carousel::DisableNextButton() { _nextButton->SetInteractable(false); }
+void Carousel::DisableNextButton() {
+    _nextButton->SetInteractable(false);
+}
 
 int Carousel::FindActivePage(int direction) const {
     for (int page = _activeScreenIndex + direction; page >= 0 && page <= GetLastIndex(); page += direction) {

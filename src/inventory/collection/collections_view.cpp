@@ -4,7 +4,9 @@
 
 namespace Zuvo::CollectionSystem {
 
-void CollectionsView::OnCreate() { _tabar->SetOnTabAction(Bind(*this, &CollectionsView::ShowActiveTabView)); }
+void CollectionsView::OnCreate() {
+    _tabar->SetOnTabAction(Bind(*this, &CollectionsView::ShowActiveTabView));
+}
 
 void CollectionsView::OnStart() {
     for (const Ref<BaseTabView>& tab : _tabViewList)

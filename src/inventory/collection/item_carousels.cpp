@@ -144,11 +144,14 @@ struct FaceCarouselView::Kind {
 };
 
 FaceCarouselView::Kind BaseDiceCarousel::GetKind() const {
-    return {InHome<DiceHandler>(), Analytics::ResourceLocation::Unlock_Dise, "Collect all faces to use this dice", "Dice is already in use", "Header can not be set - Dice details list is empty"};
+    return {InHome<DiceHandler>(), Analytics::ResourceLocation::Unlock_Dise,
+            "Collect all faces to use this dice", "Dice is already in use",
+            "Header can not be set - Dice details list is empty"};
 }
 
 FaceCarouselView::Kind BaseTokenCarousel::GetKind() const {
-    return {InHome<TokenHandler>(), Analytics::ResourceLocation::Unlock_Token, "Collect all colors to use this token", "Token is already in use",
+    return {InHome<TokenHandler>(), Analytics::ResourceLocation::Unlock_Token,
+            "Collect all colors to use this token", "Token is already in use",
             "[BaseTokenCarousel] - SetCurrentCarouselData : Header can not be set - tokenDataList is empty"};
 }
 
@@ -207,7 +210,8 @@ void FaceCarouselView::OnCollectButtonClick() {
     if (!kind.handler.CollectReward(GetCardId()))
         return;
     const auto reward = RewardData::Of(kGem, CardHandler::kCollectRewardGems);
-    InLoading<Analytics::AnalyticsManager>().NodeBaseSourceResourceEvent(kGem, reward.Quantity, kind.rewardLocation, GetCardId().stringId);
+    InLoading<Analytics::AnalyticsManager>().NodeBaseSourceResourceEvent(
+        kGem, reward.Quantity, kind.rewardLocation, GetCardId().stringId);
     HomeChrome::FlyToCounter(reward, _gemImage->GetNode().GetWorldPosition());
     Sounds().PlaySfx(SFXType::GemCollection);
     SetFooter();

@@ -75,7 +75,8 @@ CardLook DiceHandler::GetSelectedCard() const {
 }
 
 CardLook TokenHandler::GetLook(const TokenData& token) const {
-    return {token.tokenId, token.name, token.GetColorThemeData(token.colorId)->tokenTheme, GetBaseSprite(token.colorId)};
+    return {token.tokenId, token.name, token.GetColorThemeData(token.colorId)->tokenTheme,
+            GetBaseSprite(token.colorId)};
 }
 
 std::vector<CardLook> TokenHandler::GetBasicCards() const {
@@ -85,7 +86,9 @@ std::vector<CardLook> TokenHandler::GetBasicCards() const {
     return cards;
 }
 
-CardLook TokenHandler::GetSelectedCard() const { return GetLook(GetSelectedToken()); }
+CardLook TokenHandler::GetSelectedCard() const {
+    return GetLook(GetSelectedToken());
+}
 
 Sprite TokenHandler::GetBaseSprite(IdText colorId) const {
     const PawnSpriteData* pawn = spriteSO.GetPawnSpriteData(colorId);

@@ -22,7 +22,9 @@ void EmoteHolder::SetEmote(const EmoteDetails& emote) {
     _emote = Instantiate(emote.emoteAnimationTemplate, *emoteRect);
 }
 
-Node& EmoteHolder::GetEmoteObject() const { return _emote->GetNode(); }
+Node& EmoteHolder::GetEmoteObject() const {
+    return _emote->GetNode();
+}
 
 void EmoteHolder::PlayEmoteAnimation() {
     Log::Info("PlayEmoteAnimation");
@@ -58,7 +60,9 @@ void UseCardOption::OnUseButttonClick() {
     InScene<EmotesTabView>().OnUse();
 }
 
-void UseCardOption::OnPurchaseButtonClick() { InScene<EmotesTabView>().OnPurchase(); }
+void UseCardOption::OnPurchaseButtonClick() {
+    InScene<EmotesTabView>().OnPurchase();
+}
 
 void SelectedEmoteView::Show() {
     GetNode().SetActive(true);
@@ -80,7 +84,9 @@ void SelectedEmoteView::OnCloseClick() {
     Hide();
 }
 
-void ScrollToSelected::Init() { _scrollView = GetNode().Get<ScrollView>(); }
+void ScrollToSelected::Init() {
+    _scrollView = GetNode().Get<ScrollView>();
+}
 
 void ScrollToSelected::Follow(Node& card) {
     const Rect view = GetNode().GetWorldRect();
@@ -89,7 +95,8 @@ void ScrollToSelected::Follow(Node& card) {
     const float below = std::max(0.f, rect.GetMax().y + margin - view.GetMax().y);
     Stop();
     _scrollView->StopMovement();
-    _scroll = StartTask(ScrollTo(std::clamp(_scrollView->GetOffset() + above + below, 0.f, _scrollView->GetRange())));
+    _scroll = StartTask(
+        ScrollTo(std::clamp(_scrollView->GetOffset() + above + below, 0.f, _scrollView->GetRange())));
 }
 
 Task ScrollToSelected::ScrollTo(float target) {

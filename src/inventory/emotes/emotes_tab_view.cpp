@@ -3,12 +3,12 @@
 #include "core/audio/sound_manager.h"
 #include "core/lookup.h"
 #include "core/wallet/data_manager.h"
+#include "engine/ui/text.h"
 #include "inventory/collection/item_handlers.h"
 #include "inventory/collection/tab_views.h"
 #include "inventory/emotes/emote_card_view.h"
 #include "inventory/emotes/emote_widgets.h"
 #include "inventory/profile/player_profile_manager.h"
-#include "engine/ui/text.h"
 #include "screens/effects/fx_item_factory.h"
 #include "services/analytics/analytics_handlers.h"
 #include "services/analytics/analytics_manager.h"
@@ -20,9 +20,13 @@ using PlayerProfile::PlayerProfileManager;
 
 namespace {
 
-const EmotesSO& Catalogue() { return InHome<EmoteHandler>().GetEmotesSO(); }
+const EmotesSO& Catalogue() {
+    return InHome<EmoteHandler>().GetEmotesSO();
+}
 
-CurrentEmotesData& Deck() { return InHome<PlayerProfileManager>().playerData.currentEmotesData.value(); }
+CurrentEmotesData& Deck() {
+    return InHome<PlayerProfileManager>().playerData.currentEmotesData.value();
+}
 
 }  // namespace
 
@@ -45,7 +49,9 @@ void EmotesTabView::HideView() {
     BaseTabView::HideView();
 }
 
-void EmotesTabView::SetTotalUnlockedEmotesText() { _totalUnlockedEmoteText->SetText(GetOwnedText(Catalogue().GetAllEmotIds())); }
+void EmotesTabView::SetTotalUnlockedEmotesText() {
+    _totalUnlockedEmoteText->SetText(GetOwnedText(Catalogue().GetAllEmotIds()));
+}
 
 void EmotesTabView::LoadDeckOnce() {
     Log::Info(std::to_string(Deck().curreEmoteDack.size()));
@@ -61,7 +67,9 @@ void EmotesTabView::SetEmoteDeck() {
     }
 }
 
-const EmoteDetails& EmotesTabView::GetSelectedEmote() const { return *Catalogue().GetEmoteById(_emoteCardView->GetSelectedCard()->GetCardID()); }
+const EmoteDetails& EmotesTabView::GetSelectedEmote() const {
+    return *Catalogue().GetEmoteById(_emoteCardView->GetSelectedCard()->GetCardID());
+}
 
 void EmotesTabView::OnPurchase() {
     using namespace Analytics;
@@ -69,11 +77,13 @@ void EmotesTabView::OnPurchase() {
     const int price = emote.rewardValue;
     if (Wallet().GetRewardValue(kGem) < price)
         return;
-    InScene<FxItemFactory>().PlayCurrencyReductionAnimation(RewardData::Of(kGem, price), GetNode().GetWorldPosition(), GetNode(), {}, 0);
+    InScene<FxItemFactory>().PlayCurrencyReductionAnimation(RewardData::Of(kGem, price),
+                                                            GetNode().GetWorldPosition(), GetNode(), {}, 0);
     Wallet().SubtractRewardValue(kGem, price);
     Wallet().AddRewardValue(emote.emoteId, 1);
     InLoading<GamePlayAnalyticsHandler>().GemSpend(GemSpendLocation::EmojiPurchase, price);
-    InLoading<AnalyticsManager>().NodeBaseSinkResourceEvent(kGem, price, ResourceLocation::Collection_System, emote.emoteId.stringId);
+    InLoading<AnalyticsManager>().NodeBaseSinkResourceEvent(kGem, price, ResourceLocation::Collection_System,
+                                                            emote.emoteId.stringId);
 
     Sounds().PlaySfx(SFXType::Star);
     _emoteCardView->UpdateCardData();

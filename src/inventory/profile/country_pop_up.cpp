@@ -11,9 +11,13 @@
 
 namespace Zuvo::PlayerProfile {
 
-void CountryDetailsView::OnEnable() { EventManager::onContryChange->Subscribe(Bind(*this, &CountryDetailsView::OnContryChnage)); }
+void CountryDetailsView::OnEnable() {
+    EventManager::onContryChange->Subscribe(Bind(*this, &CountryDetailsView::OnContryChnage));
+}
 
-void CountryDetailsView::OnDisable() { EventManager::onContryChange->Unsubscribe(Bind(*this, &CountryDetailsView::OnContryChnage)); }
+void CountryDetailsView::OnDisable() {
+    EventManager::onContryChange->Unsubscribe(Bind(*this, &CountryDetailsView::OnContryChnage));
+}
 
 void CountryDetailsView::SetView(const CountryDetails& country) {
     CountryName = country.countryName;

@@ -60,7 +60,9 @@ bool BaseItemData::CanPurchase() const {
     return purchaseData->purchaseType == PurchaseType::Free || purchaseData->CanPurchase();
 }
 
-bool BaseItemData::IsOwned() const { return Dadova::Wallet().GetRewardValue(GetItemId()) > 0; }
+bool BaseItemData::IsOwned() const {
+    return Dadova::Wallet().GetRewardValue(GetItemId()) > 0;
+}
 
 void BaseItemData::OnPurchaseItem() const {
     InHome<PlayerProfileManager>().SavePlayerData();

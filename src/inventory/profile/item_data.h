@@ -68,7 +68,9 @@ struct BaseItemData {
     bool CanPurchase() const;
     bool IsOwned() const;
     // None for an item that costs no currency.
-    const CurrencyPurchaseDataSO* GetCurrencyPrice() const { return dynamic_cast<const CurrencyPurchaseDataSO*>(purchaseData.get()); }
+    const CurrencyPurchaseDataSO* GetCurrencyPrice() const {
+        return dynamic_cast<const CurrencyPurchaseDataSO*>(purchaseData.get());
+    }
     std::string FindFault() const { return purchaseData ? "" : "the item has no purchaseData"; }
 };
 BOOST_DESCRIBE_STRUCT(BaseItemData, (), (itemSprite, purchaseData, validity))

@@ -17,7 +17,9 @@ namespace Zuvo::PlayerProfile {
 
 namespace {
 
-PlayerProfileManager& Profile() { return InHome<PlayerProfileManager>(); }
+PlayerProfileManager& Profile() {
+    return InHome<PlayerProfileManager>();
+}
 
 template <class Item>
 std::vector<const BaseItemData*> PointersTo(const std::vector<Item>& items) {
@@ -31,21 +33,33 @@ std::vector<const BaseItemData*> PointersTo(const std::vector<Item>& items) {
 
 const ItemKind ItemKind::kAvatars{
     [] { return PointersTo(Profile().profileDataSO.GetAvatarsDataSO().avatarsData); },
-    []() -> auto& { return Profile().playerData.avatarId; },
-    []() -> auto& { return *EventManager::onPlayerProfileAvatarSelected; },
-    [] { return Ref<BaseSelectionView>(InScene<AvatarSelectionView>()); },
-};
+    []() -> auto& {return Profile().playerData.avatarId;
+}  // namespace Zuvo::PlayerProfile
+, []() -> auto& {
+    return *EventManager::onPlayerProfileAvatarSelected;
+}
+, [] { return Ref<BaseSelectionView>(InScene<AvatarSelectionView>()); },
+}
+;
 
 const ItemKind ItemKind::kFrames{
     [] { return PointersTo(Profile().profileDataSO.GetFrameDataSO().framesData); },
-    []() -> auto& { return Profile().playerData.frameId; },
-    []() -> auto& { return *EventManager::onPlayerProfileFrameSelected; },
-    [] { return Ref<BaseSelectionView>(InScene<FrameSelectionView>()); },
-};
+    []() -> auto& {return Profile().playerData.frameId;
+}
+, []() -> auto& {
+    return *EventManager::onPlayerProfileFrameSelected;
+}
+, [] { return Ref<BaseSelectionView>(InScene<FrameSelectionView>()); },
+}
+;
 
-void ItemSelectorButton::OnEnable() { EventManager::onPurchaseItemLock->Subscribe(Bind(*this, &ItemSelectorButton::SetLockState)); }
+void ItemSelectorButton::OnEnable() {
+    EventManager::onPurchaseItemLock->Subscribe(Bind(*this, &ItemSelectorButton::SetLockState));
+}
 
-void ItemSelectorButton::OnDisable() { EventManager::onPurchaseItemLock->Unsubscribe(Bind(*this, &ItemSelectorButton::SetLockState)); }
+void ItemSelectorButton::OnDisable() {
+    EventManager::onPurchaseItemLock->Unsubscribe(Bind(*this, &ItemSelectorButton::SetLockState));
+}
 
 void ItemSelectorButton::Init(const BaseItemData& item) {
     _itemData = &item;
@@ -59,7 +73,9 @@ void ItemSelectorButton::Init(const BaseItemData& item) {
     SetLockState();
 }
 
-void ItemSelectorButton::SetLockState() { _lockedImageGO->SetActive(!_itemData->IsOwned()); }
+void ItemSelectorButton::SetLockState() {
+    _lockedImageGO->SetActive(!_itemData->IsOwned());
+}
 
 void ItemSelectorButton::SetCurrentSelected(const std::string& itemId) {
     const bool isSelected = _itemData->GetItemId() == (itemId.empty() ? _kind.GetAppliedId() : itemId);
@@ -79,9 +95,13 @@ void ItemSelectorButton::OnItemSelectorButtonClick() {
     panel.SetPlayerDataIdInItemData();
 }
 
-void AvailableItemsView::OnEnable() { _kind.GetSelectedEvent().Subscribe(Bind(*this, &AvailableItemsView::SetCurrentSelected)); }
+void AvailableItemsView::OnEnable() {
+    _kind.GetSelectedEvent().Subscribe(Bind(*this, &AvailableItemsView::SetCurrentSelected));
+}
 
-void AvailableItemsView::OnDisable() { _kind.GetSelectedEvent().Unsubscribe(Bind(*this, &AvailableItemsView::SetCurrentSelected)); }
+void AvailableItemsView::OnDisable() {
+    _kind.GetSelectedEvent().Unsubscribe(Bind(*this, &AvailableItemsView::SetCurrentSelected));
+}
 
 void AvailableItemsView::SetView() {
     const std::vector<const BaseItemData*> items = _kind.GetCatalogue();
@@ -113,7 +133,9 @@ void ItemSelectionView::UpdateView(const BaseItemData& item) {
     _imageView->ShowItem(item);
 }
 
-void ItemSelectionView::SetView() { _imageView->SetUIElement(); }
+void ItemSelectionView::SetView() {
+    _imageView->SetUIElement();
+}
 
 void ItemSelectionView::SetItemIdInPlayerData() {
     if (!_previewedId.empty())
@@ -121,7 +143,9 @@ void ItemSelectionView::SetItemIdInPlayerData() {
 }
 
 void ItemSelectionView::OnApplyItemButtonClick() {
-    const auto isPreviewedAndOwned = [&](const BaseItemData* item) { return item->GetItemId() == _previewedId && item->IsOwned(); };
+    const auto isPreviewedAndOwned = [&](const BaseItemData* item) {
+        return item->GetItemId() == _previewedId && item->IsOwned();
+    };
     if (std::ranges::none_of(_kind.GetCatalogue(), isPreviewedAndOwned))
         return;
     SetItemIdInPlayerData();

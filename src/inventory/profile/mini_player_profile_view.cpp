@@ -18,15 +18,21 @@ void MiniPlayerProfileView::ShowView(const PlayerData& playerData) {
 void MiniPlayerProfileView::SetView() {
     using enum PlayerStatsTypes;
     portrait.Show(_playerData);
-    _contryFlagImage->SetSprite(InHome<PlayerProfileManager>().GetCountrySprite(_playerData.currentSelectedCountry));
+    _contryFlagImage->SetSprite(
+        InHome<PlayerProfileManager>().GetCountrySprite(_playerData.currentSelectedCountry));
     _playerNameText->SetPlainText(_playerData.playerName);
 
-    const std::string title = InHome<XPSystem::XPHandler>().GetXpTitle(_playerData.GetPlayerStatsValue(Level));
+    const std::string title =
+        InHome<XPSystem::XPHandler>().GetXpTitle(_playerData.GetPlayerStatsValue(Level));
     _signatureText->SetText(title.empty() ? Caption() : Term(title));
 
-    const std::pair<Ref<Text>, PlayerStatsTypes> figures[] = {
-        {_levelText, Level}, {_totalEarningText, TotalEarnings}, {_currentGoldText, currentGold}, {_twoPlayerWinText, TwoPlayerWins},
-        {_fourPlayerWinText, FourPlayerWins}, {_teamWinText, TeamWins}, {_winStreakText, WinStreak}};
+    const std::pair<Ref<Text>, PlayerStatsTypes> figures[] = {{_levelText, Level},
+                                                              {_totalEarningText, TotalEarnings},
+                                                              {_currentGoldText, currentGold},
+                                                              {_twoPlayerWinText, TwoPlayerWins},
+                                                              {_fourPlayerWinText, FourPlayerWins},
+                                                              {_teamWinText, TeamWins},
+                                                              {_winStreakText, WinStreak}};
     for (const auto& [text, kind] : figures)
         text->SetNumber(_playerData.GetPlayerStatsValue(kind));
 }

@@ -13,7 +13,8 @@ public:
     Portrait portrait;
     Ref<Image> _contryFlagImage;
     Ref<Text> _playerNameText, _levelText, _signatureText;
-    Ref<Text> _totalEarningText, _currentGoldText, _twoPlayerWinText, _fourPlayerWinText, _teamWinText, _winStreakText;
+    Ref<Text> _totalEarningText, _currentGoldText, _twoPlayerWinText, _fourPlayerWinText, _teamWinText,
+        _winStreakText;
     Tab _profileTab, _statsTab;
 
     using BaseView::ShowView;

@@ -8,7 +8,9 @@
 
 namespace Zuvo::PlayerProfile {
 
-void PlayerNameEditView::SetPlayerNameText() { _playerNameInputField->SetText(InHome<PlayerProfileManager>().playerData.playerName); }
+void PlayerNameEditView::SetPlayerNameText() {
+    _playerNameInputField->SetText(InHome<PlayerProfileManager>().playerData.playerName);
+}
 
 void PlayerNameEditView::OnApplyButtonClick() {
     auto& profile = InHome<PlayerProfileManager>();

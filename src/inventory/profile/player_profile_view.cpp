@@ -38,9 +38,13 @@ void PlayerDetailsView::SetView() {
     _winStreak->SetNumber(profile.GetPlayerStatsValue(WinStreak));
 }
 
-void PlayerProfileView::OnEnable() { EventManager::onSuccessfulPurchase->Subscribe(Bind(*this, &PlayerProfileView::OnSuccessfulPurchase)); }
+void PlayerProfileView::OnEnable() {
+    EventManager::onSuccessfulPurchase->Subscribe(Bind(*this, &PlayerProfileView::OnSuccessfulPurchase));
+}
 
-void PlayerProfileView::OnDisable() { EventManager::onSuccessfulPurchase->Unsubscribe(Bind(*this, &PlayerProfileView::OnSuccessfulPurchase)); }
+void PlayerProfileView::OnDisable() {
+    EventManager::onSuccessfulPurchase->Unsubscribe(Bind(*this, &PlayerProfileView::OnSuccessfulPurchase));
+}
 
 void PlayerProfileView::ShowView() {
     SetView();
@@ -127,12 +131,20 @@ void PlayerProfileView::OnCountryButtonClick() {
     InScene<CountryPopUp>().ShowView();
 }
 
-void PlayerProfileView::OnSuccessfulPurchase() { itemPurchaseView->applyButton->SetActive(true); }
+void PlayerProfileView::OnSuccessfulPurchase() {
+    itemPurchaseView->applyButton->SetActive(true);
+}
 
-void EditProfileButton::OnEditProfileButtonClick() const { InScene<PlayerProfileView>().OnProfileTabClick(); }
+void EditProfileButton::OnEditProfileButtonClick() const {
+    InScene<PlayerProfileView>().OnProfileTabClick();
+}
 
-void EditAvatarButton::OnEditAvatarButtonClick() const { InScene<PlayerProfileView>().OnAvatarTabClick(); }
+void EditAvatarButton::OnEditAvatarButtonClick() const {
+    InScene<PlayerProfileView>().OnAvatarTabClick();
+}
 
-void EditFrameButton::OnEditFrameButtonClick() const { InScene<PlayerProfileView>().OnFrameTabClick(); }
+void EditFrameButton::OnEditFrameButtonClick() const {
+    InScene<PlayerProfileView>().OnFrameTabClick();
+}
 
 }  // namespace Zuvo::PlayerProfile

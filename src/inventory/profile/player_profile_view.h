@@ -16,7 +16,8 @@ class UIElement;
 // The statistics of the local player.
 class PlayerDetailsView : public CustomBehaviour {
 public:
-    Ref<Text> _gamesWon, _winRate, _totalEarning, _currentGold, _2PlayerWins, _4PlayerWins, _teamWins, _winStreak;
+    Ref<Text> _gamesWon, _winRate, _totalEarning, _currentGold, _2PlayerWins, _4PlayerWins, _teamWins,
+        _winStreak;
 
     void ShowView();
     void HideView() { GetNode().SetActive(false); }

@@ -18,20 +18,30 @@ void AvatarImageView::SetUIElement() {
     ShowItem(profile.profileDataSO.GetAvatarOrDefault(profile.playerData.avatarId));
 }
 
-void AvatarImageView::SetImage(Sprite sprite) { _avatarImageView->SetSprite(sprite); }
+void AvatarImageView::SetImage(Sprite sprite) {
+    _avatarImageView->SetSprite(sprite);
+}
 
 void FrameImageView::SetUIElement() {
     const auto& profile = InHome<PlayerProfileManager>();
     ShowItem(profile.profileDataSO.GetFrameOrDefault(profile.playerData.frameId));
 }
 
-void FrameImageView::SetImage(Sprite sprite) { _frameImage->SetSprite(sprite); }
+void FrameImageView::SetImage(Sprite sprite) {
+    _frameImage->SetSprite(sprite);
+}
 
-void FrameImageView::SetMaskImage(Sprite sprite) { _frameMaskImage->SetSprite(sprite); }
+void FrameImageView::SetMaskImage(Sprite sprite) {
+    _frameMaskImage->SetSprite(sprite);
+}
 
-void NameText::SetUIElement() { SetName(InHome<PlayerProfileManager>().playerData.playerName); }
+void NameText::SetUIElement() {
+    SetName(InHome<PlayerProfileManager>().playerData.playerName);
+}
 
-void NameText::SetName(const std::string& name) { _nameText->SetPlainText(name); }
+void NameText::SetName(const std::string& name) {
+    _nameText->SetPlainText(name);
+}
 
 void ValidityText::SetUIElement() {
     if (const BaseItemData* item = InHome<PlayerProfileManager>().currentSelectedData) {

@@ -52,7 +52,9 @@ void XPRewardPopup::SetData() {
     _xpReward->GetNode().SetActive(!isFinished);
 }
 
-void XPRewardPopup::SetStarLevel(int level) { _levelCountText->SetNumber(level); }
+void XPRewardPopup::SetStarLevel(int level) {
+    _levelCountText->SetNumber(level);
+}
 
 void XPRewardPopup::SetProgressBar(const XPData& xpData) {
     const int total = Wallet().GetRewardValue(kXp);
@@ -61,7 +63,8 @@ void XPRewardPopup::SetProgressBar(const XPData& xpData) {
 }
 
 void XPRewardPopup::GenerateRewardItem(const XPData& xpData) {
-    _xpReward->SetRewardData(Wallet().rewardSpriteDataSO.GetSprite(xpData.rewardType), std::to_string(xpData.quantity));
+    _xpReward->SetRewardData(Wallet().rewardSpriteDataSO.GetSprite(xpData.rewardType),
+                             std::to_string(xpData.quantity));
     _rewardsList = {_xpReward};
 }
 
@@ -76,7 +79,8 @@ void XPRewardPopup::OnClaimButtonClick() {
     _pause = StartTask(PauseAfterClaim());
 
     InLoading<Analytics::SystemAnalyticsHandler>().XpRewardClaim(level);
-    InLoading<Analytics::AnalyticsManager>().NodeBaseSourceResourceEvent(reward.GetId(), reward.Quantity, Analytics::ResourceLocation::Level_Complete, "Level_" + level);
+    InLoading<Analytics::AnalyticsManager>().NodeBaseSourceResourceEvent(
+        reward.GetId(), reward.Quantity, Analytics::ResourceLocation::Level_Complete, "Level_" + level);
     xp.SetXpLevel(xp.GetNextXpLevel());
     Wallet().Grant(reward);
     // The same total again, so that its listeners see the new level.

@@ -8,6 +8,7 @@
 #include "engine/ui/image.h"
 #include "engine/ui/text.h"
 #include "inventory/chests/chest_system_manager.h"
+#include "inventory/chests/game_play_slot_purchase_popup.h"
 #include "match/feedback.h"
 #include "match/lookup.h"
 #include "match/results/game_over_handler.h"
@@ -15,7 +16,6 @@
 #include "match/results/winning_reward_handler.h"
 #include "match/seats/base_player_manager.h"
 #include "match/turns/game_manager.h"
-#include "inventory/chests/game_play_slot_purchase_popup.h"
 #include "online/connection/connection_manager.h"
 #include "online/matchmaking/fake_match_making_handler.h"
 

@@ -14,10 +14,10 @@
 #include "match/seats/base_player_manager.h"
 #include "match/turns/turn_manager.h"
 #include "match/turns/undo_handler.h"
+#include "online/connection/connection_manager.h"
 #include "screens/match/ads_handler.h"
 #include "screens/match/player_ui_manager.h"
 #include "services/analytics/analytics_handlers.h"
-#include "online/connection/connection_manager.h"
 
 namespace Zuvo::Dadova {
 namespace {
@@ -32,8 +32,7 @@ bool IsInOnlineScene() {
 
 // A link that comes back after the match has ended must not set it up again.
 bool CanSetUpOnlineMatch() {
-    return IsInOnlineScene() && Rooms().IsInRoom() &&
-           !InScene<GameOverHandler>().IsGameOver;
+    return IsInOnlineScene() && Rooms().IsInRoom() && !InScene<GameOverHandler>().IsGameOver;
 }
 
 }  // namespace

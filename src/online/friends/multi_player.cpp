@@ -217,7 +217,8 @@ const char* MultiPlayer::KeyOf(Deadline which) {
 std::optional<double> MultiPlayer::ReadDeadline(Deadline which) const {
     const auto deadline = PeerInput::Parse<double>(GetRoomText(KeyOf(which)));
     // One that is much older than this countdown is an earlier turn's, which a slower device left behind.
-    const double earliest = Rooms().GetTime() + (which == Deadline::Dice ? _diceRollTime : _turnTime) - kLongestLead;
+    const double earliest =
+        Rooms().GetTime() + (which == Deadline::Dice ? _diceRollTime : _turnTime) - kLongestLead;
     return _isResumedTurn || deadline >= earliest ? deadline : std::nullopt;
 }
 

@@ -100,7 +100,8 @@ IPawn* MultiPlayerManager::FindPawn(int number) const {
 
 bool MultiPlayerManager::IsGameSync() const {
     const auto own = TakeSnapshot();
-    const auto room = Rooms().IsInRoom() ? RoomSnapshot::Read(Rooms().GetRoom()->properties, _agreedSettings) : std::nullopt;
+    const auto room = Rooms().IsInRoom() ? RoomSnapshot::Read(Rooms().GetRoom()->properties, _agreedSettings)
+                                         : std::nullopt;
     return own && room && own->HasSameBoard(*room);
 }
 
@@ -142,14 +143,16 @@ void MultiPlayerManager::SetLocalPlayerPhotonViewId(int viewId) {
 }
 
 int MultiPlayerManager::GetLocalPlayerIndex() const {
-    const auto found = std::ranges::find_if(playerList, [this](const auto& seat) { return seat && IsLocalPlayer(*seat); });
+    const auto found =
+        std::ranges::find_if(playerList, [this](const auto& seat) { return seat && IsLocalPlayer(*seat); });
     return found == playerList.end() ? -1 : static_cast<int>(found - playerList.begin());
 }
 
 std::optional<ComponentId> MultiPlayerManager::GetLocalPlayerId() const {
     if (_localColor || !Rooms().IsInRoom())
         return _localColor;
-    const int index = rooms::Find(Rooms().GetLocalPlayer()->properties, Constants::PLAYER_INDEX).AsInt().value_or(-1);
+    const int index =
+        rooms::Find(Rooms().GetLocalPlayer()->properties, Constants::PLAYER_INDEX).AsInt().value_or(-1);
     return index >= 0 && index < kColorCount ? std::optional(playerIdList[index]) : std::nullopt;
 }
 
@@ -165,7 +168,8 @@ bool MultiPlayerManager::IsLocalPlayer(const std::string& colorId) const {
 
 std::optional<ComponentId> MultiPlayerManager::GetColorIdFromPhotonViewId(int viewId) const {
     const auto record = std::ranges::find(userDataList, viewId, &UserData::photonViewId);
-    return record == userDataList.end() ? std::nullopt : std::optional(playerIdList.at(ColorIndex(record->colorID)));
+    return record == userDataList.end() ? std::nullopt
+                                        : std::optional(playerIdList.at(ColorIndex(record->colorID)));
 }
 
 const UserData* MultiPlayerManager::GetUserDataFrom(const std::string& colorId) const {
@@ -194,14 +198,16 @@ std::vector<std::string> MultiPlayerManager::GetUserName() {
     return {kColorIds.begin(), kColorIds.end()};
 }
 
-std::optional<std::string> MultiPlayerManager::GetTeamMateColorIdFromColorId(const std::string& colorId) const {
+std::optional<std::string> MultiPlayerManager::GetTeamMateColorIdFromColorId(
+    const std::string& colorId) const {
     if (ColorIndex(colorId) < 0)
         return std::nullopt;
     return GetTeammatePlayerId(ComponentId::Of(colorId)).stringId;
 }
 
 bool MultiPlayerManager::IsPlayerWithColorIdPresent(const std::string& colorId) const {
-    return std::ranges::any_of(GetSeats(), [&](const BasePlayer* seat) { return seat->GetColorId().stringId == colorId; });
+    return std::ranges::any_of(
+        GetSeats(), [&](const BasePlayer* seat) { return seat->GetColorId().stringId == colorId; });
 }
 
 bool MultiPlayerManager::IsActivePlayerRemaining() const {

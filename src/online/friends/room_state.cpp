@@ -25,9 +25,11 @@ bool FitsSeats(const GamePlayData& match) {
         return std::ranges::count(colors, ColorIndex(color)) > 0;
     };
     // A team match ends with its first leaver.
-    const bool isComplete = mode != PlayMode::Team || match.isGameOver || match.PlayerIds.size() == kColorCount;
+    const bool isComplete =
+        mode != PlayMode::Team || match.isGameOver || match.PlayerIds.size() == kColorCount;
     return isComplete && std::ranges::is_sorted(match.PlayerIds, {}, ColorIndex) &&
-           std::ranges::all_of(match.PlayerIds, isSeated) && std::ranges::all_of(match.winningRankList, isSeated);
+           std::ranges::all_of(match.PlayerIds, isSeated) &&
+           std::ranges::all_of(match.winningRankList, isSeated);
 }
 
 bool Fits(const MatchProgress& progress, const GamePlayData& match) {
@@ -37,7 +39,8 @@ bool Fits(const MatchProgress& progress, const GamePlayData& match) {
 
 }  // namespace
 
-std::optional<RoomSnapshot> RoomSnapshot::Read(const rooms::Properties& properties, const GameData& settings) {
+std::optional<RoomSnapshot> RoomSnapshot::Read(const rooms::Properties& properties,
+                                               const GameData& settings) {
     auto match = PeerInput::Parse<GamePlayData>(TextOf(properties, Constants::GAME_PLAY_DATA));
     auto progress = PeerInput::Parse<MatchProgress>(TextOf(properties, MatchProgress::kProperty));
     if (!match || !progress || match->gameData != settings || !FindOnlineMatchFault(*match).empty() ||
@@ -59,7 +62,8 @@ bool RoomSnapshot::HasSameBoard(const RoomSnapshot& other) const {
     };
     constexpr auto kPawns = &PlayerPawnPositionData::pawnPosIndex;
     return essence(match) == essence(other.match) &&
-           std::ranges::equal(match.playerPawnPositionDataList, other.match.playerPawnPositionDataList, {}, kPawns, kPawns);
+           std::ranges::equal(match.playerPawnPositionDataList, other.match.playerPawnPositionDataList, {},
+                              kPawns, kPawns);
 }
 
 std::vector<int> FindAllPlayerIndex(PlayMode playMode) {

@@ -7,8 +7,8 @@
 #include "engine/ui/text.h"
 #include "inventory/profile/player_data.h"
 #include "online/connection/connection_manager.h"
-#include "online/notices.h"
 #include "online/friends/multi_player_manager.h"
+#include "online/notices.h"
 
 namespace Zuvo::Dadova {
 
@@ -29,7 +29,8 @@ void PlayWithFriendsMatchMakingPopup::SetPopUp() {
     SetPlayers({}, false);
 }
 
-void PlayWithFriendsMatchMakingPopup::SetPlayers(const std::vector<PlayerProfile::PlayerData>& players, bool canStart) {
+void PlayWithFriendsMatchMakingPopup::SetPlayers(const std::vector<PlayerProfile::PlayerData>& players,
+                                                 bool canStart) {
     for (std::size_t seat = 0; seat < playerProfileList.size(); ++seat) {
         findingPlayerAnimations[seat]->SetActive(seat >= players.size());
         if (seat < players.size())
@@ -39,7 +40,9 @@ void PlayWithFriendsMatchMakingPopup::SetPlayers(const std::vector<PlayerProfile
     }
     _startButton->SetInteractable(canStart);
     const bool isFull = std::ssize(players) == SeatCount(_gameData.playMode);
-    statusText->SetTerm(canStart ? "Lobby ready" : isFull ? "Lobby waits for host" : "Lobby waits for friends");
+    statusText->SetTerm(canStart ? "Lobby ready"
+                        : isFull ? "Lobby waits for host"
+                                 : "Lobby waits for friends");
 }
 
 void PlayWithFriendsMatchMakingPopup::OnStartButtonClick() {

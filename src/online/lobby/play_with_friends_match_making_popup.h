@@ -1,8 +1,8 @@
 #pragma once
 
 #include "match/game_data.h"
-#include "screens/match/player_image_and_text.h"
 #include "screens/common/base_view.h"
+#include "screens/match/player_image_and_text.h"
 
 namespace Zuvo::Dadova {
 

@@ -6,8 +6,8 @@
 #include "engine/core/random.h"
 #include "engine/ui/text.h"
 #include "inventory/profile/player_profile_manager.h"
-#include "online/notices.h"
 #include "match/seats/base_player_manager.h"
+#include "online/notices.h"
 
 namespace Zuvo::Dadova {
 

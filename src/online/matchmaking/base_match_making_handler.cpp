@@ -7,9 +7,9 @@
 #include "core/wallet/data_manager.h"
 #include "engine/core/random.h"
 #include "inventory/profile/player_profile_manager.h"
+#include "match/turns/game_manager.h"
 #include "online/connection/connection_manager.h"
 #include "online/peer_input.h"
-#include "match/turns/game_manager.h"
 
 namespace Zuvo::Dadova {
 namespace {
@@ -34,9 +34,9 @@ Task BaseMatchMakingHandler::LeaveAndJoinRandomRoom() {
         // The connection may have gone while the player looked at the last match's result.
         co_await (Rooms().Connect() ? RealSeconds(kConnectRetryInterval) : NextFrame());
     }
-    const std::string filter =
-        fmt::format("{} = {} AND {} = {} AND {} = {}", kGameModeProperty, static_cast<int>(_gameData.gameMode),
-                    kPlayModeProperty, static_cast<int>(_gameData.playMode), kEntryFeeProperty, _gameData.entryFee);
+    const std::string filter = fmt::format(
+        "{} = {} AND {} = {} AND {} = {}", kGameModeProperty, static_cast<int>(_gameData.gameMode),
+        kPlayModeProperty, static_cast<int>(_gameData.playMode), kEntryFeeProperty, _gameData.entryFee);
     Rooms().JoinRandomRoom(kLobby, filter, GetMaxPlayerValue(_gameData.playMode));
 }
 

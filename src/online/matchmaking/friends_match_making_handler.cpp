@@ -87,7 +87,8 @@ void FriendsMatchMakingHandler::OnPlayerPropertiesUpdate(rooms::ActorNumber, con
         UpdatePlayers();
 }
 
-void FriendsMatchMakingHandler::OnRoomPropertiesUpdate(rooms::ActorNumber writer, const rooms::Properties& changes) {
+void FriendsMatchMakingHandler::OnRoomPropertiesUpdate(rooms::ActorNumber writer,
+                                                       const rooms::Properties& changes) {
     const std::string* signal = rooms::Find(changes, Constants::START_GAME_SIGNAL).AsText();
     if (!Rooms().IsInRoom() || !signal || PeerInput::Parse<bool>(*signal) != true)
         return;

@@ -28,8 +28,9 @@ bool TwoAndFourPlayerMatchmakingHandler::AdoptRoom() {
 
 void TwoAndFourPlayerMatchmakingHandler::OnJoinedRoom() {
     if (TakeSearch() && AdoptRoom()) {
-        InHome<SceneHandler>().LoadSceneAsync(Constants::ONLINEGAMEPLAY_SCENE,
-                                              Bind(*this, &TwoAndFourPlayerMatchmakingHandler::PublishAsNewest));
+        InHome<SceneHandler>().LoadSceneAsync(
+            Constants::ONLINEGAMEPLAY_SCENE,
+            Bind(*this, &TwoAndFourPlayerMatchmakingHandler::PublishAsNewest));
     }
 }
 
@@ -38,7 +39,8 @@ void TwoAndFourPlayerMatchmakingHandler::PublishAsNewest() {
         PublishPlayer(room->GetPlayerCount());
 }
 
-void TwoAndFourPlayerMatchmakingHandler::OnPlayerPropertiesUpdate(rooms::ActorNumber, const rooms::Properties&) {
+void TwoAndFourPlayerMatchmakingHandler::OnPlayerPropertiesUpdate(rooms::ActorNumber,
+                                                                  const rooms::Properties&) {
     if (Rooms().IsInRoom() && Rooms().GetRoom()->IsFull() && !std::exchange(_hasStarted, true))
         StartMatch();
 }

@@ -111,8 +111,9 @@ void MatchSetUpView::ShowCurrencyAnimation() {
     // The fee has passed the coin check, and must not be stepped up while the coins fly.
     GetNode().SetInteractable(false);
     InScene<FxItemFactory>().PlayCurrencyReductionAnimation(
-        RewardData::Of(kCoin, _gameData.entryFee), InScene<CoinUIHolder>().currencyImageTransform->GetWorldPosition(),
-        _entryAmountText->GetNode(), Guard(*this, [this] {
+        RewardData::Of(kCoin, _gameData.entryFee),
+        InScene<CoinUIHolder>().currencyImageTransform->GetWorldPosition(), _entryAmountText->GetNode(),
+        Guard(*this, [this] {
             GetNode().SetInteractable(true);
             OnCurrencyAnimationComplete();
         }));

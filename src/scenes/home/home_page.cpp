@@ -3,10 +3,10 @@
 #include "core/sprite_so.h"
 #include "scenes/events/events.h"
 #include "scenes/home/home_scene.h"
+#include "scenes/inventory/screens.h"
 #include "scenes/kit/controls.h"
 #include "scenes/kit/effects.h"
 #include "screens/home/home_view.h"
-#include "scenes/inventory/screens.h"
 
 namespace Zuvo::Dadova {
 namespace {

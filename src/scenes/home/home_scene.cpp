@@ -11,6 +11,7 @@
 #include "scenes/kit/dialog.h"
 #include "scenes/match/match_scene.h"
 #include "scenes/match/rule_popups.h"
+#include "scenes/online/online.h"
 #include "scenes/popups/popups.h"
 #include "scenes/scenes.h"
 #include "scenes/tutorials/tutorials.h"
@@ -19,7 +20,6 @@
 #include "screens/home/screen_pager.h"
 #include "screens/top_bar/count_animation.h"
 #include "screens/top_bar/ui_reward_updater.h"
-#include "scenes/online/online.h"
 
 namespace Zuvo::Dadova {
 namespace {

@@ -32,7 +32,8 @@ CurrencyCollectAnimation& BuildCollect(Node& parent) {
     Node& node = parent.AddChild("Collect").Fill();
     auto& effect = node.Add<CurrencyCollectAnimation>();
     // One effect carries one reward, so the lists can share their pictures.
-    effect._imageList = effect._coinImageList = effect._gemImageList = effect._xpImageList = AddPictures(node, 112);
+    effect._imageList = effect._coinImageList = effect._gemImageList = effect._xpImageList =
+        AddPictures(node, 112);
     effect._mid1 = AddPoint(node, {0.2f, 0.5f});
     effect._mid2 = AddPoint(node, {0.4f, 0.2f});
     effect._itemCollectDelay = 0.35f;
@@ -61,7 +62,9 @@ RewardCollectionAnimation& AddRewardCollection(Node& effects) {
     Node& node = effects.AddChild("RewardCollection").Fill();
     auto& effect = node.Add<RewardCollectionAnimation>();
     effect._playButton = kit::Icon(node, "Target", "dice/classic", 140);
-    effect._playButton->GetNode().CenterAt(Anchor::BottomRight, {-112, -kit::kTabBarHeight / 2}).SetActive(false);
+    effect._playButton->GetNode()
+        .CenterAt(Anchor::BottomRight, {-112, -kit::kTabBarHeight / 2})
+        .SetActive(false);
     effect.SetPlayButtonData();
     effect._rewardImage = [](Node& parent) -> Image& { return kit::Icon(parent, "Item", {}, 160); };
     effect._rewardParent = node;

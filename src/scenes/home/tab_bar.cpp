@@ -18,7 +18,8 @@ void AddTab(BottomBar& bar, Node& tabs, ScreenTab screen, const std::string& nam
 }  // namespace
 
 BottomBar& AddTabBar(Node& scene) {
-    Node& node = scene.AddChild("TabBar").Size(kFill, kit::kTabBarHeight).At(Anchor::Bottom).SetBlocksTaps(true);
+    Node& node =
+        scene.AddChild("TabBar").Size(kFill, kit::kTabBarHeight).At(Anchor::Bottom).SetBlocksTaps(true);
     node.Add<Image>(Box{.top = Color::Rgb(0x33208a), .bottom = Color::Rgb(0x1a0e52)});
     node.AddChild("Edge").Size(kFill, 6).At(Anchor::Top).Add<Image>(Box{.top = kit::kFrame});
 
@@ -37,7 +38,8 @@ BottomBar& AddTabBar(Node& scene) {
     AddTab(bar, tabs, ScreenTab::Events, "Events", "emoji:🏆");
     AddTab(bar, tabs, ScreenTab::Home, "Home", "emoji:🏠");
     AddTab(bar, tabs, ScreenTab::Chest, "Chest", "chests/common");
-    bar.chestNotificationIcon = kit::Badge(*bar._botamTabsList.back().tabIconRectTransform, "Dot").GetNode().GetParent();
+    bar.chestNotificationIcon =
+        kit::Badge(*bar._botamTabsList.back().tabIconRectTransform, "Dot").GetNode().GetParent();
     bar.chestNotificationIcon->SetActive(false);
     AddTab(bar, tabs, ScreenTab::Collection, "Collection", "dice/classic");
     return bar;

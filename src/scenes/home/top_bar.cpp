@@ -16,11 +16,15 @@ Holder& AddHolder(TopBar& bar, Node& counters, std::string name, Sprite icon, fl
     Node& node = counters.AddChild(std::move(name)).Size(width, kHolderHeight).At(Anchor::Left, {left, 0});
     Holder& holder = node.Add<Holder>();
     const float margin = (kHolderHeight - kPillHeight) / 2;
-    kit::Backdrop(node, "Pill", Box{.radius = kRound, .top = kit::kNight, .border = 3, .borderColor = kit::kFrame.Darker(0.5f)}, {40, margin, 0, margin});
+    kit::Backdrop(
+        node, "Pill",
+        Box{.radius = kRound, .top = kit::kNight, .border = 3, .borderColor = kit::kFrame.Darker(0.5f)},
+        {40, margin, 0, margin});
     holder.canvas = node;
     holder._quantityText = kit::Label(node, "Amount", {}, kit::kOutlined.Sized(42));
     holder._quantityText->GetNode().Fill({kIconSide + 4, 0, 18, 0});
-    holder.currencyImageTransform = kit::Icon(node, "Icon", icon, kIconSide).GetNode().CenterAt(Anchor::Left, {kIconSide / 2, 0});
+    holder.currencyImageTransform =
+        kit::Icon(node, "Icon", icon, kIconSide).GetNode().CenterAt(Anchor::Left, {kIconSide / 2, 0});
     bar._baseUIHolders.emplace_back(holder);
     return holder;
 }
@@ -53,15 +57,21 @@ void AddTopBar(Node& scene) {
     AddXpHolder(bar, counters);
     AddHolder<CoinUIHolder>(bar, counters, "Coins", "icons/coin", 340, 312);
     AddHolder<GemUiHolder>(bar, counters, "Gems", "icons/gem", 672, 252);
-    kit::IconButton(node, "Settings", "icons/gear", Tone::Frame, Bind(bar, &TopBar::OnSettingButtonClick), 100)
+    kit::IconButton(node, "Settings", "icons/gear", Tone::Frame, Bind(bar, &TopBar::OnSettingButtonClick),
+                    100)
         .node.At(Anchor::Right, {-28, 0});
 
     bar.inAnimationID = "In";
     bar.outAnimationID = "Out";
     // Going out ends back in place: the counters are hidden by then, and may return without an animation.
     bar.animator = counters.Add<Animator>()
-                       .AddClip({"In", 0.35f, [](Node& n, float t) { n.SetPosition({0, -kit::kTopBarHeight * (1 - Ease::OutBack(t))}); }})
-                       .AddClip({"Out", 0.14f, [](Node& n, float t) { n.SetPosition({0, t < 1 ? -kit::kTopBarHeight * 1.4f * t : 0}); }});
+                       .AddClip({"In", 0.35f,
+                                 [](Node& n, float t) {
+                                     n.SetPosition({0, -kit::kTopBarHeight * (1 - Ease::OutBack(t))});
+                                 }})
+                       .AddClip({"Out", 0.14f, [](Node& n, float t) {
+                                     n.SetPosition({0, t < 1 ? -kit::kTopBarHeight * 1.4f * t : 0});
+                                 }});
 }
 
 }  // namespace Zuvo::Dadova

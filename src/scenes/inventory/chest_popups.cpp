@@ -18,7 +18,8 @@ Image& AddShiningChest(Node& body, float side) {
 }
 
 Text& AddLootCell(Node& grid, const std::string& term, Sprite picture, Sprite base = {}) {
-    Node& cell = kit::AsWell(kit::Row(grid, term, {.spacing = 14, .padding = {18, 0}, .along = Align::Start}));
+    Node& cell =
+        kit::AsWell(kit::Row(grid, term, {.spacing = 14, .padding = {18, 0}, .along = Align::Start}));
     const LayeredPicture icon = AddLayeredPicture(cell, "Icon", 92);
     icon.base.SetSprite(base);
     icon.picture.SetSprite(picture);
@@ -38,14 +39,17 @@ void AddChestInfoPopup(Node& popups, int gemsPerHour) {
 
     // In the order of the loot tables' entries.
     Node& loot = kit::Grid(body, "Loot", {.columns = 2, .cell = {408, 128}, .spacing = {20, 20}});
-    popup._rewardQuantityText = {AddLootCell(loot, "Coin", "icons/coins"), AddLootCell(loot, "Gem", "icons/gems"),
+    popup._rewardQuantityText = {AddLootCell(loot, "Coin", "icons/coins"),
+                                 AddLootCell(loot, "Gem", "icons/gems"),
                                  AddLootCell(loot, "Dice faces", "dice/galaxy"),
                                  AddLootCell(loot, "Token colours", "tokens/star#0b4a8a", "match/pawn_blue")};
 
-    const auto gems = kit::PriceButton(body, "OpenNow", Term("Chest open now"), "icons/gem", Tone::Go, Bind(popup, &InfoPopup::UnlockChestUsingGems));
+    const auto gems = kit::PriceButton(body, "OpenNow", Term("Chest open now"), "icons/gem", Tone::Go,
+                                       Bind(popup, &InfoPopup::UnlockChestUsingGems));
     gems.node.Size(kFill, kit::kButtonHeight);
     popup._requiredGemsToUnlock = gems.price;
-    const auto ad = kit::Button(body, "WatchAd", "icons/video", {}, Tone::Calm, Bind(popup, &InfoPopup::OnWatchAdButtonClick));
+    const auto ad = kit::Button(body, "WatchAd", "icons/video", {}, Tone::Calm,
+                                Bind(popup, &InfoPopup::OnWatchAdButtonClick));
     ad.node.Size(kFill, kit::kButtonHeight);
     popup._watchButton = ad.button;
     popup._watchAdTimeText = ad.label;
@@ -57,7 +61,9 @@ void AddSlotOffer(Node& popups) {
     popup._chestImage = AddShiningChest(body, 400);
     kit::Paragraph(body, "Offer", Term("Slot offer"));
     popup._discriptionText = kit::Paragraph(body, "Warning", {}, kit::kBody.Sized(36).Colored(kit::kDanger));
-    kit::Button(body, "WatchAd", "icons/video", Term("Slot offer accept"), Tone::Go, Bind(popup, &Offer::OnWatchAdButtonClick)).node.Size(kFill, kit::kButtonHeight);
+    kit::Button(body, "WatchAd", "icons/video", Term("Slot offer accept"), Tone::Go,
+                Bind(popup, &Offer::OnWatchAdButtonClick))
+        .node.Size(kFill, kit::kButtonHeight);
 }
 
 }  // namespace Zuvo::Dadova

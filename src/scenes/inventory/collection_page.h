@@ -5,7 +5,7 @@
 namespace Zuvo::CollectionSystem {
 class BaseCarouselView;
 class BaseTabView;
-}
+}  // namespace Zuvo::CollectionSystem
 
 namespace Zuvo::Dadova {
 

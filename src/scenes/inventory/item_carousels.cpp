@@ -18,21 +18,26 @@ Node& AddSlides(Node& body, BaseCarouselView& view, float height) {
     view._swipeDetector->_detectSwipeOnlyAfterRelease = true;
     view._containerGO = kit::Column(window, "Slide", {.spacing = 24}).Fill();
 
-    const auto addArrow = [&](const char* name, const char* icon, Vec2 side, void (BaseCarouselView::*click)()) -> Button& {
+    const auto addArrow = [&](const char* name, const char* icon, Vec2 side,
+                              void (BaseCarouselView::*click)()) -> Button& {
         const auto arrow = kit::IconButton(body, name, icon, Tone::Calm, Bind(view, click), 100);
         arrow.node.Floating().CenterAt(side, {side.x == 0 ? 26 : -26, -150});
         return arrow.button;
     };
-    view._previousButton = addArrow("Previous", "icons/back", Anchor::Left, &BaseCarouselView::OnPreviousClick);
+    view._previousButton =
+        addArrow("Previous", "icons/back", Anchor::Left, &BaseCarouselView::OnPreviousClick);
     view._nextButton = addArrow("Next", "icons/next", Anchor::Right, &BaseCarouselView::OnNextClick);
     return *view._containerGO;
 }
 
 template <class View>
 std::pair<Ref<Node>, Ref<Node>> AddUseButtons(Node& body, View& view) {
-    const auto use = kit::Button(body, "Use", Term("Collection use"), Tone::Go, Bind(view, &View::OnUseClick));
-    const auto inUse = kit::Button(body, "InUse", "icons/check", Term("Collection in use"), Tone::Frame, Bind(view, &View::OnActiveButtonClick));
-    return {use.node.Size(kActionWidth, kit::kButtonHeight), inUse.node.Size(kActionWidth, kit::kButtonHeight)};
+    const auto use =
+        kit::Button(body, "Use", Term("Collection use"), Tone::Go, Bind(view, &View::OnUseClick));
+    const auto inUse = kit::Button(body, "InUse", "icons/check", Term("Collection in use"), Tone::Frame,
+                                   Bind(view, &View::OnActiveButtonClick));
+    return {use.node.Size(kActionWidth, kit::kButtonHeight),
+            inUse.node.Size(kActionWidth, kit::kButtonHeight)};
 }
 
 FaceDetails& AddFaceSlot(Node& grid) {
@@ -64,12 +69,14 @@ View& AddFaceCarousel(Node& popups, std::string name, int faces, int columns, co
     view._totalCardText = kit::Label(stage, "SpareSets", {}, kit::kOutlined.Sized(60).Colored(kit::kSunny));
     view._totalCardText->GetNode().At(Anchor::BottomRight, {-30, -10});
     kit::Label(slide, "Hint", Term(hint), kit::kHeading.Sized(36));
-    Node& grid = kit::Grid(slide, "Faces", {.columns = columns, .cell = {kSlot, kSlot}, .spacing = {kGap, kGap}});
+    Node& grid =
+        kit::Grid(slide, "Faces", {.columns = columns, .cell = {kSlot, kSlot}, .spacing = {kGap, kGap}});
     for (int face = 0; face < faces; ++face)
         view._facesDetailsList.emplace_back(AddFaceSlot(grid));
 
     std::tie(view._useButton, view._activeButton) = AddUseButtons(body, view);
-    const auto collect = kit::PriceButton(body, "Collect", Term("Collection collect"), "icons/gem", Tone::Gold, Bind(view, &View::OnCollectButtonClick));
+    const auto collect = kit::PriceButton(body, "Collect", Term("Collection collect"), "icons/gem",
+                                          Tone::Gold, Bind(view, &View::OnCollectButtonClick));
     collect.price.SetNumber(CardHandler::kCollectRewardGems);
     view._collectButton = collect.node.Size(kActionWidth, kit::kButtonHeight);
     view._gemImage = collect.currency;
@@ -80,11 +87,13 @@ View& AddFaceCarousel(Node& popups, std::string name, int faces, int columns, co
 }  // namespace
 
 BaseCarouselView& AddDiceCarousel(Node& popups) {
-    return AddFaceCarousel<BasicDiceCarouselView>(popups, "DiceCarousel", DiceHandler::kFaces, 3, "Collection find faces");
+    return AddFaceCarousel<BasicDiceCarouselView>(popups, "DiceCarousel", DiceHandler::kFaces, 3,
+                                                  "Collection find faces");
 }
 
 BaseCarouselView& AddTokenCarousel(Node& popups) {
-    return AddFaceCarousel<BasicTokenCarouselView>(popups, "TokenCarousel", TokenHandler::kFaces, 4, "Collection find colours");
+    return AddFaceCarousel<BasicTokenCarouselView>(popups, "TokenCarousel", TokenHandler::kFaces, 4,
+                                                   "Collection find colours");
 }
 
 BaseCarouselView& AddBoardCarousel(Node& popups) {
@@ -97,7 +106,8 @@ BaseCarouselView& AddBoardCarousel(Node& popups) {
     view._shortText = AddShortageNote(slide.AddChild("Note").Size(800, 40));
 
     std::tie(view._useButtonGO, view._activeButtonGO) = AddUseButtons(body, view);
-    const auto buy = kit::PriceButton(body, "Buy", Term("Collection buy"), {}, Tone::Gold, Bind(view, &BoardCarouselView::OnPurchaseClick));
+    const auto buy = kit::PriceButton(body, "Buy", Term("Collection buy"), {}, Tone::Gold,
+                                      Bind(view, &BoardCarouselView::OnPurchaseClick));
     view._purchaseButtonGO = buy.node.Size(kActionWidth, kit::kButtonHeight);
     view._currencyImage = buy.currency;
     view._currencyText = buy.price;

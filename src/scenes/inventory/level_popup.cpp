@@ -8,7 +8,8 @@ using namespace XPSystem;
 namespace {
 
 XPReward& AddReward(Node& body) {
-    Node& well = kit::AsWell(kit::Column(body, "Reward", {.spacing = 4, .padding = 22, .along = Align::Start}).Size(kFill, 250));
+    Node& well = kit::AsWell(
+        kit::Column(body, "Reward", {.spacing = 4, .padding = 22, .along = Align::Start}).Size(kFill, 250));
     kit::Label(well, "Heading", Term("Level reward"), kit::kHeading);
     const kit::AmountParts amount = kit::Amount(well, "Amount", {}, {}, kit::kStrong.Sized(100));
     kit::PopIn(amount.node);
@@ -32,7 +33,8 @@ void AddLevelPopup(Node& popups) {
     };
     popup._inProgressLook = addLook("InProgress", "Level in progress", kit::kHeading.Sized(38));
     popup._finishedLook = addLook("Finished", "Level top", kit::kHeading.Sized(38));
-    popup._reachedLook = addLook("Reached", "Level reached", kit::kStrong.Sized(56).Colored(kit::kGo.Darker(0.15f)));
+    popup._reachedLook =
+        addLook("Reached", "Level reached", kit::kStrong.Sized(56).Colored(kit::kGo.Darker(0.15f)));
     kit::Rays(*popup._reachedLook, 520, kit::kGold).GetNode().SetPosition({0, -44}).SetSiblingIndex(0);
     kit::Sparkles(*popup._reachedLook, 330).SetStartColor(kit::kGold);
     popup._levelCountText = AddLevelStar(stage, 320);
@@ -42,7 +44,8 @@ void AddLevelPopup(Node& popups) {
     popup._UIPerfectFill = bar.fill;
     popup._startCountText = bar.label;
     popup._xpReward = AddReward(body);
-    const auto claim = kit::Button(body, "Claim", Term("Level claim"), Tone::Go, Bind(popup, &XPRewardPopup::OnClaimButtonClick));
+    const auto claim = kit::Button(body, "Claim", Term("Level claim"), Tone::Go,
+                                   Bind(popup, &XPRewardPopup::OnClaimButtonClick));
     claim.node.Size(520, kit::kButtonHeight);
     popup._claimButton = claim.button;
 }

@@ -32,16 +32,23 @@ LayeredPicture AddLayeredPicture(Node& parent, std::string name, float side) {
 }
 
 Node& AddTick(Node& parent, std::string name, float side) {
-    const Box disc{.radius = kRound, .top = kit::kGo.Lighter(0.2f), .bottom = kit::kGo, .border = 5, .borderColor = kWhite};
+    const Box disc{.radius = kRound,
+                   .top = kit::kGo.Lighter(0.2f),
+                   .bottom = kit::kGo,
+                   .border = 5,
+                   .borderColor = kWhite};
     Node& tick = kit::Icon(parent, std::move(name), disc, side).GetNode();
     kit::Icon(tick, "Check", "icons/check", side * 0.62f);
     return tick;
 }
 
-Text& AddShortageNote(Node& parent) { return kit::Label(parent, "Shortage", {}, kit::kHeading.Sized(36).Colored(kit::kDanger)); }
+Text& AddShortageNote(Node& parent) {
+    return kit::Label(parent, "Shortage", {}, kit::kHeading.Sized(36).Colored(kit::kDanger));
+}
 
 Node& AddPageColumn(Node& page) {
-    return kit::Column(page, "Content", {.spacing = 20, .along = Align::Start}).Fill({30, kit::kTopBarHeight + 24, 30, kit::kTabBarHeight + 50});
+    return kit::Column(page, "Content", {.spacing = 20, .along = Align::Start})
+        .Fill({30, kit::kTopBarHeight + 24, 30, kit::kTabBarHeight + 50});
 }
 
 }  // namespace Zuvo::Dadova

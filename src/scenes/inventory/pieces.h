@@ -42,7 +42,9 @@ constexpr TextStyle Capitals(TextStyle style) {
 }
 
 // The share of the stretch from `from` to `to` that a clip's progress has covered.
-constexpr float Phase(float t, float from, float to) { return Clamp01((t - from) / (to - from)); }
+constexpr float Phase(float t, float from, float to) {
+    return Clamp01((t - from) / (to - from));
+}
 
 void AddChestInfoPopup(Node& popups, int gemsPerHour);
 void AddChestReveal(Node& popups);

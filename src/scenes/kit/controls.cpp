@@ -16,20 +16,29 @@ void Click() {
 template <class T>
 T& AddControl(Node& node, Action action = {}) {
     T& control = node.Add<T>();
-    if (action) control.onClick.Subscribe(std::move(action));
+    if (action)
+        control.onClick.Subscribe(std::move(action));
     control.onClick.Subscribe(Click);
     return control;
 }
 
-Node& AddLook(Node& control, std::string name, Sprite face, Caption caption, const TextStyle& style, float lip) {
+Node& AddLook(Node& control, std::string name, Sprite face, Caption caption, const TextStyle& style,
+              float lip) {
     Node& look = Backdrop(control, std::move(name), face).GetNode();
     Label(look, "Label", std::move(caption), style).GetNode().Fill({16, 0, 16, lip});
     return look;
 }
 
 Node& AddSwitchLook(Node& control, std::string name, Color track, Vec2 side) {
-    Node& look = Backdrop(control, std::move(name), Box{.radius = kRound, .top = track.Darker(0.14f), .bottom = track}, {0, 10}).GetNode();
-    const Box knob{.radius = kRound, .top = kWhite, .bottom = kPanelShade, .lip = 5, .lipColor = kWell.Darker(0.15f), .shadow = 3};
+    Node& look = Backdrop(control, std::move(name),
+                          Box{.radius = kRound, .top = track.Darker(0.14f), .bottom = track}, {0, 10})
+                     .GetNode();
+    const Box knob{.radius = kRound,
+                   .top = kWhite,
+                   .bottom = kPanelShade,
+                   .lip = 5,
+                   .lipColor = kWell.Darker(0.15f),
+                   .shadow = 3};
     Icon(look, "Knob", knob, 64).GetNode().At(side, {side == Anchor::Left ? 7 : -7, -1});
     return look;
 }
@@ -41,9 +50,11 @@ engine::Button& AsButton(Node& node, Action action) {
 }
 
 ButtonParts Button(Node& parent, std::string name, Caption caption, Tone tone, Action action) {
-    Node& node = Row(parent, std::move(name), {.spacing = 14, .padding = {30, 0, 30, kLip}}).Size(kButtonWidth, kButtonHeight);
+    Node& node = Row(parent, std::move(name), {.spacing = 14, .padding = {30, 0, 30, kLip}})
+                     .Size(kButtonWidth, kButtonHeight);
     Image& face = node.Add<Image>(Face(tone, 40));
-    return {node, AsButton(node, std::move(action)), face, Label(node, "Label", std::move(caption), kOutlined.Sized(52)), node};
+    return {node, AsButton(node, std::move(action)), face,
+            Label(node, "Label", std::move(caption), kOutlined.Sized(52)), node};
 }
 
 ButtonParts Button(Node& parent, std::string name, Sprite icon, Caption caption, Tone tone, Action action) {
@@ -55,10 +66,12 @@ ButtonParts Button(Node& parent, std::string name, Sprite icon, Caption caption,
 void TwoButtons(Node& parent, Answer left, Answer right) {
     Node& row = Row(parent, "Choices", {.spacing = kGap, .padding = {0, 12, 0, 0}}).Size(kFill, kFit);
     for (Answer* answer : {&left, &right})
-        Button(row, answer->name, answer->caption, answer->tone, answer->action).node.Size(kFill, kButtonHeight);
+        Button(row, answer->name, answer->caption, answer->tone, answer->action)
+            .node.Size(kFill, kButtonHeight);
 }
 
-PriceButtonParts PriceButton(Node& parent, std::string name, Caption caption, Sprite currency, Tone tone, Action action) {
+PriceButtonParts PriceButton(Node& parent, std::string name, Caption caption, Sprite currency, Tone tone,
+                             Action action) {
     const bool hasCaption = !caption.text.empty();
     const ButtonParts parts = Button(parent, std::move(name), std::move(caption), tone, std::move(action));
     parts.label.GetNode().SetActive(hasCaption);
@@ -66,7 +79,8 @@ PriceButtonParts PriceButton(Node& parent, std::string name, Caption caption, Sp
     return {parts, icon, Label(parts.content, "Price", {}, kOutlined.Sized(52))};
 }
 
-IconButtonParts IconButton(Node& parent, std::string name, Sprite icon, Tone tone, Action action, float side) {
+IconButtonParts IconButton(Node& parent, std::string name, Sprite icon, Tone tone, Action action,
+                           float side) {
     Node& node = parent.AddChild(std::move(name)).Size(side, side + kLip / 2);
     node.SetTapMargin(std::max(0.f, (kSmallestTarget - side) / 2));
     Image& face = node.Add<Image>(Face(tone, side * 0.3f));
@@ -76,7 +90,8 @@ IconButtonParts IconButton(Node& parent, std::string name, Sprite icon, Tone ton
 }
 
 IconButtonParts CloseButton(Node& parent, Action action) {
-    const IconButtonParts parts = IconButton(parent, "Close", "icons/close", Tone::Danger, std::move(action), 104);
+    const IconButtonParts parts =
+        IconButton(parent, "Close", "icons/close", Tone::Danger, std::move(action), 104);
     parts.face.SetSprite(Face(Tone::Danger, kRound));
     parts.node.Size(104, 104 + kLip).SetTapMargin(12);
     parts.icon.GetNode().Size(56);
@@ -84,14 +99,20 @@ IconButtonParts CloseButton(Node& parent, Action action) {
 }
 
 engine::Button& InfoButton(Node& parent, std::string name, Action action) {
-    const Box disc{.radius = kRound, .top = kFrame.Lighter(0.2f), .bottom = kFrame, .border = 5, .borderColor = kWhite, .shadow = 4};
+    const Box disc{.radius = kRound,
+                   .top = kFrame.Lighter(0.2f),
+                   .bottom = kFrame,
+                   .border = 5,
+                   .borderColor = kWhite,
+                   .shadow = 4};
     Node& node = Icon(parent, std::move(name), disc, 68).GetNode();
     Backdrop(node, "Icon", "icons/info", 12);
     return AsButton(node.Floating().CenterAt(Anchor::TopRight, {-18, 4}).SetTapMargin(14), std::move(action));
 }
 
 engine::Button& Link(Node& parent, std::string name, Caption caption, Action action) {
-    Node& node = Label(parent, std::move(name), std::move(caption), kHeading.Colored(kCalm.Darker(0.15f))).GetNode();
+    Node& node =
+        Label(parent, std::move(name), std::move(caption), kHeading.Colored(kCalm.Darker(0.15f))).GetNode();
     return AsButton(node.Size(kFit, kSmallestTarget), std::move(action));
 }
 
@@ -107,7 +128,8 @@ ChoiceParts Choice(Node& row, std::string name, Caption caption, Tone tone) {
 
 SwitchLooks AddSwitchLooks(Node& node) {
     node.Size(156, kSmallestTarget);
-    return {AddSwitchLook(node, "On", kGo, Anchor::Right), AddSwitchLook(node, "Off", GetColor(Tone::Muted), Anchor::Left)};
+    return {AddSwitchLook(node, "On", kGo, Anchor::Right),
+            AddSwitchLook(node, "Off", GetColor(Tone::Muted), Anchor::Left)};
 }
 
 ChoiceParts Switch(Node& parent, std::string name) {
@@ -131,10 +153,13 @@ InputField& InputBox(Node& parent, std::string name, Caption placeholder, const 
     Node& node = parent.AddChild(std::move(name)).Size(kFill, std::max(112.f, style.size * 1.9f));
     node.Add<Image>(Box{.radius = 30, .top = kWhite, .border = 5, .borderColor = kLilac});
     InputField& field = node.Add<InputField>();
-    field.placeholder = Label(node, "Placeholder", std::move(placeholder), style.Colored(GetColor(Tone::Muted)));
+    field.placeholder =
+        Label(node, "Placeholder", std::move(placeholder), style.Colored(GetColor(Tone::Muted)));
     field.placeholder->GetNode().Fill({28, 0});
     field.label = Label(node, "Value", {}, style);
-    field.caret = Icon(field.label->GetNode().Fill({28, 0}), "Caret", Flat(kCalm, 3), 0).GetNode().Size(6, style.size * 1.1f);
+    field.caret = Icon(field.label->GetNode().Fill({28, 0}), "Caret", Flat(kCalm, 3), 0)
+                      .GetNode()
+                      .Size(6, style.size * 1.1f);
     return field;
 }
 

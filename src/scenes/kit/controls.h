@@ -19,10 +19,12 @@ struct ButtonParts {
     // The row that holds the label, for adding an icon or a price.
     Node& content;
 };
-// 360 by kButtonHeight; resize `node` as needed, to kFit for the caption's width or kFill for a share of a row.
+// 360 by kButtonHeight; resize `node` as needed, to kFit for the caption's width or kFill for a share of a
+// row.
 ButtonParts Button(Node& parent, std::string name, Caption caption, Tone tone, Action action = {});
 // The same with a picture before the caption.
-ButtonParts Button(Node& parent, std::string name, Sprite icon, Caption caption, Tone tone, Action action = {});
+ButtonParts Button(Node& parent, std::string name, Sprite icon, Caption caption, Tone tone,
+                   Action action = {});
 
 struct Answer {
     std::string name;
@@ -38,7 +40,8 @@ struct PriceButtonParts : ButtonParts {
     Text& price;
 };
 // "Undo 💎 2". The caption may be empty.
-PriceButtonParts PriceButton(Node& parent, std::string name, Caption caption, Sprite currency, Tone tone, Action action = {});
+PriceButtonParts PriceButton(Node& parent, std::string name, Caption caption, Sprite currency, Tone tone,
+                             Action action = {});
 
 struct IconButtonParts {
     Node& node;
@@ -84,6 +87,7 @@ struct StepperParts {
 StepperParts Stepper(Node& parent, std::string name, Sprite icon, Action less, Action more);
 
 // A white field as wide as its parent.
-InputField& InputBox(Node& parent, std::string name, Caption placeholder = {}, const TextStyle& style = kStrong);
+InputField& InputBox(Node& parent, std::string name, Caption placeholder = {},
+                     const TextStyle& style = kStrong);
 
 }  // namespace Zuvo::Dadova::kit

@@ -4,14 +4,22 @@ namespace Zuvo::Dadova::kit {
 
 Color GetColor(Tone tone) {
     switch (tone) {
-        case Tone::Go: return kGo;
-        case Tone::Calm: return kCalm;
-        case Tone::Danger: return kDanger;
-        case Tone::Gold: return kGold;
-        case Tone::Gem: return kGem;
-        case Tone::Frame: return kFrame;
-        case Tone::Orange: return Color::Rgb(0xff8a1e);
-        case Tone::Muted: return Color::Rgb(0xaea5c8);
+        case Tone::Go:
+            return kGo;
+        case Tone::Calm:
+            return kCalm;
+        case Tone::Danger:
+            return kDanger;
+        case Tone::Gold:
+            return kGold;
+        case Tone::Gem:
+            return kGem;
+        case Tone::Frame:
+            return kFrame;
+        case Tone::Orange:
+            return Color::Rgb(0xff8a1e);
+        case Tone::Muted:
+            return Color::Rgb(0xaea5c8);
     }
     return kFrame;
 }

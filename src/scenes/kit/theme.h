@@ -39,7 +39,8 @@ constexpr TextStyle kHeading{.size = 40, .color = kSoftInk};
 constexpr TextStyle kBody{.size = 42, .color = kInk, .font = Font::Bold, .wrap = true};
 
 // Sorting layers. Screens and popups are on kUiLayer, in tree order.
-constexpr int kBoardLayer = -1, kUiLayer = 0, kEffectsLayer = 1, kToastLayer = 2, kLoaderLayer = 3, kAdLayer = 4;
+constexpr int kBoardLayer = -1, kUiLayer = 0, kEffectsLayer = 1, kToastLayer = 2, kLoaderLayer = 3,
+              kAdLayer = 4;
 
 constexpr float kGap = 28;
 constexpr float kButtonHeight = 132;

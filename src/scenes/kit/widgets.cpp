@@ -14,7 +14,9 @@ Node& Paint(Node& node, const Box& box) {
 ScrollParts MakeScrollable(Node& window, Node& content, Axis axis) {
     ScrollView& view = window.Add<ScrollView>(content, axis);
     if (axis == Axis::Vertical)
-        view.scrollbar = Paint(window.AddChild("Scrollbar").Size(8, 140).At(Anchor::TopRight), {.radius = kRound, .top = kFrame.Lighter(0.3f)}).SetVisible(false);
+        view.scrollbar = Paint(window.AddChild("Scrollbar").Size(8, 140).At(Anchor::TopRight),
+                               {.radius = kRound, .top = kFrame.Lighter(0.3f)})
+                             .SetVisible(false);
     return {view, content};
 }
 
@@ -75,7 +77,8 @@ Node& AsWell(Node& node, float radius) {
 }
 
 Node& AsCard(Node& node, float radius) {
-    return Paint(node, {.radius = radius, .top = kWhite, .bottom = kPanel, .lip = 8, .lipColor = kWell.Darker(0.08f)});
+    return Paint(
+        node, {.radius = radius, .top = kWhite, .bottom = kPanel, .lip = 8, .lipColor = kWell.Darker(0.08f)});
 }
 
 Node& AsPill(Node& node, float radius) {
@@ -89,7 +92,8 @@ AmountParts Amount(Node& parent, std::string name, Sprite icon, Caption figure, 
 }
 
 BarParts ProgressBar(Node& parent, std::string name, Vec2 size, Tone tone) {
-    Node& bar = Paint(parent.AddChild(std::move(name)).Size(size.x, size.y), {.radius = kRound, .top = kNight.WithAlpha(0.85f)});
+    Node& bar = Paint(parent.AddChild(std::move(name)).Size(size.x, size.y),
+                      {.radius = kRound, .top = kNight.WithAlpha(0.85f)});
     const Color color = GetColor(tone);
     const Box fill{.radius = kRound, .top = color.Lighter(0.35f), .bottom = color, .gloss = 0.25f};
     Image& image = Backdrop(bar, "Fill", fill, std::min(size.y / 8, 8.f));
@@ -99,8 +103,13 @@ BarParts ProgressBar(Node& parent, std::string name, Vec2 size, Tone tone) {
 }
 
 Text& Badge(Node& parent, std::string name, Caption caption) {
-    Node& dot = parent.AddChild(std::move(name)).Floating().Size(kBadgeSide).CenterAt(Anchor::TopRight, {-8, 8});
-    Paint(dot, {.radius = kRound, .top = kDanger.Lighter(0.1f), .bottom = kDanger, .border = 5, .borderColor = kWhite});
+    Node& dot =
+        parent.AddChild(std::move(name)).Floating().Size(kBadgeSide).CenterAt(Anchor::TopRight, {-8, 8});
+    Paint(dot, {.radius = kRound,
+                .top = kDanger.Lighter(0.1f),
+                .bottom = kDanger,
+                .border = 5,
+                .borderColor = kWhite});
     return dot.AddChild("Count").Fill(6).Add<Text>(std::move(caption), TextStyle{.size = 32});
 }
 

@@ -6,7 +6,8 @@
 #include "engine/ui/text.h"
 #include "scenes/kit/theme.h"
 
-// Each of these adds one child to `parent`. To place or size it, chain on the node: Label(...).GetNode().At(...).
+// Each of these adds one child to `parent`. To place or size it, chain on the node:
+// Label(...).GetNode().At(...).
 namespace Zuvo::Dadova::kit {
 
 // As large as their children need. Give one a size, or kFill, to spread or align what is inside.
@@ -39,7 +40,8 @@ struct AmountParts {
     Text& label;
 };
 // An icon with a figure beside it: a price, a prize, a time left.
-AmountParts Amount(Node& parent, std::string name, Sprite icon, Caption figure = {}, const TextStyle& style = kStrong);
+AmountParts Amount(Node& parent, std::string name, Sprite icon, Caption figure = {},
+                   const TextStyle& style = kStrong);
 
 struct BarParts {
     Node& node;
@@ -59,8 +61,8 @@ struct ScrollParts {
     Node& content;
 };
 // Fills the space that it is given (kFill both ways).
-ScrollParts ScrollList(Node& parent, std::string name, const StackStyle& style = {.spacing = 16, .padding = 12},
-                       Axis axis = Axis::Vertical);
+ScrollParts ScrollList(Node& parent, std::string name,
+                       const StackStyle& style = {.spacing = 16, .padding = 12}, Axis axis = Axis::Vertical);
 // The same around a grid.
 ScrollParts ScrollGrid(Node& parent, std::string name, const GridStyle& style);
 

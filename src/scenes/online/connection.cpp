@@ -1,4 +1,6 @@
 #include "core/device.h"
+#include "core/tuning.h"
+#include "online/chat/chat_massage_handler.h"
 #include "online/connection/connection_manager.h"
 #include "online/connection/connection_ui_manager.h"
 #include "online/connection/connection_views.h"
@@ -9,18 +11,20 @@
 #include "scenes/kit/dialog.h"
 #include "scenes/online/online.h"
 #include "scenes/scenes.h"
-#include "core/tuning.h"
-#include "online/chat/chat_massage_handler.h"
 
 namespace Zuvo::Dadova {
 namespace {
 
 void AddNoInternetView(Node& popups) {
-    auto [view, body] = kit::Dialog<NoInternetView>(popups, "NoInternetView", Term("No connection"), {.closable = false, .ribbon = Tone::Danger});
+    auto [view, body] = kit::Dialog<NoInternetView>(popups, "NoInternetView", Term("No connection"),
+                                                    {.closable = false, .ribbon = Tone::Danger});
     kit::Icon(body, "Picture", "online/offline", 260);
     kit::Paragraph(body, "Description", Term("No connection description"));
-    kit::Button(body, "Retry", Term("Retry connection"), Tone::Go, Bind(view, &NoInternetView::OnRetryClick)).node.Size(620, kit::kButtonHeight);
-    kit::Button(body, "PlayOffline", Term("Play offline"), Tone::Calm, Bind(view, &NoInternetView::OnPlayOfflineClicked)).node.Size(620, kit::kButtonHeight);
+    kit::Button(body, "Retry", Term("Retry connection"), Tone::Go, Bind(view, &NoInternetView::OnRetryClick))
+        .node.Size(620, kit::kButtonHeight);
+    kit::Button(body, "PlayOffline", Term("Play offline"), Tone::Calm,
+                Bind(view, &NoInternetView::OnPlayOfflineClicked))
+        .node.Size(620, kit::kButtonHeight);
 }
 
 void AddReconnectView(Node& popups) {
@@ -28,7 +32,8 @@ void AddReconnectView(Node& popups) {
     auto [view, body] = kit::Dialog<View>(popups, "ReconnectOnlineGameView", Term("Match waiting"));
     kit::Icon(body, "Picture", "online/signal_4#1bc750", 220);
     kit::Paragraph(body, "Description", Term("Match waiting description"));
-    const kit::ButtonParts reconnect = kit::Button(body, "Reconnect", Term("Reconnect"), Tone::Go, Bind(view, &View::OnReconnectClick));
+    const kit::ButtonParts reconnect =
+        kit::Button(body, "Reconnect", Term("Reconnect"), Tone::Go, Bind(view, &View::OnReconnectClick));
     reconnect.node.Size(620, kit::kButtonHeight);
     view.reconnectButton = reconnect.button;
 }
@@ -39,7 +44,8 @@ void AddOnlineServices(Node& kept) {
     AddManager<ConnectionManager>(kept, "ConnectionManager")._URL = Device().settings.serverUrl + "/";
     AddManager<FakeMatchMakingHandler>(kept, "FakeMatchMakingHandler");
     AddManager<FriendsMatchMakingHandler>(kept, "FriendsMatchMakingHandler");
-    AddManager<ChatMassageHandler>(kept, "ChatMassageHandler").defaultString = ReadTuningText("chat_phrases.json");
+    AddManager<ChatMassageHandler>(kept, "ChatMassageHandler").defaultString =
+        ReadTuningText("chat_phrases.json");
 }
 
 void AddConnectionViews(Node& popups) {

@@ -42,7 +42,8 @@ private:
 };
 
 SeatParts AddSeat(Node& parent, int index, float side, const TextStyle& nameStyle) {
-    Node& node = kit::Column(parent, "Seat" + std::to_string(index + 1), {.spacing = 4}).Size(kSeatWidth, kFit);
+    Node& node =
+        kit::Column(parent, "Seat" + std::to_string(index + 1), {.spacing = 4}).Size(kSeatWidth, kFit);
     Node& place = node.AddChild("Place").Size(side);
     const PortraitParts portrait = AddPortrait(place, "Portrait", side);
     kit::PopIn(portrait.node);
@@ -117,7 +118,8 @@ void AddSearchPopup(Node& popups) {
 void AddFriendsLobby(Node& popups) {
     using Popup = PlayWithFriendsMatchMakingPopup;
     constexpr float kSide = 210;
-    auto [popup, body] = kit::Dialog<Popup>(popups, "FriendsLobby", Term("Play with friends"), {.ribbon = Tone::Go});
+    auto [popup, body] =
+        kit::Dialog<Popup>(popups, "FriendsLobby", Term("Play with friends"), {.ribbon = Tone::Go});
 
     Node& well = kit::AsWell(kit::Row(body, "Invitation", {.padding = {48, 20, 32, 20}}).Size(kFill, kFit));
     Node& code = kit::Column(well, "Room", {.spacing = 0}).Size(kFill, kFit);
@@ -125,13 +127,15 @@ void AddFriendsLobby(Node& popups) {
     popup._roomNameText = kit::Label(code, "Code", {}, kit::kStrong.Sized(132));
     auto& share = well.Add<NativeShareButton>();
     share.storeTitle = "Dadova";
-    kit::IconButton(well, "Share", "icons/share", Tone::Calm, Bind(share, &NativeShareButton::OnRoomCodeShareButtonClicked), 140);
+    kit::IconButton(well, "Share", "icons/share", Tone::Calm,
+                    Bind(share, &NativeShareButton::OnRoomCodeShareButtonClicked), 140);
 
     Node& terms = kit::Row(body, "Terms", {.spacing = 56});
     popup._localize = kit::Label(terms, "Rules", {}, kit::kStrong);
     popup.entryFeeText = kit::Amount(terms, "Fee", "icons/coin").label;
 
-    Node& seats = kit::Grid(body, "Seats", {.columns = 2, .cell = {kSeatWidth, kSide + 64}, .spacing = {40, 16}});
+    Node& seats =
+        kit::Grid(body, "Seats", {.columns = 2, .cell = {kSeatWidth, kSide + 64}, .spacing = {40, 16}});
     for (int index = 0; index < kColorCount; ++index) {
         const SeatParts seat = AddSeat(seats, index, kSide, kit::kStrong.Sized(42));
         AddEmptyDisc(seat.cover, kSide, {});
@@ -144,7 +148,8 @@ void AddFriendsLobby(Node& popups) {
     AddEmptyDisc(popup.greySclaeObject->AddChild("Place").Size(kSide).At(Anchor::Top), kSide, "icons/lock");
 
     popup.statusText = kit::Paragraph(body, "Status", {}, kit::kBody.Sized(38).Colored(kit::kSoftInk));
-    const kit::ButtonParts start = kit::Button(body, "Start", Term("Start match"), Tone::Go, Bind(popup, &Popup::OnStartButtonClick));
+    const kit::ButtonParts start =
+        kit::Button(body, "Start", Term("Start match"), Tone::Go, Bind(popup, &Popup::OnStartButtonClick));
     start.node.Size(560, 148);
     start.label.SetFontSize(64);
     popup._startButton = start.button;

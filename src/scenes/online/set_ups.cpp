@@ -21,14 +21,18 @@ void AddRules(Node& body, MatchSetUpView& view) {
     Node& row = kit::Row(body, "Rules").Size(kFill, kFit);
     view._classicToggle = AddChoice(row, "Classic", Term("Classic"), Bind(view, &View::OnClassicButtonClick));
     view._spanishToggle = AddChoice(row, "Spanish", Term("Spanish"), Bind(view, &View::OnSpanishButtonClick));
-    kit::InfoButton(view._classicToggle->GetNode(), "ClassicInfo", Bind(view, &View::OnClassicInfoButtonClick));
-    kit::InfoButton(view._spanishToggle->GetNode(), "SpanishInfo", Bind(view, &View::OnSpanishInfoButtonClick));
+    kit::InfoButton(view._classicToggle->GetNode(), "ClassicInfo",
+                    Bind(view, &View::OnClassicInfoButtonClick));
+    kit::InfoButton(view._spanishToggle->GetNode(), "SpanishInfo",
+                    Bind(view, &View::OnSpanishInfoButtonClick));
     view._classicToggle->SetOn(true);
 }
 
 void AddFee(Node& body, MatchSetUpView& view) {
     kit::Label(body, "FeeHeading", Term("Entry fee"), kit::kHeading);
-    const kit::StepperParts fee = kit::Stepper(body, "Fee", "icons/coin", Bind(view, &MatchSetUpView::OnMinusButtonClick), Bind(view, &MatchSetUpView::OnPlusButtonClick));
+    const kit::StepperParts fee =
+        kit::Stepper(body, "Fee", "icons/coin", Bind(view, &MatchSetUpView::OnMinusButtonClick),
+                     Bind(view, &MatchSetUpView::OnPlusButtonClick));
     view._minusButton = fee.minus;
     view._plusButton = fee.plus;
     view._entryAmountText = fee.value;
@@ -39,7 +43,8 @@ void AddFee(Node& body, MatchSetUpView& view) {
 }
 
 Button& AddMainButton(Node& body, std::string name, Caption caption, Action action) {
-    const kit::ButtonParts parts = kit::Button(body, std::move(name), std::move(caption), Tone::Go, std::move(action));
+    const kit::ButtonParts parts =
+        kit::Button(body, std::move(name), std::move(caption), Tone::Go, std::move(action));
     parts.node.Size(560, 148);
     parts.label.SetFontSize(64);
     return parts.button;
@@ -48,7 +53,8 @@ Button& AddMainButton(Node& body, std::string name, Caption caption, Action acti
 void AddSearchControls(Node& body, PublicMatchView& view) {
     AddRules(body, view);
     AddFee(body, view);
-    view._startButton = AddMainButton(body, "Start", Term("Start match"), Bind(view, &PublicMatchView::OnStartButtonClick));
+    view._startButton =
+        AddMainButton(body, "Start", Term("Start match"), Bind(view, &PublicMatchView::OnStartButtonClick));
 }
 
 void AddTwoFourPlayerView(Node& popups) {
@@ -56,8 +62,10 @@ void AddTwoFourPlayerView(Node& popups) {
     auto [view, body] = kit::Dialog<View>(popups, "TwoFourPlayerView", Term("Choose a match"));
     kit::Label(body, "PlayersHeading", Term("Players"), kit::kHeading);
     Node& row = kit::Row(body, "Players").Size(kFill, kFit);
-    view._twoPlayerToggle = AddChoice(row, "2", Term("Two players"), Bind(view, &View::OnTwoPlayerButtonClick));
-    view._fourPlayerToggle = AddChoice(row, "4", Term("Four players"), Bind(view, &View::OnFourPlayerButtonClick));
+    view._twoPlayerToggle =
+        AddChoice(row, "2", Term("Two players"), Bind(view, &View::OnTwoPlayerButtonClick));
+    view._fourPlayerToggle =
+        AddChoice(row, "4", Term("Four players"), Bind(view, &View::OnFourPlayerButtonClick));
     view._twoPlayerToggle->SetOn(true);
     AddSearchControls(body, view);
 }
@@ -65,11 +73,13 @@ void AddTwoFourPlayerView(Node& popups) {
 void AddTeamPawns(Node& row, const char* first, const char* second) {
     Node& team = kit::Row(row, first, {.spacing = -18});
     for (const std::string color : {first, second})
-        kit::Backdrop(kit::Icon(team, color, "match/pawn_" + color, 132).GetNode(), "Mark", "tokens/classic_" + color);
+        kit::Backdrop(kit::Icon(team, color, "match/pawn_" + color, 132).GetNode(), "Mark",
+                      "tokens/classic_" + color);
 }
 
 void AddTeamUpView(Node& popups) {
-    auto [view, body] = kit::Dialog<TeamUpView>(popups, "TeamUpView", Term("Team up title"), {.ribbon = Tone::Calm});
+    auto [view, body] =
+        kit::Dialog<TeamUpView>(popups, "TeamUpView", Term("Team up title"), {.ribbon = Tone::Calm});
     Node& teams = kit::AsWell(kit::Row(body, "Teams", {.spacing = 40, .padding = 24}).Size(kFill, kFit));
     AddTeamPawns(teams, "red", "yellow");
     kit::Label(teams, "Versus", Term("Versus"), kit::kTitle.Colored(kit::kSunny));
@@ -94,11 +104,13 @@ void AddFriendCounts(Node& body, PlayWithFriendsView& view) {
 
 void AddPlayWithFriendsView(Node& popups) {
     using View = PlayWithFriendsView;
-    auto [view, body] = kit::Dialog<View>(popups, "PlayWithFriendsView", Term("Play with friends"), {.ribbon = Tone::Go});
+    auto [view, body] =
+        kit::Dialog<View>(popups, "PlayWithFriendsView", Term("Play with friends"), {.ribbon = Tone::Go});
     AddFriendCounts(body, view);
     AddRules(body, view);
     AddFee(body, view);
-    view._createButton = AddMainButton(body, "Host", Term("Host a room"), Bind(view, &View::OnHostButtonClick));
+    view._createButton =
+        AddMainButton(body, "Host", Term("Host a room"), Bind(view, &View::OnHostButtonClick));
 
     Node& well = kit::AsWell(kit::Column(body, "Guest", {.spacing = 16, .padding = 24}).Size(kFill, kFit));
     kit::Label(well, "Heading", Term("Have a code"), kit::kHeading);
@@ -106,7 +118,8 @@ void AddPlayWithFriendsView(Node& popups) {
     view._roomNameInputField = kit::InputBox(row, "Code", Term("Room code"));
     view._roomNameInputField->characterLimit = kRoomCodeLength;
     view._roomNameInputField->digitsOnly = true;
-    kit::Button(row, "Join", Term("Join room"), Tone::Calm, Bind(view, &View::OnJoinRoomButtonClick)).node.Size(300, 120);
+    kit::Button(row, "Join", Term("Join room"), Tone::Calm, Bind(view, &View::OnJoinRoomButtonClick))
+        .node.Size(300, 120);
 }
 
 }  // namespace

@@ -9,8 +9,9 @@ BaseView& AddExitPopup(Node& popups) {
     auto [popup, body] = kit::Dialog<ExitGameView>(popups, "ExitGameView", Term("Exit title"));
     kit::Icon(body, "Picture", "emoji:👋", 150);
     kit::Paragraph(body, "Description", Term("Exit question"));
-    kit::TwoButtons(body, {"No", Term("Exit stay"), Tone::Calm, Bind(popup, &ExitGameView::OnNoButtonClicked)},
-                    {"Yes", Term("Exit leave"), Tone::Danger, Bind(popup, &ExitGameView::OnYesButtonClicked)});
+    kit::TwoButtons(
+        body, {"No", Term("Exit stay"), Tone::Calm, Bind(popup, &ExitGameView::OnNoButtonClicked)},
+        {"Yes", Term("Exit leave"), Tone::Danger, Bind(popup, &ExitGameView::OnYesButtonClicked)});
     return popup;
 }
 
@@ -18,8 +19,9 @@ void AddResumePopup(Node& popups) {
     auto [popup, body] = kit::Dialog<LoadGamePopUp>(popups, "LoadGamePopUp", Term("Resume title"));
     kit::Icon(body, "Picture", "boards/classic", 300);
     kit::Paragraph(body, "Description", Term("Resume question"));
-    kit::TwoButtons(body, {"No", Term("Resume new"), Tone::Calm, Bind(popup, &LoadGamePopUp::OnNoButtonClick)},
-                    {"Yes", Term("Resume continue"), Tone::Go, Bind(popup, &LoadGamePopUp::OnYesButtonClick)});
+    kit::TwoButtons(
+        body, {"No", Term("Resume new"), Tone::Calm, Bind(popup, &LoadGamePopUp::OnNoButtonClick)},
+        {"Yes", Term("Resume continue"), Tone::Go, Bind(popup, &LoadGamePopUp::OnYesButtonClick)});
 }
 
 }  // namespace Zuvo::Dadova

@@ -16,7 +16,9 @@ Node& AddCoachCard(Node& parent, Caption sentence) {
                         .lipColor = Lerp(kit::kFrame, kit::kInk, 0.6f),
                         .shadow = 10});
     kit::Icon(card, "Coach", "emoji:🦉", 140);
-    kit::Paragraph(card, "Sentence", std::move(sentence), kit::kBody.Sized(44).Aligned(TextAlign::Left)).GetNode().Size(kFill, kFill);
+    kit::Paragraph(card, "Sentence", std::move(sentence), kit::kBody.Sized(44).Aligned(TextAlign::Left))
+        .GetNode()
+        .Size(kFill, kFill);
     kit::PopIn(card);
     return card;
 }

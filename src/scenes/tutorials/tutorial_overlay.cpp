@@ -18,7 +18,8 @@ enum Layer { kPawns, kDice, kMoveButtons, kCatchers };
 
 constexpr float kPawnCatcherRadius = 56;
 
-TouchInputInTutorial& AddCatcher(Node& overlay, std::string name, Vec2 size, Layer reaches, float radius = 0) {
+TouchInputInTutorial& AddCatcher(Node& overlay, std::string name, Vec2 size, Layer reaches,
+                                 float radius = 0) {
     Node& node = overlay.AddChild(std::move(name)).Size(size.x, size.y).SetActive(false);
     node.Add<Collider>(radius, kCatchers);
     auto& catcher = node.Add<TouchInputInTutorial>();
@@ -41,22 +42,32 @@ void AddCatchers(GamePlayTutorialView& view, const MatchScene& match) {
     Node& overlay = view.GetNode();
     const Vec2 pawn(2 * kPawnCatcherRadius);
     view.diceTransform = match.panels.playerUiList.front()->dice->GetNode();
-    view.diceRoll = PointAt(AddCatcher(overlay, "DiceCatcher", view.diceTransform->GetSize(), kDice), 44, {0.5f, 0.8f});
-    view.pawnTapped = PointAt(AddCatcher(overlay, "PawnCatcher", pawn, kPawns, kPawnCatcherRadius), kRound, {0.5f, 0.75f});
-    view.movementChoise = PointAt(AddCatcher(overlay, "ChoiceCatcher", pawn, kMoveButtons), 30, {0.5f, 0.85f});
-    view.firstPawnTappedWithoutHand = AddCatcher(overlay, "FirstPawnCatcher", pawn, kPawns, kPawnCatcherRadius);
-    view.secondPawnTappedWithoutHand = AddCatcher(overlay, "SecondPawnCatcher", pawn, kPawns, kPawnCatcherRadius);
-    view.highlightCell = kit::Icon(overlay, "Cell", "match/target", kCellSize * 1.6f).GetNode().SetActive(false);
+    view.diceRoll =
+        PointAt(AddCatcher(overlay, "DiceCatcher", view.diceTransform->GetSize(), kDice), 44, {0.5f, 0.8f});
+    view.pawnTapped =
+        PointAt(AddCatcher(overlay, "PawnCatcher", pawn, kPawns, kPawnCatcherRadius), kRound, {0.5f, 0.75f});
+    view.movementChoise =
+        PointAt(AddCatcher(overlay, "ChoiceCatcher", pawn, kMoveButtons), 30, {0.5f, 0.85f});
+    view.firstPawnTappedWithoutHand =
+        AddCatcher(overlay, "FirstPawnCatcher", pawn, kPawns, kPawnCatcherRadius);
+    view.secondPawnTappedWithoutHand =
+        AddCatcher(overlay, "SecondPawnCatcher", pawn, kPawns, kPawnCatcherRadius);
+    view.highlightCell =
+        kit::Icon(overlay, "Cell", "match/target", kCellSize * 1.6f).GetNode().SetActive(false);
 
     // Home is only pointed out: there is nothing on it to tap.
-    view.homeHighLighter = PointAt(AddCatcher(overlay, "Home", Vec2(5.4f * kCellSize), kPawns), 40, {0.5f, 0.85f});
+    view.homeHighLighter =
+        PointAt(AddCatcher(overlay, "Home", Vec2(5.4f * kCellSize), kPawns), 40, {0.5f, 0.85f});
     view.homeHighLighter->GetNode().Get<Collider>()->SetEnabled(false);
 
-    for (const auto& dice : match.table.GetAllInChildren<Dice>()) dice->tapArea->layer = kDice;
-    for (const auto& button : match.table.GetAllInChildren<MoveAmount>()) button->GetNode().Get<Collider>()->layer = kMoveButtons;
+    for (const auto& dice : match.table.GetAllInChildren<Dice>())
+        dice->tapArea->layer = kDice;
+    for (const auto& button : match.table.GetAllInChildren<MoveAmount>())
+        button->GetNode().Get<Collider>()->layer = kMoveButtons;
 }
 
-kit::ViewParts<TutorialPopup> AddPopup(Node& overlay, const std::string& name, const std::string& term, Sprite picture) {
+kit::ViewParts<TutorialPopup> AddPopup(Node& overlay, const std::string& name, const std::string& term,
+                                       Sprite picture) {
     const auto parts = kit::Dialog<TutorialPopup>(overlay, name, Term(term + " title"), {.closable = false});
     Node& stage = parts.body.AddChild("Picture").Size(260);
     kit::Rays(stage, 420, kit::kGold);
@@ -67,12 +78,17 @@ kit::ViewParts<TutorialPopup> AddPopup(Node& overlay, const std::string& name, c
 
 void AddPopups(GamePlayTutorialView& view) {
     const auto start = AddPopup(view.GetNode(), "StartPopup", "Tutorial welcome", "emoji:🦉");
-    kit::Button(start.body, "Go", Term("Tutorial go"), Tone::Go, Bind(start.view, &TutorialPopup::OnButtonClick)).node.Size(520, 144);
+    kit::Button(start.body, "Go", Term("Tutorial go"), Tone::Go,
+                Bind(start.view, &TutorialPopup::OnButtonClick))
+        .node.Size(520, 144);
     view.toutorialStartPopup = start.view;
 
     const auto done = AddPopup(view.GetNode(), "CompletePopup", "Tutorial done", "emoji:🏆");
-    kit::Button(done.body, "Go", Term("Tutorial play"), Tone::Go, Bind(done.view, &TutorialPopup::OnButtonClick)).node.Size(520, 144);
-    kit::Link(done.body, "Replay", Term("Tutorial replay"), Bind(view, &GamePlayTutorialView::OnRePlayGamePlayTutotialButtonClick));
+    kit::Button(done.body, "Go", Term("Tutorial play"), Tone::Go,
+                Bind(done.view, &TutorialPopup::OnButtonClick))
+        .node.Size(520, 144);
+    kit::Link(done.body, "Replay", Term("Tutorial replay"),
+              Bind(view, &GamePlayTutorialView::OnRePlayGamePlayTutotialButtonClick));
     kit::Confetti(done.view.GetNode());
     view.toutorialCompletePopup = done.view;
 }
@@ -89,7 +105,8 @@ GamePlayTutorialView& AddTutorialOverlay(Node& scene, const MatchScene& match) {
     AddCatchers(view, match);
     AddPopups(view);
 
-    const kit::ButtonParts skip = kit::Button(overlay, "Skip", Term("Tutorial skip"), Tone::Frame, Bind(view, &GamePlayTutorialView::OnSkipButtonClick));
+    const kit::ButtonParts skip = kit::Button(overlay, "Skip", Term("Tutorial skip"), Tone::Frame,
+                                              Bind(view, &GamePlayTutorialView::OnSkipButtonClick));
     skip.node.Size(240, 108).At(Anchor::TopRight, {-32, 28}).SetSortingOrder(1);
     skip.label.SetFontSize(44);
     return view;
@@ -100,7 +117,9 @@ BaseView& AddTutorialInfo(GamePlayTutorialView& view, const std::string& term, b
     auto& info = node.Add<TutorialInfoView>();
     AddCoachCard(node, Term(term)).SetPosition({0, -kBoardSide / 2 - 136});
     if (hasNextButton) {
-        Node& next = kit::Button(node, "Next", Term("Tutorial next"), Tone::Go, Bind(view, &GamePlayTutorialView::OnNextButtonClick)).node;
+        Node& next = kit::Button(node, "Next", Term("Tutorial next"), Tone::Go,
+                                 Bind(view, &GamePlayTutorialView::OnNextButtonClick))
+                         .node;
         kit::Pulse(next.Size(400, 144).SetPosition({-260, kBoardSide / 2 + 120}), kForever);
         AddPointingHand(next.AddChild("Pointer").Floating().Fill(), {0.8f, 0.5f});
     }
@@ -111,9 +130,13 @@ BaseView& AddTutorialInfo(GamePlayTutorialView& view, const std::string& term, b
 void PointAtMoveButton(GamePlayTutorialView& view, int amount) {
     for (const auto& button : CustomBehaviour::FindObjsFromLibrary<MoveAmount>()) {
         const Node& node = button->GetNode();
-        if (!node.IsActiveInHierarchy() || button->amountText->GetText() != std::to_string(amount)) continue;
+        if (!node.IsActiveInHierarchy() || button->amountText->GetText() != std::to_string(amount))
+            continue;
         view.movementChoise->tutorialViewData = view.tutorialData;
-        view.movementChoise->GetNode().Size(node.GetSize().x, node.GetSize().y).SetWorldPosition(node.GetWorldPosition()).SetActive(true);
+        view.movementChoise->GetNode()
+            .Size(node.GetSize().x, node.GetSize().y)
+            .SetWorldPosition(node.GetWorldPosition())
+            .SetActive(true);
         return;
     }
     Log::Error("The tutorial asks for a move of " + std::to_string(amount) + ", which is not offered");

@@ -31,11 +31,13 @@ T& OfRed(const MatchScene& match) {
 }
 
 Node& GetCell(const MatchScene& match, int routeIndex) {
-    if (routeIndex >= 0) return OfRed<PlayerPath>(match).Path.at(routeIndex)->GetNode();
+    if (routeIndex >= 0)
+        return OfRed<PlayerPath>(match).Path.at(routeIndex)->GetNode();
     return OfRed<PawnStartPoint>(match).pawnPoint->initialPointDatas.at(kBaseSlot).GetTargetCell()->GetNode();
 }
 
-GamePlayTutorialData Describe(const TutorialScriptStep& script, GamePlayTutorialView& view, const MatchScene& match) {
+GamePlayTutorialData Describe(const TutorialScriptStep& script, GamePlayTutorialView& view,
+                              const MatchScene& match) {
     GamePlayTutorialData data{.rolls = script.roll,
                               .canShowDarkBG = !script.popup.empty(),
                               .canHighLightHome = script.showHome,
@@ -45,16 +47,20 @@ GamePlayTutorialData Describe(const TutorialScriptStep& script, GamePlayTutorial
                               .ToutorialCompletePopup = script.popup == "complete",
                               .OnMoveStepOver = true,
                               .size = {1, 1}};
-    if (script.pawn) data.cellTransform = GetCell(match, *script.pawn);
-    if (!script.say.empty()) data.tutorialInfoView = AddTutorialInfo(view, script.say, script.WaitsForNext());
-    if (script.choose) data.onShown = Guard(view, [&view, amount = *script.choose] { PointAtMoveButton(view, amount); });
+    if (script.pawn)
+        data.cellTransform = GetCell(match, *script.pawn);
+    if (!script.say.empty())
+        data.tutorialInfoView = AddTutorialInfo(view, script.say, script.WaitsForNext());
+    if (script.choose)
+        data.onShown = Guard(view, [&view, amount = *script.choose] { PointAtMoveButton(view, amount); });
     return data;
 }
 
 void SetTimes(GamePlayTutorialStep& step, const TutorialScriptStep& script, bool followsClearing) {
     step.isCheckPoint = script.checkpoint;
     step.resetScene = script.board.has_value();
-    if (script.board) step.gamePlayDataJson = Utility::SerializeObject(script.board->ToSavedMatch());
+    if (script.board)
+        step.gamePlayDataJson = Utility::SerializeObject(script.board->ToSavedMatch());
     step.waitAndInitBoard = followsClearing ? kFlightTime : 0;
     step.waitForStartStep = script.wait + (script.board ? kFlightTime : 0);
     step.clearBoardOnStepOver = script.clear.has_value();
@@ -67,7 +73,8 @@ void BuildTutorialScene(Node& scene) {
     const MatchScene match = AddMatchTable(scene, Constants::TUTORIAL_SCENE);
     AddPassAndPlaySeats(match);
     // The coach does the pointing and the talking here.
-    for (const auto& panel : match.panels.playerUiList) panel->hand->SetVisible(false);
+    for (const auto& panel : match.panels.playerUiList)
+        panel->hand->SetVisible(false);
     scene.GetInChildren<ToastMassageView>()->GetNode().SetVisible(false);
     GamePlayTutorialView& view = AddTutorialOverlay(scene, match);
 

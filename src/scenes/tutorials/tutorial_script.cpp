@@ -14,7 +14,8 @@ constexpr int kPawns = 4, kBase = -1, kHome = 71;
 PlayerPawnPositionData ToSeat(const char* color, std::vector<int> pawns) {
     pawns.resize(kPawns, kBase);
     PlayerPawnPositionData seat{color, pawns};
-    for (const int index : pawns) seat.pawnHomeBonusAdded.push_back(index == kHome);
+    for (const int index : pawns)
+        seat.pawnHomeBonusAdded.push_back(index == kHome);
     return seat;
 }
 
@@ -41,18 +42,25 @@ GamePlayData TutorialBoard::ToSavedMatch() const {
 
 std::string TutorialBoard::FindFault() const {
     for (const auto* pawns : {&mine, &rival}) {
-        if (pawns->size() > kPawns || !AllWithin(*pawns, kBase, kHome)) return "a side has up to four pawns, from -1 to 71";
+        if (pawns->size() > kPawns || !AllWithin(*pawns, kBase, kHome))
+            return "a side has up to four pawns, from -1 to 71";
     }
-    if (!IsRollOrEmpty(rolled) || spent < 0 || spent > std::ssize(rolled) / 2) return "rolled is two dice, of which one may be spent";
+    if (!IsRollOrEmpty(rolled) || spent < 0 || spent > std::ssize(rolled) / 2)
+        return "rolled is two dice, of which one may be spent";
     return "";
 }
 
 std::string TutorialScriptStep::FindFault() const {
-    if (!popup.empty() + !roll.empty() + pawn.has_value() + choose.has_value() > 1) return "a step waits for one thing";
-    if (popup.empty() == say.empty()) return "a step has either a popup or a sentence";
-    if (!popup.empty() && popup != "start" && popup != "complete") return "popup is start or complete";
-    if (!IsRollOrEmpty(roll)) return "roll is two dice";
-    if (pawn && (*pawn < kBase || *pawn >= kHome)) return "pawn is from -1 to 70";
+    if (!popup.empty() + !roll.empty() + pawn.has_value() + choose.has_value() > 1)
+        return "a step waits for one thing";
+    if (popup.empty() == say.empty())
+        return "a step has either a popup or a sentence";
+    if (!popup.empty() && popup != "start" && popup != "complete")
+        return "popup is start or complete";
+    if (!IsRollOrEmpty(roll))
+        return "roll is two dice";
+    if (pawn && (*pawn < kBase || *pawn >= kHome))
+        return "pawn is from -1 to 70";
     return checkpoint && !board ? "a checkpoint needs a board" : "";
 }
 
@@ -62,7 +70,8 @@ TutorialScript TutorialScript::Load() {
 
 std::string TutorialScript::FindFault() const {
     for (std::size_t i = 0; i < steps.size(); ++i) {
-        if (!steps[i].board && (i == 0 || steps[i - 1].clear)) return "step " + std::to_string(i) + " needs a board";
+        if (!steps[i].board && (i == 0 || steps[i - 1].clear))
+            return "step " + std::to_string(i) + " needs a board";
     }
     return "";
 }

@@ -44,7 +44,8 @@ struct TutorialScriptStep {
     bool WaitsForNext() const { return popup.empty() && roll.empty() && !pawn && !choose; }
     std::string FindFault() const;
 };
-BOOST_DESCRIBE_STRUCT(TutorialScriptStep, (), (board, checkpoint, wait, say, showHome, popup, roll, pawn, choose, clear))
+BOOST_DESCRIBE_STRUCT(TutorialScriptStep, (),
+                      (board, checkpoint, wait, say, showHome, popup, roll, pawn, choose, clear))
 
 // assets/data/tutorial.json.
 struct TutorialScript {

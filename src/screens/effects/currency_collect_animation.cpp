@@ -14,8 +14,9 @@ constexpr double kLingerTime = 1;
 
 }  // namespace
 
-void CurrencyCollectAnimation::PlayCollectAnimation(const std::string& itemId, Vec2 startPosition, Node& endTransform,
-                                                    Action onAnimationComplete, int objectCount, float spreadValue) {
+void CurrencyCollectAnimation::PlayCollectAnimation(const std::string& itemId, Vec2 startPosition,
+                                                    Node& endTransform, Action onAnimationComplete,
+                                                    int objectCount, float spreadValue) {
     itemString = itemId;
     _startPosition = startPosition;
     _endTransform = endTransform;
@@ -24,7 +25,8 @@ void CurrencyCollectAnimation::PlayCollectAnimation(const std::string& itemId, V
     _spawnRange = spreadValue * spreadUnit;
 
     const bool isCurrency = &GetImages() != &_imageList;
-    if (isCurrency) Sounds().PlaySfx(SFXType::GemCollection);
+    if (isCurrency)
+        Sounds().PlaySfx(SFXType::GemCollection);
     for (const Ref<Image>& image : GetImages())
         image->SetSprite(isCurrency ? Dadova::Wallet().rewardSpriteDataSO.GetSprite(itemId) : Sprite());
     for (int i = 0; i < _currancyCount; ++i) {
@@ -35,8 +37,10 @@ void CurrencyCollectAnimation::PlayCollectAnimation(const std::string& itemId, V
 }
 
 const std::vector<Ref<Image>>& CurrencyCollectAnimation::GetImages() const {
-    if (itemString == Dadova::kCoin) return _coinImageList;
-    if (itemString == Dadova::kGem) return _gemImageList;
+    if (itemString == Dadova::kCoin)
+        return _coinImageList;
+    if (itemString == Dadova::kGem)
+        return _gemImageList;
     return itemString == Dadova::kXp ? _xpImageList : _imageList;
 }
 
@@ -64,7 +68,8 @@ Task CurrencyCollectAnimation::Fly(Ref<Node> picture, Action onLanded) {
                                          _endTransform->GetWorldPosition(), tween.GetProgress()));
     }
     picture->SetActive(false);
-    if (onLanded) onLanded();
+    if (onLanded)
+        onLanded();
 }
 
 }  // namespace Zuvo

@@ -8,7 +8,8 @@
 namespace Zuvo {
 
 void CurrencyReductionAnimation::PlayReductionAnimation(const Dadova::RewardData& rewardData, Vec2 startPos,
-                                                        const Node& endPos, Action action, float itemRotation) {
+                                                        const Node& endPos, Action action,
+                                                        float itemRotation) {
     _animationEndFeedBack = std::move(action);
     _itemRotation = itemRotation;
     _startPosition = startPos;
@@ -24,7 +25,8 @@ Task CurrencyReductionAnimation::Sequence() {
         co_await Seconds(_itemMoveDelay);
     }
     co_await Seconds(_animationTime);
-    if (_animationEndFeedBack) _animationEndFeedBack();
+    if (_animationEndFeedBack)
+        _animationEndFeedBack();
     Destroy(this);
 }
 

@@ -15,8 +15,8 @@ public:
     Curve _scaleAnimationCurve;
 
     // Takes the spend down. `itemRotation` is in degrees a second.
-    void PlayReductionAnimation(const Dadova::RewardData& rewardData, Vec2 startPos, const Node& endPos, Action action,
-                                float itemRotation);
+    void PlayReductionAnimation(const Dadova::RewardData& rewardData, Vec2 startPos, const Node& endPos,
+                                Action action, float itemRotation);
     // Flies the pictures, runs the action and destroys this effect.
     void StartFlights() { StartTask(Sequence()); }
 

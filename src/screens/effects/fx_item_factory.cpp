@@ -29,21 +29,27 @@ void FxItemFactory::PlayCurrencyCollectAnimation(const RewardData& reward, Vec2 
                                                  float spreadValue, Action action) {
     CurrencyCollectAnimation& effect = Instantiate(_currencyCollectAnimationTemplate, GetNode());
     const Action onLanded = Guard(*this, [this, id = reward.RewardType, action] {
-        if (action) action();
+        if (action)
+            action();
         PlayRewardValueAnimation(id, Wallet().GetRewardValue(id.stringId));
     });
-    effect.PlayCollectAnimation(reward.GetId(), itemPosition, GetEndTransform(reward), onLanded, objectCount, spreadValue);
+    effect.PlayCollectAnimation(reward.GetId(), itemPosition, GetEndTransform(reward), onLanded, objectCount,
+                                spreadValue);
 }
 
 Node& FxItemFactory::GetEndTransform(const RewardData& reward) {
-    if (reward.GetId() == kCoin) return Rewind(&CoinUIHolder::SetCoinValueTempForAnim, reward);
-    if (reward.GetId() == kGem) return Rewind(&GemUiHolder::SetGemValueTempForAnim, reward);
-    if (reward.GetId() == kXp) return Rewind(&StarUIHolder::SetStarValueTempForAnim, reward);
+    if (reward.GetId() == kCoin)
+        return Rewind(&CoinUIHolder::SetCoinValueTempForAnim, reward);
+    if (reward.GetId() == kGem)
+        return Rewind(&GemUiHolder::SetGemValueTempForAnim, reward);
+    if (reward.GetId() == kXp)
+        return Rewind(&StarUIHolder::SetStarValueTempForAnim, reward);
     return GetNode();
 }
 
-void FxItemFactory::PlayCurrencyReductionAnimation(const RewardData& itemId, Vec2 startPosition, const Node& endPosition,
-                                                   Action action, float itemRotation) {
+void FxItemFactory::PlayCurrencyReductionAnimation(const RewardData& itemId, Vec2 startPosition,
+                                                   const Node& endPosition, Action action,
+                                                   float itemRotation) {
     CurrencyReductionAnimation& effect = Instantiate(_currencyReductionAnimationTemplate, GetNode());
     // The action runs once, from here and on real time, so the effect does not get it.
     effect.PlayReductionAnimation(itemId, startPosition, endPosition, {}, itemRotation);
@@ -54,16 +60,18 @@ void FxItemFactory::PlayCurrencyReductionAnimation(const RewardData& itemId, Vec
 
 Task FxItemFactory::WaitAndCall(Action action) {
     co_await RealSeconds(kSpendTime);
-    if (action) action();
+    if (action)
+        action();
 }
 
 void FxItemFactory::PlayRewardValueAnimation(const ComponentId& itemId, int newValue) {
     InScene<UIRewardUpdater>().RaiseOnRewardChangeAction(itemId.stringId, newValue);
 }
 
-void FxItemFactory::PlayRewardCollectionAnimation(const RewardData& rewardData, const Node& itemTransform, Action action) {
-    _rewardCollectionAnimationTemplate->PlayRewardCollectionAnimation(rewardData, itemTransform.GetWorldPosition(),
-                                                                      _collectionTab->GetWorldPosition(), std::move(action));
+void FxItemFactory::PlayRewardCollectionAnimation(const RewardData& rewardData, const Node& itemTransform,
+                                                  Action action) {
+    _rewardCollectionAnimationTemplate->PlayRewardCollectionAnimation(
+        rewardData, itemTransform.GetWorldPosition(), _collectionTab->GetWorldPosition(), std::move(action));
 }
 
 }  // namespace Zuvo

@@ -22,8 +22,8 @@ public:
     Vec2 _playButtonStartPos{}, _playButtonEndPos{};
 
     // A picture that has not left yet takes the completion of a later request.
-    void PlayRewardCollectionAnimation(const Dadova::RewardData& rewardData, Vec2 startPosition, Vec2 endPosition,
-                                       Action onanimationComplete);
+    void PlayRewardCollectionAnimation(const Dadova::RewardData& rewardData, Vec2 startPosition,
+                                       Vec2 endPosition, Action onanimationComplete);
     void SetPlayButtonData();
     void StartPlayBottonInAnimation();
     void StartPlayBottonOutAnimation() { StartTask(SlideOut()); }

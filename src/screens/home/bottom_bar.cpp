@@ -5,12 +5,12 @@
 
 #include "core/lookup.h"
 #include "core/shell/back_handler.h"
+#include "core/time/custom_timer.h"
 #include "engine/animation/tween.h"
 #include "engine/ui/text.h"
+#include "inventory/chests/chest_opener.h"
 #include "inventory/chests/chest_system_manager.h"
 #include "screens/home/screen_pager.h"
-#include "core/time/custom_timer.h"
-#include "inventory/chests/chest_opener.h"
 
 namespace Zuvo {
 namespace {
@@ -84,13 +84,15 @@ Task BottomBar::Slide() {
     const bool isFar = std::abs(selector->GetPosition().x - target) > _activeTabSize;
     while (selector->GetPosition().x != target) {
         const Vec2 from = selector->GetPosition();
-        selector->SetPosition({MoveTowards(from.x, target, isFar ? kFarSlideSpeed : kNearSlideSpeed), from.y});
+        selector->SetPosition(
+            {MoveTowards(from.x, target, isFar ? kFarSlideSpeed : kNearSlideSpeed), from.y});
         co_await NextFrame();
     }
 }
 
 void BottomBar::SnapToTab(int index) {
-    if (std::exchange(_activeTabIndex, index) != index) SetTab();
+    if (std::exchange(_activeTabIndex, index) != index)
+        SetTab();
     RestartSlide();
 }
 
@@ -101,9 +103,11 @@ void BottomBar::OnDrageStart() {
 
 void BottomBar::OnDrag(float persent) {
     const Vec2 position = _tabSelectorRectTransform->GetPosition();
-    if (!std::exchange(_isDragging, true)) _currentTabSelectorPosition = position.x;
+    if (!std::exchange(_isDragging, true))
+        _currentTabSelectorPosition = position.x;
     StopTask(_slideMoveCO);
-    _tabSelectorRectTransform->SetPosition({_currentTabSelectorPosition + _defaultTabSize * persent / 100, position.y});
+    _tabSelectorRectTransform->SetPosition(
+        {_currentTabSelectorPosition + _defaultTabSize * persent / 100, position.y});
 }
 
 void BottomBar::RedirectTo(ScreenTab screen) {
@@ -111,14 +115,16 @@ void BottomBar::RedirectTo(ScreenTab screen) {
     OnTabClick(static_cast<int>(screen));
 }
 
-void BottomBar::RedirectToLeaderBoardTab(std::function<void(const std::string&)> action, std::string eventid) {
+void BottomBar::RedirectToLeaderBoardTab(std::function<void(const std::string&)> action,
+                                         std::string eventid) {
     StartTask(ShowEvents(std::move(action), std::move(eventid)));
 }
 
 Task BottomBar::ShowEvents(std::function<void(const std::string&)> action, std::string eventid) {
     co_await RealSeconds(kRedirectDelay);
     OnTabClick(static_cast<int>(ScreenTab::Events));
-    if (action) action(eventid);
+    if (action)
+        action(eventid);
 }
 
 void BottomBar::SetChestNotificationIcon() {
@@ -126,7 +132,8 @@ void BottomBar::SetChestNotificationIcon() {
 }
 
 bool BottomBar::NeedsChestDot() const {
-    if (InScene<ScreenPager>().activeScreenIndex == static_cast<int>(ScreenTab::Chest)) return false;
+    if (InScene<ScreenPager>().activeScreenIndex == static_cast<int>(ScreenTab::Chest))
+        return false;
     if (const auto& chest = InScene<Dadova::ChestSystem::ChestOpener>().activeChestData)
         return chest->GetOpenTime() <= std::max(CustomTimer::GetCurrentTime(), CustomTimer::GetDeviceTime());
     return InHome<Dadova::ChestSystem::ChestSystemManager>().IsChestAvailableInSlot();

@@ -14,7 +14,8 @@ void BottomButtonAnimation::OnCreate() {
 }
 
 void BottomButtonAnimation::StartButtonMoveAniamtion(int index) {
-    if (index == currentIndex) return;
+    if (index == currentIndex)
+        return;
     previousButtonIndex = std::exchange(currentIndex, index);
     StartTask(Swap(index));
 }

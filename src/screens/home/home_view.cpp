@@ -5,15 +5,15 @@
 #include "events/ad_pass/ad_pass_manager.h"
 #include "events/ad_pass/ad_pass_view.h"
 #include "events/fortune/fortune_room_view.h"
+#include "inventory/profile/player_profile_view.h"
+#include "online/set_up/play_with_friends_view.h"
+#include "online/set_up/public_match_views.h"
 #include "screens/common/open_view.h"
 #include "screens/home/offline_play_selection_view.h"
 #include "screens/popups/load_game_pop_up.h"
 #include "screens/popups/setting_popup.h"
 #include "screens/top_bar/top_bar.h"
 #include "services/analytics/analytics_handlers.h"
-#include "inventory/profile/player_profile_view.h"
-#include "online/set_up/play_with_friends_view.h"
-#include "online/set_up/public_match_views.h"
 
 namespace Zuvo::Dadova {
 

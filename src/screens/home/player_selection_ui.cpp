@@ -19,9 +19,11 @@ void PlayerSelectionUI::OnColorButtonClick(int colorIndex) {
 // A press anywhere else closes the picker. A press that is released in the same frame has already been
 // handled as a tap, which may have opened it.
 void PlayerSelectionUI::OnUpdate() {
-    if (!Input::WasPointerPressed() || _openedInFrame == Time::GetFrame()) return;
+    if (!Input::WasPointerPressed() || _openedInFrame == Time::GetFrame())
+        return;
     const Ref<Node> pressed = Input::GetSelected();
-    if (!pressed || !pressed->IsWithin(*colorSelection)) colorSelection->SetActive(false);
+    if (!pressed || !pressed->IsWithin(*colorSelection))
+        colorSelection->SetActive(false);
 }
 
 }  // namespace Zuvo::Dadova

@@ -30,8 +30,10 @@ void ScreenPager::OnCreate() {
     UpdateListItemsSize();
     UpdateListItemPositions();
     _currentCententPosition = _scroll_rect->GetOffset();
-    if (NextButton) NextButton->onClick.Subscribe(Bind(*this, &ScreenPager::NextScreen));
-    if (PrevButton) PrevButton->onClick.Subscribe(Bind(*this, &ScreenPager::PreviousScreen));
+    if (NextButton)
+        NextButton->onClick.Subscribe(Bind(*this, &ScreenPager::NextScreen));
+    if (PrevButton)
+        PrevButton->onClick.Subscribe(Bind(*this, &ScreenPager::PreviousScreen));
 }
 
 Node& ScreenPager::GetContent() const {
@@ -41,27 +43,36 @@ Node& ScreenPager::GetContent() const {
 void ScreenPager::OnLateUpdate() {
     UpdateListItemsSize();
     UpdateListItemPositions();
-    if (_lerp) Glide();
-    if (_fastSwipeTimer) ++_fastSwipeCounter;
+    if (_lerp)
+        Glide();
+    if (_fastSwipeTimer)
+        ++_fastSwipeCounter;
 }
 
 void ScreenPager::UpdateListItemsSize() {
     _itemSize = GetNode().GetSize()[GetAxis()] / static_cast<float>(ItemsVisibleAtOnce);
-    if (LinkScrolrectScrollSensitivity) _scroll_rect->sensitivity = _itemSize;
-    if (!AutoLayoutItems) return;
+    if (LinkScrolrectScrollSensitivity)
+        _scroll_rect->sensitivity = _itemSize;
+    if (!AutoLayoutItems)
+        return;
     Vec2 size{kFill, kFill};
     size[GetAxis()] = _itemSize;
-    for (const Ref<Node>& page : Screens) page->Size(size.x, size.y);
+    for (const Ref<Node>& page : Screens)
+        page->Size(size.x, size.y);
 }
 
 void ScreenPager::UpdateListItemPositions() {
     const Vec2 size = GetContent().GetSize();
-    if (std::exchange(_listContainerCachedSize, size) == size) return;
-    _itemsCount = static_cast<int>(std::ranges::count_if(Screens, [](const auto& page) { return page->IsActiveSelf(); }));
-    if (_itemsCount == 0) return;
+    if (std::exchange(_listContainerCachedSize, size) == size)
+        return;
+    _itemsCount = static_cast<int>(
+        std::ranges::count_if(Screens, [](const auto& page) { return page->IsActiveSelf(); }));
+    if (_itemsCount == 0)
+        return;
     _pages = std::max(_itemsCount - ItemsVisibleAtOnce + 1, 1);
     _pageAnchorPositions.clear();
-    for (int i = 0; i < _pages; ++i) _pageAnchorPositions.push_back(_itemSize * static_cast<float>(i));
+    for (int i = 0; i < _pages; ++i)
+        _pageAnchorPositions.push_back(_itemSize * static_cast<float>(i));
     UpdateScrollbar(LinkScrolbarSteps);
     _startingPage = std::min(_startingPage, _pages);
     ResetPage();
@@ -85,8 +96,10 @@ int ScreenPager::CurrentPage() const {
 void ScreenPager::PageChanged(int currentPage) {
     OnScreenChange(currentPage);
     _startingPage = currentPage;
-    if (NextButton) NextButton->SetInteractable(currentPage < _pages);
-    if (PrevButton) PrevButton->SetInteractable(currentPage > kFirstPage);
+    if (NextButton)
+        NextButton->SetInteractable(currentPage < _pages);
+    if (PrevButton)
+        PrevButton->SetInteractable(currentPage > kFirstPage);
 }
 
 void ScreenPager::OnScreenChange(int screenIndex) {
@@ -101,7 +114,8 @@ void ScreenPager::GlideTo(int page) {
 
 void ScreenPager::Glide() {
     UpdateScrollbar(false);
-    _scroll_rect->SetOffset(Lerp(_scroll_rect->GetOffset(), _lerpTarget, Clamp01(resetSpeed * Time::Delta())));
+    _scroll_rect->SetOffset(
+        Lerp(_scroll_rect->GetOffset(), _lerpTarget, Clamp01(resetSpeed * Time::Delta())));
     ReportDrag();
     if (std::abs(_scroll_rect->GetOffset() - _lerpTarget) < kArrivalDistance) {
         _scroll_rect->SetOffset(_lerpTarget);
@@ -122,14 +136,16 @@ void ScreenPager::LoadScreen(int page) const {
 
 // While a glide is leaving this page, a tap on its tab must turn back.
 void ScreenPager::SelectedScreen(int index) {
-    if (CurrentPage() == index && (!_lerp || _lerpTarget == _pageAnchorPositions.at(index - kFirstPage))) return;
+    if (CurrentPage() == index && (!_lerp || _lerpTarget == _pageAnchorPositions.at(index - kFirstPage)))
+        return;
     UpdateListItemPositions();
     ChangePage(index);
     LoadScreen(index);
 }
 
 void ScreenPager::ChangePage(int page) {
-    if (page < kFirstPage || page > _pages) return;
+    if (page < kFirstPage || page > _pages)
+        return;
     GlideTo(page);
     PageChanged(page);
 }
@@ -162,7 +178,8 @@ void ScreenPager::OnDrag(const PointerEvent&) {
 void ScreenPager::OnEndDrag(const PointerEvent& event) {
     const float travel = (_positionOnDragStart - event.position)[GetAxis()];
     _fastSwipeTimer = false;
-    fastSwipe = UseFastSwipe && _fastSwipeCounter <= _fastSwipeTarget && std::abs(travel) > static_cast<float>(FastSwipeThreshold);
+    fastSwipe = UseFastSwipe && _fastSwipeCounter <= _fastSwipeTarget &&
+                std::abs(travel) > static_cast<float>(FastSwipeThreshold);
     if (fastSwipe)
         travel > 0 ? NextScreenCommand() : PrevScreenCommand();
     else

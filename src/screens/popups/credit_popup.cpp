@@ -6,9 +6,11 @@
 namespace Zuvo::Dadova {
 
 void CreditPopup::OnUpdate() {
-    if (!canMove || Input::IsPointerDown()) return;
+    if (!canMove || Input::IsPointerDown())
+        return;
     Vec2 position = transformContent->GetPosition() + moveDirection * moveSpeed * Time::Delta();
-    if (position.y < -transformContent->GetSize().y) position.y = transformContent->GetParent()->GetSize().y;
+    if (position.y < -transformContent->GetSize().y)
+        position.y = transformContent->GetParent()->GetSize().y;
     transformContent->SetPosition(position);
 }
 

@@ -3,12 +3,12 @@
 #include "core/shell/scene_handler.h"
 #include "engine/ui/text.h"
 #include "inventory/chests/chest_system_manager.h"
+#include "inventory/chests/game_play_slot_purchase_popup.h"
 #include "match/results/game_over_handler.h"
 #include "match/seats/i_player_manager.h"
 #include "match/turns/game_manager.h"
 #include "screens/common/open_view.h"
 #include "screens/match/movement_fx.h"
-#include "inventory/chests/game_play_slot_purchase_popup.h"
 
 namespace Zuvo::Dadova {
 namespace {

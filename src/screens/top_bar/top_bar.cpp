@@ -24,7 +24,8 @@ void TopBar::SetTopBar(bool isXpVisible, bool isCoinVisible, bool isGemVisible, 
             StartTask(WaitAndHide());
             return;
         }
-        if (std::ranges::any_of(_baseUIHolders, [](const auto& holder) { return !holder->GetNode().IsActiveSelf(); }))
+        if (std::ranges::any_of(_baseUIHolders,
+                                [](const auto& holder) { return !holder->GetNode().IsActiveSelf(); }))
             animator->Play(inAnimationID);
     }
     ShowHolders(isXpVisible, isCoinVisible, isGemVisible);

@@ -10,9 +10,9 @@
 #include "core/wallet/data_manager.h"
 #include "engine/ui/text.h"
 #include "inventory/xp/xp_handler.h"
+#include "inventory/xp/xp_reward_popup.h"
 #include "screens/top_bar/count_animation.h"
 #include "screens/top_bar/ui_reward_updater.h"
-#include "inventory/xp/xp_reward_popup.h"
 
 namespace Zuvo::Dadova {
 namespace {
@@ -23,13 +23,15 @@ constexpr float kCountSpeed = 2;
 
 void BaseUIHolder::OnEnable() {
     DataManager::RegisterOnRewardItemChange(_currency, Bind(*this, &BaseUIHolder::OnWalletChange));
-    InHome<UIRewardUpdater>().RegisterOnRewardChangeAction(_currency, Bind(*this, &BaseUIHolder::OnChangeValue));
+    InHome<UIRewardUpdater>().RegisterOnRewardChangeAction(_currency,
+                                                           Bind(*this, &BaseUIHolder::OnChangeValue));
     Init();
 }
 
 void BaseUIHolder::OnDisable() {
     DataManager::DeregisterOnRewardItemChange(_currency, Bind(*this, &BaseUIHolder::OnWalletChange));
-    InHome<UIRewardUpdater>().DeregisterOnRewardChangeAction(_currency, Bind(*this, &BaseUIHolder::OnChangeValue));
+    InHome<UIRewardUpdater>().DeregisterOnRewardChangeAction(_currency,
+                                                             Bind(*this, &BaseUIHolder::OnChangeValue));
 }
 
 void BaseUIHolder::Init() {
@@ -45,7 +47,8 @@ void BaseUIHolder::OnChangeValue(int newValue) {
     const std::string& label = _quantityText->GetCaption().text;
     int shown = 0;
     const char* end = label.data() + label.size();
-    if (std::from_chars(label.data(), end, shown).ptr != end) shown = _rewoundTo;
+    if (std::from_chars(label.data(), end, shown).ptr != end)
+        shown = _rewoundTo;
     InHome<CountAnimation>().PlayCounterAnimation(*_quantityText, shown, newValue, kCountSpeed);
 }
 
@@ -66,7 +69,8 @@ StarUIHolder::StarUIHolder() : BaseUIHolder(kXp) {}
 
 void StarUIHolder::SetXpValue() {
     const XPSystem::XPData* row = InHome<XPSystem::XPHandler>().GetCurrentXpData();
-    if (!row) return;
+    if (!row)
+        return;
     const int xp = Wallet().GetRewardValue(kXp);
     _levelText->SetNumber(row->xpLevel);
     _progressText->SetText(fmt::format("{0}/{1}", xp, row->requiredXp));

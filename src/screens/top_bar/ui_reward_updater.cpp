@@ -8,7 +8,8 @@ void UIRewardUpdater::RegisterOnRewardChangeAction(const std::string& rewardId, 
     uiUpdateAction[rewardId].push_back(std::move(action));
 }
 
-void UIRewardUpdater::DeregisterOnRewardChangeAction(const std::string& rewardId, const Listener<int>& action) {
+void UIRewardUpdater::DeregisterOnRewardChangeAction(const std::string& rewardId,
+                                                     const Listener<int>& action) {
     auto& listeners = uiUpdateAction[rewardId];
     if (const auto first = std::find(listeners.begin(), listeners.end(), action); first != listeners.end())
         listeners.erase(first);

@@ -8,7 +8,8 @@
 namespace Zuvo::Dadova {
 
 void BaseTutorialStep::EndStep() {
-    if (const Action completed = std::exchange(onStepCompleteAction, nullptr)) completed();
+    if (const Action completed = std::exchange(onStepCompleteAction, nullptr))
+        completed();
 }
 
 Task BaseTutorialStep::WaitAndStartStep(Action) {
@@ -28,7 +29,8 @@ void BaseTutorial::StartTutorial() {
 }
 
 void BaseTutorial::OnStepEnd() {
-    InLoading<Analytics::GamePlayAnalyticsHandler>().TutorialInfo(tutorialName, GetCurrentTutorialStepIndex());
+    InLoading<Analytics::GamePlayAnalyticsHandler>().TutorialInfo(tutorialName,
+                                                                  GetCurrentTutorialStepIndex());
 }
 
 void BaseTutorial::EndTutorial() {
@@ -37,7 +39,8 @@ void BaseTutorial::EndTutorial() {
 
 void BaseTutorial::RunCurrentStep() {
     const int index = GetCurrentTutorialStepIndex();
-    if (index >= std::ssize(tutorialSteps)) return EndTutorial();
+    if (index >= std::ssize(tutorialSteps))
+        return EndTutorial();
     tutorialSteps[index]->StartStep(Bind(*this, &BaseTutorial::OnStepEnd));
 }
 

@@ -28,8 +28,10 @@ void GamePlayTutorial::OnLoadTutorialScene() {
 
 void GamePlayTutorial::MoveToLastCheckPoint() {
     int index = GetCurrentTutorialStepIndex();
-    if (index >= std::ssize(tutorialSteps)) return;
-    while (index > 0 && !tutorialSteps[index]->isCheckPoint) SetCurrentTutorialStepIndex(--index);
+    if (index >= std::ssize(tutorialSteps))
+        return;
+    while (index > 0 && !tutorialSteps[index]->isCheckPoint)
+        SetCurrentTutorialStepIndex(--index);
 }
 
 void GamePlayTutorial::OnStepEnd() {
@@ -53,7 +55,8 @@ void GamePlayTutorial::OnSkipTutorial() {
 
 void GamePlayTutorial::LeaveForHome(Action onArrival) {
     StopAllTasks();
-    for (const auto& step : tutorialSteps) step->StopAllTasks();
+    for (const auto& step : tutorialSteps)
+        step->StopAllTasks();
     InScene<GamePlayTutorialView>().HideView();
     InScene<MovementFX>().StopAllMovement();
     // Dice that were still rolling would save the match again.
@@ -62,7 +65,8 @@ void GamePlayTutorial::LeaveForHome(Action onArrival) {
     Wallet().gamePlayData.reset();
     InHome<SceneHandler>().LoadSceneAsync(Constants::HOME_SCENE, [onArrival] {
         InHome<TutorialManager>().OnEndAnyTutorial();
-        if (onArrival) onArrival();
+        if (onArrival)
+            onArrival();
     });
 }
 

@@ -30,7 +30,8 @@ void GamePlayTutorialStep::ResetScene() {
     auto& seats = InScene<PlayerManager>();
     // The seats of a cleared board have flown off it, and nothing refers to them any more.
     if (seats.GetPlayerList().empty()) {
-        for (const auto& seat : FindObjectsFromLibrary<BasePlayer>().ToVector()) Destroy(seat.Get());
+        for (const auto& seat : FindObjectsFromLibrary<BasePlayer>().ToVector())
+            Destroy(seat.Get());
     }
     const auto gamePlayData = Utility::DeserializeObject<GamePlayData>(gamePlayDataJson);
     Wallet().gamePlayData = gamePlayData;
@@ -40,7 +41,8 @@ void GamePlayTutorialStep::ResetScene() {
 }
 
 void GamePlayTutorialStep::EndStep() {
-    if (!std::exchange(_isOpen, false)) return;
+    if (!std::exchange(_isOpen, false))
+        return;
     InScene<GamePlayTutorialView>().CloseAllInfoView();
     if (clearBoardOnStepOver)
         StartTask(WaitAndClearBoard());
@@ -59,7 +61,8 @@ void GamePlayTutorialStep::ClearBoard() {
     // A move that is still under way must not report to seats that are gone.
     seats.Halt();
     EventManager::RaiseOnClearPawnTransform();
-    for (const auto& choices : FindObjectsFromLibrary<MovementChoicePanelHandler>()) choices->HidePanel();
+    for (const auto& choices : FindObjectsFromLibrary<MovementChoicePanelHandler>())
+        choices->HidePanel();
     seats.SetPawnOutAnimation();
     seats.GetPlayerList().clear();
 }

@@ -27,30 +27,37 @@ void GamePlayTutorialView::ShowView() {
 }
 
 void GamePlayTutorialView::ShowInfoView(const GamePlayTutorialData& data) {
-    if (data.tutorialInfoView) data.tutorialInfoView->ShowView();
+    if (data.tutorialInfoView)
+        data.tutorialInfoView->ShowView();
 }
 
 void GamePlayTutorialView::SetView(GamePlayTutorialData& data) {
     Log::Info("GamePlayTutoSetView");
     tutorialData = &data;
     ShowCatchers();
-    if (data.ToutorialStartPopup) Activate(*toutorialStartPopup, &data);
-    if (data.ToutorialCompletePopup) Activate(*toutorialCompletePopup, &data);
-    if (data.canShowDarkBG) SetBGDark();
-    if (data.onShown) data.onShown();
+    if (data.ToutorialStartPopup)
+        Activate(*toutorialStartPopup, &data);
+    if (data.ToutorialCompletePopup)
+        Activate(*toutorialCompletePopup, &data);
+    if (data.canShowDarkBG)
+        SetBGDark();
+    if (data.onShown)
+        data.onShown();
     StopTask(_autoEnd);
     if (data.waitTimeForAutoEndStep != GamePlayTutorialData::kNoAutoEnd)
         _autoEnd = StartTask(WaitAndEndStep(data.waitTimeForAutoEndStep));
 }
 
 void GamePlayTutorialView::ShowCatchers() {
-    if (tutorialData->rollDiceStep) Activate(*diceRoll, tutorialData).SetWorldPosition(diceTransform->GetWorldPosition());
+    if (tutorialData->rollDiceStep)
+        Activate(*diceRoll, tutorialData).SetWorldPosition(diceTransform->GetWorldPosition());
     if (tutorialData->movePawnStep) {
         Activate(*pawnTapped, tutorialData->OnMoveStepOver ? tutorialData : nullptr)
             .SetWorldPosition(tutorialData->cellTransform->GetWorldPosition())
             .SetScale(tutorialData->size);
     }
-    if (tutorialData->canHighLightHome) Activate(*homeHighLighter, tutorialData);
+    if (tutorialData->canHighLightHome)
+        Activate(*homeHighLighter, tutorialData);
 }
 
 Task GamePlayTutorialView::WaitAndEndStep(float seconds) {
@@ -60,13 +67,15 @@ Task GamePlayTutorialView::WaitAndEndStep(float seconds) {
 }
 
 void GamePlayTutorialView::PerformAction() const {
-    if (tutorialData && tutorialData->OnPerformAction) tutorialData->OnPerformAction();
+    if (tutorialData && tutorialData->OnPerformAction)
+        tutorialData->OnPerformAction();
 }
 
 void GamePlayTutorialView::ResetView() {
-    if (tutorialData && tutorialData->canHideDarkBG) SetBGTransparent();
-    for (const auto& catcher : {homeHighLighter, diceRoll, pawnTapped, movementChoise, firstPawnTappedWithoutHand,
-                                secondPawnTappedWithoutHand}) {
+    if (tutorialData && tutorialData->canHideDarkBG)
+        SetBGTransparent();
+    for (const auto& catcher : {homeHighLighter, diceRoll, pawnTapped, movementChoise,
+                                firstPawnTappedWithoutHand, secondPawnTappedWithoutHand}) {
         catcher->tutorialViewData = nullptr;
         catcher->GetNode().SetActive(false);
     }
@@ -74,21 +83,25 @@ void GamePlayTutorialView::ResetView() {
 }
 
 void GamePlayTutorialView::CloseAllInfoView() {
-    for (const Ref<BaseView>& view : tutorialViewList) view->HideView();
+    for (const Ref<BaseView>& view : tutorialViewList)
+        view->HideView();
 }
 
 void GamePlayTutorialView::HideActiveView() {
-    if (tutorialData && tutorialData->tutorialInfoView) tutorialData->tutorialInfoView->HideView();
+    if (tutorialData && tutorialData->tutorialInfoView)
+        tutorialData->tutorialInfoView->HideView();
 }
 
 void GamePlayTutorialView::SetBGDark() {
-    if (blackBgGO->GetColor().a >= 0.5f || !GetNode().IsActiveInHierarchy()) return;
+    if (blackBgGO->GetColor().a >= 0.5f || !GetNode().IsActiveInHierarchy())
+        return;
     StopTask(_fade);
     _fade = StartTask(FadeBackground(true));
 }
 
 void GamePlayTutorialView::SetBGTransparent() {
-    if (blackBgGO->GetColor().a <= 0 || !GetNode().IsActiveInHierarchy()) return;
+    if (blackBgGO->GetColor().a <= 0 || !GetNode().IsActiveInHierarchy())
+        return;
     StopTask(_fade);
     _fade = StartTask(FadeBackground(false));
 }

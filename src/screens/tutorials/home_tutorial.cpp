@@ -17,7 +17,8 @@ bool IsReady(const Ref<Button>& control) {
 }  // namespace
 
 void HomeTutorialStep::StartStep(Action action) {
-    if (prepare) prepare();
+    if (prepare)
+        prepare();
     homeTutorialData.OnPerformAction = Bind(*this, &HomeTutorialStep::EndStep);
     StartTask(WaitAndStartStep(std::move(action)));
 }
@@ -27,9 +28,11 @@ Task HomeTutorialStep::WaitAndStartStep(Action action) {
     co_await RealSeconds(waitForStartStep);
     for (const double end = Time::Now() + kPatience; view && !IsReady(findControl()) && Time::Now() < end;)
         co_await NextFrame();
-    if (!view) co_return;
+    if (!view)
+        co_return;
     const Ref<Button> control = findControl();
-    if (!IsReady(control)) co_return view->OnBack();
+    if (!IsReady(control))
+        co_return view->OnBack();
 
     onStepCompleteAction = std::move(action);
     homeTutorialData.highLightTransform = control->GetNode();
@@ -49,7 +52,8 @@ using namespace Zuvo::Dadova;
 
 void HomeTutorial::StartTutorial() {
     BaseTutorial::StartTutorial();
-    if (GetCurrentTutorialStepIndex() != 0) return EndTutorial();
+    if (GetCurrentTutorialStepIndex() != 0)
+        return EndTutorial();
     RunCurrentStep();
     // Up from the start and between the steps, so that no stray tap leads away from the next control.
     auto& view = InScene<HomeTutorialView>();
@@ -66,7 +70,8 @@ void HomeTutorial::OnStepEnd() {
 
 void HomeTutorial::EndTutorial() {
     BaseTutorial::EndTutorial();
-    for (const auto& step : tutorialSteps) step->StopAllTasks();
+    for (const auto& step : tutorialSteps)
+        step->StopAllTasks();
     auto& view = InScene<HomeTutorialView>();
     view.onDismissed = nullptr;
     view.HideView();

@@ -14,26 +14,32 @@ void HomeTutorialView::ShowView(const HomeTutorialViewData& data) {
 }
 
 void HomeTutorialView::ResetView() {
-    for (const Ref<Node>& node : {blackBgGO, touchBlockerTransparent, chestHighLightGo, chestOpenButtonHighLightGo,
-                                  chestSlotHighLightGo, twoAndFourButtonHighLightGO, playButtonHighLightGo,
-                                  chestOpenHighLightGo})
+    for (const Ref<Node>& node :
+         {blackBgGO, touchBlockerTransparent, chestHighLightGo, chestOpenButtonHighLightGo,
+          chestSlotHighLightGo, twoAndFourButtonHighLightGO, playButtonHighLightGo, chestOpenHighLightGo})
         node->SetActive(false);
     _highlight = nullptr;
-    if (const Ref<Node> lifted = std::exchange(_lifted, nullptr)) lifted->SetSortingOrder(lifted->GetSortingOrder() - controlLift);
+    if (const Ref<Node> lifted = std::exchange(_lifted, nullptr))
+        lifted->SetSortingOrder(lifted->GetSortingOrder() - controlLift);
 }
 
 void HomeTutorialView::SetView() {
     blackBgGO->SetActive(tutorialData.canShowBlackBG);
     touchBlockerTransparent->SetActive(tutorialData.canUseTouchBlockerTransparent);
-    if (tutorialData.canHighLightPlayButton) Highlight(*playButtonHighLightGo);
-    if (tutorialData.canHighLightTwoAndFourButton) Highlight(*twoAndFourButtonHighLightGO);
-    if (tutorialData.canHighLightChestSlot) Highlight(*chestSlotHighLightGo);
-    if (tutorialData.canHighLightChest) Highlight(*chestHighLightGo);
+    if (tutorialData.canHighLightPlayButton)
+        Highlight(*playButtonHighLightGo);
+    if (tutorialData.canHighLightTwoAndFourButton)
+        Highlight(*twoAndFourButtonHighLightGO);
+    if (tutorialData.canHighLightChestSlot)
+        Highlight(*chestSlotHighLightGo);
+    if (tutorialData.canHighLightChest)
+        Highlight(*chestHighLightGo);
     if (tutorialData.canHighLightChestOpenButton) {
         chestOpenPriceText->SetText("0");
         Highlight(*chestOpenButtonHighLightGo);
     }
-    if (tutorialData.canHighLighOpenChest) Highlight(*chestOpenHighLightGo);
+    if (tutorialData.canHighLighOpenChest)
+        Highlight(*chestOpenHighLightGo);
 }
 
 void HomeTutorialView::Highlight(Node& highlight) {
@@ -53,20 +59,24 @@ void HomeTutorialView::FollowControl() {
 }
 
 void HomeTutorialView::OnLateUpdate() {
-    if (!_highlight) return;
+    if (!_highlight)
+        return;
     _lifted && _lifted->IsActiveInHierarchy() ? FollowControl() : OnBack();
 }
 
 void HomeTutorialView::OnBtnClick() {
     Log::Info("OnBtnClick");
     const HomeTutorialViewData step = tutorialData;
-    if (step.onClickEvent) step.onClickEvent();
-    if (step.OnPerformAction) step.OnPerformAction();
+    if (step.onClickEvent)
+        step.onClickEvent();
+    if (step.OnPerformAction)
+        step.OnPerformAction();
 }
 
 void HomeTutorialView::OnBack() {
     BaseView::OnBack();
-    if (const Action dismissed = std::exchange(onDismissed, nullptr)) dismissed();
+    if (const Action dismissed = std::exchange(onDismissed, nullptr))
+        dismissed();
 }
 
 void TutorialContinuePopup::OnNoButtonClick() {

@@ -1,5 +1,6 @@
 #include "screens/tutorials/touch_input_in_tutorial.h"
 
+#include <algorithm>
 #include "engine/input/collider.h"
 #include "engine/input/input.h"
 #include "match/dice/dice.h"
@@ -7,7 +8,6 @@
 #include "match/pawns/pawn.h"
 #include "match/pawns/pawn_movement_handler.h"
 #include "screens/match/collider_ring.h"
-#include <algorithm>
 
 using namespace Zuvo;
 using namespace Zuvo::Dadova;
@@ -18,9 +18,12 @@ void TouchInputInTutorial::OnCreate() {
 
 void TouchInputInTutorial::OnMouseUp() {
     const auto hits = RaycastAll(Input::GetPointerPosition(), layerMask);
-    if (std::ranges::none_of(hits, [this](const auto& hit) { return Forward(hit->GetNode()); })) return;
-    if (tutorialViewData && tutorialViewData->OnPerformAction) tutorialViewData->OnPerformAction();
-    if (resetView) resetView();
+    if (std::ranges::none_of(hits, [this](const auto& hit) { return Forward(hit->GetNode()); }))
+        return;
+    if (tutorialViewData && tutorialViewData->OnPerformAction)
+        tutorialViewData->OnPerformAction();
+    if (resetView)
+        resetView();
 }
 
 bool TouchInputInTutorial::Forward(const Node& hit) const {
@@ -29,7 +32,8 @@ bool TouchInputInTutorial::Forward(const Node& hit) const {
         dice->Roll(tutorialViewData->rolls);
     } else if (const auto pawn = hit.Get<Pawn>()) {
         // The script must not run ahead of a pawn that is still on its way.
-        if (!pawn->GetPawnMovementHandler().CanMove) return false;
+        if (!pawn->GetPawnMovementHandler().CanMove)
+            return false;
         Log::Info("Ray pawn move");
         pawn->OnMouseUp();
     } else if (const auto ring = hit.Get<ColliderRing>()) {

@@ -23,9 +23,11 @@ void TutorialManager::SetRunningTutorialIndex(int index) {
 }
 
 void TutorialManager::CheckForTutorial() {
-    if (!_isTutorialActive || Scenes::GetActiveName() != Constants::HOME_SCENE) return;
+    if (!_isTutorialActive || Scenes::GetActiveName() != Constants::HOME_SCENE)
+        return;
     // An interrupted online match may be on its way in.
-    if (InHome<SceneHandler>().IsInTransition()) return;
+    if (InHome<SceneHandler>().IsInTransition())
+        return;
     const int index = GetRunningTutorialIndex();
     index == kFirstMatchDue ? StartGamePlayTutorial(true) : StartTutorial(index);
 }
@@ -33,7 +35,8 @@ void TutorialManager::CheckForTutorial() {
 void TutorialManager::StartTutorial(int tutorialIndex) {
     Log::Info("StartTutorial" + std::to_string(tutorialIndex));
     const bool exists = tutorialIndex >= 0 && tutorialIndex < std::ssize(tutorials);
-    if (!_isTutorialActive || !exists || GetRunningTutorialIndex() == kTutorialsOff) return;
+    if (!_isTutorialActive || !exists || GetRunningTutorialIndex() == kTutorialsOff)
+        return;
     SetRunningTutorialIndex(tutorialIndex);
     tutorials[tutorialIndex]->StartTutorial();
 }

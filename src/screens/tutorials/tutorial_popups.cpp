@@ -9,21 +9,25 @@
 namespace Zuvo::Dadova {
 
 void TutorialPopup::OnButtonClick() {
-    if (tutorialViewData && tutorialViewData->OnPerformAction) tutorialViewData->OnPerformAction();
+    if (tutorialViewData && tutorialViewData->OnPerformAction)
+        tutorialViewData->OnPerformAction();
     HideView();
 }
 
 void TutorialToastMassageView::ShowView(int textIndex) {
-    for (int i = 0; i < std::ssize(textList); ++i) textList[i]->SetActive(i == textIndex);
+    for (int i = 0; i < std::ssize(textList); ++i)
+        textList[i]->SetActive(i == textIndex);
     GetNode().SetActive(true);
     StopAllTasks();
     StartTask(Fade());
 }
 
 Task TutorialToastMassageView::Fade() {
-    for (Tween tween(inAnimationTime); tween.Next(); co_await NextFrame()) Pose(tween.GetProgress());
+    for (Tween tween(inAnimationTime); tween.Next(); co_await NextFrame())
+        Pose(tween.GetProgress());
     co_await Seconds(waitAfterInAnimation);
-    for (Tween tween(outAnimationTime); tween.Next(); co_await NextFrame()) Pose(1 - tween.GetProgress());
+    for (Tween tween(outAnimationTime); tween.Next(); co_await NextFrame())
+        Pose(1 - tween.GetProgress());
     GetNode().SetActive(false);
 }
 
