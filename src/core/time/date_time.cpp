@@ -1,5 +1,7 @@
 #include "core/time/date_time.h"
 
+// GCC 12 sees an uninitialised seconds field inside the date library's parser, where it is always set first.
+#pragma GCC diagnostic ignored "-Wmaybe-uninitialized"
 #include <date/date.h>
 #include <fmt/core.h>
 
