@@ -25,9 +25,13 @@ install_packages() {
     }
 }
 
-# One job a core, but no more than there are gigabytes of memory.
+# One job a core, but no more than there are gigabytes of memory. DADOVA_JOBS=N sets the number.
 count_jobs() {
     local cores gigabytes
+    if [[ -n ${DADOVA_JOBS:-} ]]; then
+        echo "$DADOVA_JOBS"
+        return
+    fi
     cores=$(nproc)
     gigabytes=$(awk '/MemTotal/ {print int($2 / 1048576 + 0.5)}' /proc/meminfo)
     echo $((gigabytes > 0 && gigabytes < cores ? gigabytes : cores))
