@@ -1,5 +1,6 @@
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
 #include <fstream>
 
 #include "bare_fan_out.h"
@@ -50,22 +51,31 @@ double MeasureBareFanOut(int rooms, int seconds) {
     return meter.cpuMicros / delivered;
 }
 
+// The machine is shared, so the two take turns, and each is judged by its quietest round: what the other
+// programs cost it only ever adds.
 void ServerAgainstBareFanOut(benchmark::State& state) {
     constexpr int kSeconds = 10;
+    constexpr int kRounds = 3;
     const int rooms = state.range(0);
     for (auto _ : state) {
-        const double bare = MeasureBareFanOut(rooms, kSeconds);
-        ServerProcess server(DADOVA_SERVER);
-        const double emptyKiB = GetResidentKiB(server);
-        Meter meter;
-        const load::Report report = load::Run(meter.Plan(server, server.url, rooms, kSeconds));
+        double bare = 1e9, served = 1e9, kiB = 0, p99Ms = 0, lost = 0;
+        for (int round = 0; round < kRounds; ++round) {
+            bare = std::min(bare, MeasureBareFanOut(rooms, kSeconds));
+            ServerProcess server(DADOVA_SERVER);
+            const double emptyKiB = GetResidentKiB(server);
+            Meter meter;
+            const load::Report report = load::Run(meter.Plan(server, server.url, rooms, kSeconds));
+            served = std::min(served, meter.cpuMicros / report.delivered);
+            kiB = std::max(kiB, (meter.residentKiB - emptyKiB) / (rooms * load::kClientsPerRoom));
+            p99Ms = std::max(p99Ms, report.p99Ms);
+            lost += report.lost;
+        }
         state.counters["bare_us"] = bare;
-        state.counters["server_us"] = meter.cpuMicros / report.delivered;
-        state.counters["ratio"] = meter.cpuMicros / report.delivered / bare;
-        state.counters["KiB_per_connection"] =
-            (meter.residentKiB - emptyKiB) / (rooms * load::kClientsPerRoom);
-        state.counters["p99_ms"] = report.p99Ms;
-        state.counters["lost"] = report.lost;
+        state.counters["server_us"] = served;
+        state.counters["ratio"] = served / bare;
+        state.counters["KiB_per_connection"] = kiB;
+        state.counters["p99_ms"] = p99Ms;
+        state.counters["lost"] = lost;
     }
 }
 BENCHMARK(ServerAgainstBareFanOut)->Arg(500)->Iterations(1)->Unit(benchmark::kSecond);
