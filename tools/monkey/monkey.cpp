@@ -64,6 +64,7 @@ void Monkey::Act() {
         Note("net on");
         _game.SetNetwork(true);
     }
+    ++_actionsByScene[_game.GetScene()];
     // A match lasts some hundred taps, and would never end if it were disturbed as often as Home is.
     const bool calm = _game.GetScene() != Constants::HOME_SCENE && Draw(4) > 0;
     const int kind = calm ? 999 : Draw(1000);
