@@ -48,6 +48,8 @@ void Monkey::MakeRich() {
     _game.Set("CanShow", 1);
     _game.Set("CanShowLanguageSelectionView", 1);
     _game.Set("RunningTutorialIndexKey", -1);
+    // Stored as the language view stores it, so that it outlives the kill below.
+    _game.Set("Language", _options.language);
     Settle(5);
     Localization::SetLanguage(_options.language);
     Wallet().AddRewardValue(kCoin, 2'000'000);
