@@ -62,6 +62,7 @@ public:
 
 TEST_F(AfterMatchTest, AWinBringsAChestAndALevel) {
     SeedWallet("walletCurrencies", {{kXp, 60}});
+    SeedEveryFace();
     GoHome();
     StartPublicMatch();
     Win();
@@ -72,9 +73,9 @@ TEST_F(AfterMatchTest, AWinBringsAChestAndALevel) {
     game.Back();
     Tap("Slots/Slot0");
     game.Skip(8 * 3600);
-    const int coins = Count(kCoin);
+    const int coins = Count(kCoin), gems = Count(kGem);
     Tap("Ready/Open");
-    EXPECT_EQ(std::stoi(TapThroughReveal().at(1)), Count(kCoin) - coins);
+    ExpectDuplicatesTurnedAndPaid(RevealCardByCard(), coins, gems);
 
     OpenPage("Home");
     EXPECT_EQ(TextOf("Header/Profile/Title"), "Apprentice");
@@ -101,9 +102,11 @@ TEST_F(AfterMatchTest, FullSlotsBringTheOfferOfAnExtraOne) {
     WaitFor("Slot3/Time");
 }
 
-TEST_F(AfterMatchTest, WhatIsChosenInTheCollectionShowsInTheMatch) {
+using ChosenItemsTest = BothVisits<AfterMatchTest>;
+
+TEST_P(ChosenItemsTest, WhatIsChosenInTheCollectionShowsInTheMatch) {
     SeedEveryFace();
-    GoHome();
+    Arrive();
     for (const auto& [tab, card, first] :
          {std::tuple("Dice", "DiceRoyal", "Collect"), std::tuple("Tokens", "TokenKitty", "Collect"),
           std::tuple("Boards", "BoardForest", "Buy")}) {
@@ -154,6 +157,8 @@ TEST_F(AfterMatchTest, NoKeyOfARunningMatchStopsTheLaunchWhenItHoldsGarbage) {
     }
     RecordProperty("keys", static_cast<int>(sound.size()));
 }
+
+ON_BOTH_VISITS(ChosenItemsTest);
 
 }  // namespace
 
