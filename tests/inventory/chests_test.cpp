@@ -51,8 +51,6 @@ TEST_P(ChestTest, UnlocksAcrossARestartAndPaysWhatItsCardsShow) {
     EXPECT_GE(reveal.dealt.size(), 5u);
     ExpectDuplicatesTurnedAndPaid(reveal, 2500, 50);
     EXPECT_EQ(StoredText("ActiveChestData"), "null");
-    game.Wait(6);
-    EXPECT_THAT(TextsIn("TopBar"), IsSupersetOf({std::to_string(Count(kCoin)), std::to_string(Count(kGem))}));
 }
 
 TEST_P(ChestTest, GemsOpenTheOpenersChestOrOneInASlot) {

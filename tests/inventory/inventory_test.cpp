@@ -74,6 +74,7 @@ InventoryTest::Reveal InventoryTest::RevealCardByCard() {
 }
 
 void InventoryTest::ExpectDuplicatesTurnedAndPaid(const Reveal& reveal, int coinsBefore, int gemsBefore) {
+    constexpr double kFlyOuts = 6;
     using testing::ElementsAreArray;
     const auto pairs = [](const std::vector<std::string>& texts) {
         std::vector<std::string> cards;
@@ -99,6 +100,11 @@ void InventoryTest::ExpectDuplicatesTurnedAndPaid(const Reveal& reveal, int coin
         gained[reveal.turned[i]] += std::stoi(reveal.turned[i + 1]);
     EXPECT_EQ(gained["Coins"], Count(kCoin) - coinsBefore);
     EXPECT_EQ(gained["Gems"], Count(kGem) - gemsBefore);
+
+    // Once the currencies have flown there, the top bar shows the same.
+    game.Wait(kFlyOuts);
+    EXPECT_THAT(TextsIn("TopBar"),
+                testing::IsSupersetOf({std::to_string(Count(kCoin)), std::to_string(Count(kGem))}));
 }
 
 void InventoryTest::WatchAd() {

@@ -103,10 +103,9 @@ TEST_P(PaymentTest, IsWholeAtEveryFrameAndADoubleTapMakesItOnce) {
     EXPECT_NE(states[1].first, before.first);
     EXPECT_NE(states[1].second, before.second);
 
-    const auto goods = Committed(deal.goodsKey);
-    EXPECT_EQ(goods, states[1].second);
+    // Nor does the next launch give back the price or take back the goods.
     Restart();
-    EXPECT_EQ(Committed(deal.goodsKey), goods);
+    EXPECT_EQ(state(), states[1]);
 }
 
 INSTANTIATE_TEST_SUITE_P(, PaymentTest, Combine(ValuesIn(kDeals), Bool()), [](const auto& entry) {
