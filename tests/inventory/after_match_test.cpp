@@ -62,6 +62,7 @@ public:
 
 TEST_F(AfterMatchTest, AWinBringsAChestAndALevel) {
     SeedWallet("walletCurrencies", {{kXp, 60}});
+    SeedEveryFace();
     GoHome();
     StartPublicMatch();
     Win();
@@ -72,15 +73,62 @@ TEST_F(AfterMatchTest, AWinBringsAChestAndALevel) {
     game.Back();
     Tap("Slots/Slot0");
     game.Skip(8 * 3600);
-    const int coins = Count(kCoin);
+    const int coins = Count(kCoin), gems = Count(kGem);
     Tap("Ready/Open");
-    EXPECT_EQ(std::stoi(TapThroughReveal().at(1)), Count(kCoin) - coins);
+    ExpectDuplicatesTurnedAndPaid(RevealCardByCard(), coins, gems);
 
     OpenPage("Home");
     EXPECT_EQ(TextOf("Header/Profile/Title"), "Apprentice");
     Tap("Header/Profile");
     EXPECT_EQ(TextOf("WinRate/Words/Value"), "100%");
 }
+
+// A won chest needs no waiting when gems pay for it, or enough ads take its time away.
+class WonChestTest : public AfterMatchTest, public WithParamInterface<bool> {
+public:
+    static constexpr int kMostAds = 20;
+    static constexpr double kHalfHour = 30 * 60;
+    static bool ByAds() { return GetParam(); }
+};
+
+TEST_P(WonChestTest, OpensWithoutTheWait) {
+    SeedEveryFace();
+    GoHome();
+    StartPublicMatch();
+    Win();
+    GoBackHome();
+    WaitFor("Slot0/Time");
+    Tap("Slots/Slot0");
+    game.Wait(1.5);
+
+    int gems = Count(kGem);
+    Tap("Opener/Place");
+    if (ByAds()) {
+        // An ad is offered while it would not take off more than is left; the last half hour is waited.
+        WaitFor("WatchAd");
+        for (int ads = 0; ads < kMostAds && IsShown("WatchAd"); ++ads) {
+            Tap("WatchAd");
+            WatchAd();
+            WaitUntilGone("ChestInfo");
+            Tap("Opener/Place");
+            WaitFor("OpenNow");
+        }
+        game.Back();
+        game.Skip(kHalfHour);
+    } else {
+        gems -= std::stoi(TextOf("OpenNow/Price"));
+        Tap("OpenNow");
+    }
+    WaitFor("Opener/Ready");
+    EXPECT_EQ(Count(kGem), gems);
+
+    const int coins = Count(kCoin);
+    Tap("Ready/Open");
+    ExpectDuplicatesTurnedAndPaid(RevealCardByCard(), coins, gems);
+}
+
+INSTANTIATE_TEST_SUITE_P(, WonChestTest, Bool(),
+                         [](const auto& way) { return way.param ? "ByAds" : "ByGems"; });
 
 TEST_F(AfterMatchTest, FullSlotsBringTheOfferOfAnExtraOne) {
     SeedSlots({Common, Common, Common});
@@ -101,9 +149,11 @@ TEST_F(AfterMatchTest, FullSlotsBringTheOfferOfAnExtraOne) {
     WaitFor("Slot3/Time");
 }
 
-TEST_F(AfterMatchTest, WhatIsChosenInTheCollectionShowsInTheMatch) {
+using ChosenItemsTest = BothVisits<AfterMatchTest>;
+
+TEST_P(ChosenItemsTest, WhatIsChosenInTheCollectionShowsInTheMatch) {
     SeedEveryFace();
-    GoHome();
+    Arrive();
     for (const auto& [tab, card, first] :
          {std::tuple("Dice", "DiceRoyal", "Collect"), std::tuple("Tokens", "TokenKitty", "Collect"),
           std::tuple("Boards", "BoardForest", "Buy")}) {
@@ -154,6 +204,8 @@ TEST_F(AfterMatchTest, NoKeyOfARunningMatchStopsTheLaunchWhenItHoldsGarbage) {
     }
     RecordProperty("keys", static_cast<int>(sound.size()));
 }
+
+ON_BOTH_VISITS(ChosenItemsTest);
 
 }  // namespace
 

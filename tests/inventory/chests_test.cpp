@@ -47,16 +47,10 @@ TEST_P(ChestTest, UnlocksAcrossARestartAndPaysWhatItsCardsShow) {
     OpenPage("Chest");
     Tap("Opener/Place");
     game.Back();
-    // Names and amounts in turn; every face was a duplicate, so nothing but currency is left.
-    const std::vector<std::string> cards = TapThroughReveal();
-    Counts shown;
-    for (std::size_t i = 0; i < cards.size(); i += 2)
-        shown[cards[i]] += std::stoi(cards.at(i + 1));
-    EXPECT_GE(cards.size(), 2u * 5);
-    EXPECT_THAT(shown, ElementsAre(Pair("Coins", Count(kCoin) - 2500), Pair("Gems", Count(kGem) - 50)));
+    const Reveal reveal = RevealCardByCard();
+    EXPECT_GE(reveal.dealt.size(), 5u);
+    ExpectDuplicatesTurnedAndPaid(reveal, 2500, 50);
     EXPECT_EQ(StoredText("ActiveChestData"), "null");
-    game.Wait(6);
-    EXPECT_THAT(TextsIn("TopBar"), IsSupersetOf({std::to_string(Count(kCoin)), std::to_string(Count(kGem))}));
 }
 
 TEST_P(ChestTest, GemsOpenTheOpenersChestOrOneInASlot) {

@@ -38,8 +38,11 @@ const Deal kDeals[] = {
     {"SlotChest", {"Tabs/Chest", "Slots/Slot0"}, "OpenNow", "SlotData", "walletCurrencies"},
 };
 
-class PaymentTest : public InventoryTest, public WithParamInterface<Deal> {
+// Each deal on the first visit to Home and on the visit after a match.
+class PaymentTest : public InventoryTest, public WithParamInterface<std::tuple<Deal, bool>> {
 public:
+    static const Deal& GetDeal() { return std::get<0>(GetParam()); }
+
     // What a launch after a kill would find.
     std::optional<platform::PreferenceValue> Committed(const char* key) {
         const platform::PreferenceValues values = game.GetDevice().storage.Load();
@@ -47,26 +50,31 @@ public:
     }
 
     Vec2 GoToTheTap() {
-        const std::string name = GetParam().name;
+        const std::string name = GetDeal().name;
         SeedEveryFace();
         SeedSlots({ChestType::Common});
         // Enough to pay twice.
-        SeedWallet("walletCurrencies", {{kCoin, 9000}, {kGem, 500}, {kXp, name == "Level" ? 900 : 0}});
+        SeedWallet("walletCurrencies", {{kCoin, 9000}, {kGem, 500}});
         const std::string day = name == "ChestClaim" ? "02/01" : "03/02";
         game.Set("ActiveChestData",
                  R"({"activeChestType":2,"chestOpenTime":")" + day + R"(/2027 00:00:00"})");
         GoHome();
-        for (const char* step : GetParam().way) {
+        if (std::get<1>(GetParam()))
+            PlayAndQuitAMatch();
+        // Only now, since the level popup would have stood in the way of the match.
+        if (name == "Level")
+            Wallet().SetRewardValue(kXp, 900);
+        for (const char* step : GetDeal().way) {
             Tap(step);
             game.Wait(0.8);
         }
-        WaitUntil([&] { return IsTappable(GetParam().tap); }, GetParam().tap);
-        return game.FindAll(GetParam().tap).at(0).rect.GetCenter();
+        WaitUntil([&] { return IsTappable(GetDeal().tap); }, GetDeal().tap);
+        return game.FindAll(GetDeal().tap).at(0).rect.GetCenter();
     }
 };
 
 TEST_P(PaymentTest, IsWholeAtEveryFrameAndADoubleTapMakesItOnce) {
-    const Deal& deal = GetParam();
+    const Deal& deal = GetDeal();
     const Vec2 point = GoToTheTap();
     const auto state = [&] { return std::pair(Committed(deal.priceKey), Committed(deal.goodsKey)); };
     const auto before = state();
@@ -90,17 +98,20 @@ TEST_P(PaymentTest, IsWholeAtEveryFrameAndADoubleTapMakesItOnce) {
     game.WaitUntil(watch, 3);
 
     EXPECT_EQ(walletWrites, 1);
-    ASSERT_GE(states.size(), 2u);
+    // One step from the price to the goods, with no moment between or after.
+    ASSERT_EQ(states.size(), 2u);
     EXPECT_NE(states[1].first, before.first);
     EXPECT_NE(states[1].second, before.second);
 
-    const auto goods = Committed(deal.goodsKey);
-    EXPECT_EQ(goods, states[1].second);
+    // Nor does the next launch give back the price or take back the goods.
     Restart();
-    EXPECT_EQ(Committed(deal.goodsKey), goods);
+    EXPECT_EQ(state(), states[1]);
 }
 
-INSTANTIATE_TEST_SUITE_P(, PaymentTest, ValuesIn(kDeals), [](const auto& entry) { return entry.param.name; });
+INSTANTIATE_TEST_SUITE_P(, PaymentTest, Combine(ValuesIn(kDeals), Bool()), [](const auto& entry) {
+    return std::string(std::get<0>(entry.param).name) +
+           (std::get<1>(entry.param) ? "AfterAMatch" : "FirstVisit");
+});
 
 }  // namespace
 

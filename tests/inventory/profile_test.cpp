@@ -28,9 +28,9 @@ public:
     }
 };
 
-TEST_F(ProfileTest, LevelsAreClaimedOneAtATime) {
-    SeedWallet("walletCurrencies", {{kXp, 260}});
-    GoHome();
+TEST_P(ProfileTest, LevelsAreClaimedOneAtATime) {
+    Arrive();
+    Wallet().SetRewardValue(kXp, 260);
     Tap("LevelPopup/Stage/Panel/Claim");
     EXPECT_EQ(Count(kCoin), 3000);
     EXPECT_EQ(StoredInt("xpData"), 1);
