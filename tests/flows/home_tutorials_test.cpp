@@ -116,35 +116,49 @@ TEST_F(HomeTutorialsTest, TheBackKeyEndsATutorialAndChestsCostGemsAgain) {
     EXPECT_FALSE(IsShown("HomeTutorial")) << "a tutorial left part-way is not shown again";
 }
 
-// A stray tap reaches nothing but the highlight, and a back key leaves Home as it was, without the tutorial.
+// Taps that miss the highlight reach nothing, a back key ends the tutorial and leaves Home as it was, and
+// each highlight stands on the screen that its step belongs to.
 TEST_F(HomeTutorialsTest, StrayTapsAndBackKeysNeverLeaveTheOverlayWithoutItsControl) {
     std::mt19937 random(11);
     const auto draw = [&](int from, int to) { return std::uniform_int_distribution(from, to)(random); };
-    for (int round = 0; round < 4; ++round) {
+    const std::pair<const char*, const char*> screens[] = {{"HomeTutorial/Begin", "TwoFourPlayerView"},
+                                                           {"HomeTutorial/OpenNow", "ChestInfo"}};
+    for (int round = 0; round < 8; ++round) {
         SCOPED_TRACE(round);
+        const bool isFirstChest = round % 2;
         game.Kill();
-        for (const char* key : {"TutorialStepIndexKeyFirstChest", "SlotData", "ActiveChestData"})
+        for (const char* key : {"TutorialStepIndexKeyFirstPublicMatch", "TutorialStepIndexKeyFirstChest",
+                                "SlotData", "ActiveChestData", "RunningTutorialIndexKey"})
             game.Set(key, std::nullopt);
         game.Start();
-        GoHomeAfterTheFirstPublicMatch();
-        AnnounceANewChest();
+        if (isFirstChest) {
+            GoHomeAfterTheFirstPublicMatch();
+            AnnounceANewChest();
+        } else {
+            game.Set("RunningTutorialIndexKey", TutorialManager::kFirstPublicMatch);
+            GoHome();
+        }
         WaitForAHighlight();
-        ASSERT_TRUE(IsRunning());
-        for (int taps = 0; taps < 60 && IsRunning(); ++taps) {
-            game.Wait(draw(0, 3) * 0.3);
-            if (draw(0, 7) == round)
+        for (int taps = 0; taps < 200 && IsRunning(); ++taps) {
+            const auto highlight = FindHighlight();
+            const Vec2 near = highlight ? highlight->rect.GetCenter() : Vec2{540, 1200};
+            const int reach = draw(0, 3) ? 200 : 700;
+            game.Wait(draw(0, 3) * 0.2);
+            if (draw(0, round < 4 ? 14 : 3) == 0)
                 game.Back();
             else
-                game.Tap(Vec2{static_cast<float>(draw(0, 1080)), static_cast<float>(draw(200, 2300))});
-            if (IsShown("HomeTutorial/Dark")) {
-                EXPECT_TRUE(IsRunning());
+                game.Tap(Vec2{near.x + draw(-reach, reach), std::max(150.f, near.y + draw(-reach, reach))});
+            for (const auto& [mark, screen] : screens) {
+                if (IsShown(mark)) {
+                    EXPECT_TRUE(IsShown(screen)) << mark;
+                }
             }
         }
         game.Wait(2);
         if (IsRunning()) {
             EXPECT_TRUE(FindHighlight().has_value()) << "a running tutorial points at its control";
         } else {
-            EXPECT_FALSE(IsShown("HomeTutorial/Dark"));
+            EXPECT_FALSE(IsShown("HomeTutorial"));
         }
     }
 }
