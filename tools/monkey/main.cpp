@@ -1,6 +1,7 @@
 #include <CLI/CLI.hpp>
 #include <filesystem>
 #include <iostream>
+#include <map>
 #include <nlohmann/json.hpp>
 
 #include "monkey/monkey.h"
@@ -30,6 +31,7 @@ int main(int argc, char** argv) {
         std::filesystem::create_directories(shotFolder);
     monkey::ScreenSurvey survey(shotFolder);
     int failed = 0;
+    std::map<std::string, int> actionsByScene;
     for (std::uint64_t seed = firstSeed; seed < firstSeed + seeds; ++seed) {
         options.driver.seed = seed;
         options.rich = install == "rich" || (install == "both" && seed % 2 == 0);
@@ -40,9 +42,14 @@ int main(int argc, char** argv) {
             std::cout << "seed " << seed << ": " << fault << std::endl;
             ++failed;
         }
+        for (const auto& [scene, actions] : player.GetActionsByScene())
+            actionsByScene[scene] += actions;
     }
     for (const std::string& finding : survey.GetFindings())
         std::cout << finding << '\n';
-    std::cout << nlohmann::ordered_json{{"seeds", seeds}, {"failed", failed}} << std::endl;
+    std::cout << nlohmann::ordered_json{{"seeds", seeds},
+                                        {"failed", failed},
+                                        {"actions_by_scene", actionsByScene}}
+              << std::endl;
     return failed == 0 ? 0 : 1;
 }

@@ -48,6 +48,8 @@ void Monkey::MakeRich() {
     _game.Set("CanShow", 1);
     _game.Set("CanShowLanguageSelectionView", 1);
     _game.Set("RunningTutorialIndexKey", -1);
+    // Stored as the language view stores it, so that it outlives the kill below.
+    _game.Set("Language", _options.language);
     Settle(5);
     Localization::SetLanguage(_options.language);
     Wallet().AddRewardValue(kCoin, 2'000'000);
@@ -64,6 +66,7 @@ void Monkey::Act() {
         Note("net on");
         _game.SetNetwork(true);
     }
+    ++_actionsByScene[_game.GetScene()];
     // A match lasts some hundred taps, and would never end if it were disturbed as often as Home is.
     const bool calm = _game.GetScene() != Constants::HOME_SCENE && Draw(4) > 0;
     const int kind = calm ? 999 : Draw(1000);

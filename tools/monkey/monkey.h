@@ -25,6 +25,8 @@ public:
     // What went wrong first, with the actions that led there; empty after a clean run.
     std::string Run();
     drive::Driver& GetGame() { return _game; }
+    // How many actions were taken in each scene, to show that a run got past Home.
+    const std::map<std::string, int>& GetActionsByScene() const { return _actionsByScene; }
 
     // Called after each action.
     std::function<void()> afterAction;
@@ -49,6 +51,7 @@ private:
     drive::Driver _game;
     std::mt19937_64 _random;
     std::map<std::string, int> _taps;
+    std::map<std::string, int> _actionsByScene;
     std::deque<std::string> _lastActions;
     int _offlineActionsLeft = 0;
 };
