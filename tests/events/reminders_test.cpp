@@ -2,6 +2,8 @@
 
 #include "events/events_test.h"
 #include "inventory/chests/chest_system_manager.h"
+#include "platform/desktop/desktop_notifier.h"
+#include "support/notification_daemon.h"
 
 namespace {
 
@@ -66,6 +68,21 @@ TEST_P(RemindersTest, AWaitingChestIsAnnouncedWhileMinimisedUnlessTheSwitchIsOff
     game.Resume();
     Tap("Notifications");
     EXPECT_EQ(Dailies().size(), 2u);
+}
+
+TEST_P(RemindersTest, AReminderThatFallsDueReachesTheDesktopsDaemon) {
+    NotificationDaemon daemon;
+    ASSERT_TRUE(daemon.IsReady());
+    platform::DesktopNotifier desktop;
+    game.GetDevice().system.alsoShownOn = &desktop;
+    Arrive();
+    Find<ChestSystemManager>().AddChestToEmptySlot(ChestType::Common);
+    game.Pause();
+    game.Wait(11);
+    EXPECT_THAT(daemon.ReadNotification(),
+                testing::HasSubstr("'Forget To Unlock Chest', 'you forget to unlock chest'"));
+    game.Resume();
+    game.GetDevice().system.alsoShownOn = nullptr;
 }
 
 TEST_P(RemindersTest, TheDailyListIsScheduledOnceEvenWhenItGrows) {

@@ -1,11 +1,11 @@
 #include <SDL_mixer.h>
-#include <gio/gio.h>
 #include <gmock/gmock.h>
 
 #include <fstream>
 
 #include "platform/desktop/desktop_device.h"
 #include "support/child_process.h"
+#include "support/notification_daemon.h"
 #include "support/temp_folder.h"
 
 namespace platform {
@@ -81,48 +81,15 @@ TEST_F(DesktopTest, ReportsAreLinesInTheDataFolderWithoutTheKey) {
     EXPECT_THAT(text.str(), testing::Not(HasSubstr("SECRETKEY")));
 }
 
-// A notification daemon that prints what it is asked to show.
-void ServeNotifications() {
-    static const GDBusNodeInfo* description = g_dbus_node_info_new_for_xml(
-        "<node><interface name='org.freedesktop.Notifications'>"
-        "<method name='GetServerInformation'><arg type='s' direction='out'/><arg type='s' direction='out'/>"
-        "<arg type='s' direction='out'/><arg type='s' direction='out'/></method>"
-        "<method name='Notify'><arg type='s'/><arg type='u'/><arg type='s'/><arg type='s'/><arg type='s'/>"
-        "<arg type='as'/><arg type='a{sv}'/><arg type='i'/><arg type='u' direction='out'/></method>"
-        "</interface></node>",
-        nullptr);
-    static const GDBusInterfaceVTable methods{[](GDBusConnection*, const char*, const char*, const char*,
-                                                 const char* method, GVariant* arguments,
-                                                 GDBusMethodInvocation* call, gpointer) {
-        const bool isNotify = std::string_view(method) == "Notify";
-        if (isNotify)
-            dprintf(STDOUT_FILENO, "%s\n", g_variant_print(arguments, false));
-        g_dbus_method_invocation_return_value(
-            call, isNotify ? g_variant_new("(u)", 1) : g_variant_new("(ssss)", "test", "test", "1", "1.2"));
-    }};
-    GDBusConnection* bus = g_bus_get_sync(G_BUS_TYPE_SESSION, nullptr, nullptr);
-    g_dbus_connection_register_object(bus, "/org/freedesktop/Notifications", description->interfaces[0],
-                                      &methods, nullptr, nullptr, nullptr);
-    g_bus_own_name_on_connection(
-        bus, "org.freedesktop.Notifications", G_BUS_NAME_OWNER_FLAGS_NONE,
-        [](GDBusConnection*, const char*, gpointer) { dprintf(STDOUT_FILENO, "ready\n"); }, nullptr, nullptr,
-        nullptr);
-    g_main_loop_run(g_main_loop_new(nullptr, false));
-}
-
 TEST_F(DesktopTest, ADueNotificationReachesTheDaemon) {
-    ChildProcess bus(std::vector<std::string>{"/usr/bin/dbus-daemon", "--session", "--nofork",
-                                              "--print-address",
-                                              "--address=unix:dir=" + folder.GetPath().string()});
-    setenv("DBUS_SESSION_BUS_ADDRESS", bus.ReadLine().c_str(), 1);
-    ChildProcess daemon{std::function<void()>(ServeNotifications)};
-    ASSERT_EQ(daemon.ReadLine(), "ready");
+    NotificationDaemon daemon;
+    ASSERT_TRUE(daemon.IsReady());
 
     Platform& platform = Launch();
     platform.notifications.Send(
         {.title = "Chest Unlocked", .text = "Open it", .fireUtcMillis = platform.clock.GetUtcMillis()});
     platform.poll();
-    EXPECT_THAT(daemon.ReadLine(),
+    EXPECT_THAT(daemon.ReadNotification(),
                 testing::AllOf(HasSubstr("'Dadova'"), HasSubstr("'Chest Unlocked', 'Open it'")));
     device.reset();
 }

@@ -83,8 +83,16 @@ public:
     void Cancel() override {}
     std::string GetText() const override { return clipboard; }
     void SetText(const std::string& text) override { clipboard = text; }
-    void Show(const Notification& notification) override { shownNotifications.push_back(notification); }
-    void CloseAll() override { shownNotifications.clear(); }
+    void Show(const Notification& notification) override {
+        shownNotifications.push_back(notification);
+        if (alsoShownOn)
+            alsoShownOn->Show(notification);
+    }
+    void CloseAll() override {
+        shownNotifications.clear();
+        if (alsoShownOn)
+            alsoShownOn->CloseAll();
+    }
 
     bool isKeptAwake = false;
     int targetFrameRate = 0;
@@ -93,6 +101,8 @@ public:
     std::vector<std::int64_t> vibrations;
     std::string clipboard;
     std::vector<Notification> shownNotifications;
+    // A real display, such as the desktop's, that is shown the same; may be none.
+    NotificationDisplay* alsoShownOn = nullptr;
 
 private:
     std::mt19937_64 _random;

@@ -5,6 +5,7 @@
 #include "inventory/chests/chest_system_view.h"
 #include "inventory/chests/info_popup.h"
 #include "inventory/chests/slots.h"
+#include "online/set_up/public_match_views.h"
 #include "scenes/kit/controls.h"
 #include "scenes/kit/effects.h"
 #include "scenes/scenes.h"
@@ -52,7 +53,8 @@ void AddFirstPublicMatch(TutorialManager& manager) {
     AddStep(tutorial, &HomeTutorialViewData::canHighLightTwoAndFourButton, [] {
         return InScene<HomeView>().twoFourPlayerButton;
     }).prepare = ShowPage(ScreenTab::Home);
-    // PENDING(lead): the start button
+    AddStep(tutorial, &HomeTutorialViewData::canHighLightPlayButton,
+            [] { return InScene<TwoFourPlayerView>()._startButton; });
 }
 
 Ref<Button> FindFullSlot() {
