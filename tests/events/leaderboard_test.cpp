@@ -174,6 +174,23 @@ TEST_F(LeaderboardRecordTest, BotsScoreByTheirSchedule) {
     EXPECT_EQ(BotDataHandler::GetUpdatedPlayerData(bot).lastSessionIndex, 3);
 }
 
+TEST_F(LeaderboardRecordTest, BotsOfEqualScoreStandInTheOrderOfTheExchanges) {
+    GoHome();
+    std::vector<CurrentBotDetails>& bots = Leaderboards().GetActiveEventData("KillEvent")->botDataList;
+    bots.resize(3);
+    const std::pair<const char*, int> standings[] = {{"Ana", 1}, {"Bea", 1}, {"Cruz", 2}};
+    for (std::size_t i = 0; i < bots.size(); ++i) {
+        bots[i].playerData.playerName = standings[i].first;
+        bots[i].playerData.SetLeaderBoardStats("Kill", standings[i].second);
+        bots[i].scorePerSessionList.clear();
+    }
+    Tap("Tabs/Events");
+    Tap("Joined/KillEvent");
+    EXPECT_THAT((std::vector{TextOf("Rows/Row/Name"), TextOf("Rows/Row#2/Name"), TextOf("Rows/Row#3/Name")}),
+                ElementsAre("Cruz", "Bea", "Ana"));
+    EXPECT_EQ(TextOf("Rows/Row#4/Rank/Value"), "4");
+}
+
 TEST(LeaderboardCalendar, EveryZoneOnEveryDateFindsOneEventRunningAndOneToCome) {
     for (DateTime utc(2027, 12, 1); utc < DateTime(2028, 3, 5); utc = utc.AddHours(5)) {
         const std::string text =

@@ -29,6 +29,12 @@ constexpr float kJokerLeaveSeconds = 0.5f;
 // What the flying picture shrinks to, which is about the size of a chip's.
 constexpr float kLandedScale = 0.4f;
 
+// Each place in turn swaps with any place of the whole row, the joker's included.
+void ShuffleItemData(std::vector<ItemData>& items) {
+    for (std::size_t i = 0; i < items.size(); ++i)
+        std::swap(items[i], items[Random::Int(0, static_cast<int>(items.size()))]);
+}
+
 }  // namespace
 
 void FortuneRoomGamePlayView::Init() {
@@ -153,7 +159,7 @@ void FortuneRoomGamePlayView::RunOpenCardAnimations(const HotCard& picked) {
     std::vector<Ref<HotCard>> closed = _hotCardList;
     std::erase_if(closed, [](const Ref<HotCard>& card) { return card->isCardOpen; });
     std::vector<ItemData> contents = GetOtherCardsItemList(picked, closed.size());
-    Random::Shuffle(contents);
+    ShuffleItemData(contents);
     for (std::size_t i = 0; i < contents.size(); ++i) {
         HotCard& card = *closed[i];
         card.isCardOpen = true;

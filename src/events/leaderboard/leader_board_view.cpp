@@ -57,10 +57,14 @@ void LeaderBoardView::SortPlayerData() {
         for (const CurrentBotDetails& bot : joined->botDataList)
             playerDataList.push_back(bot.playerData);
     }
+    // Highest first by pairwise exchanges, which also decides where bots of equal score stand.
     const std::string& statistic = events.RequireEvent(eventId).statisticName;
-    std::ranges::stable_sort(playerDataList, std::greater(), [&](const PlayerData& player) {
-        return player.GetLeaderBoardStatsById(statistic);
-    });
+    for (auto i = playerDataList.begin(); i != playerDataList.end(); ++i) {
+        for (auto j = std::next(i); j != playerDataList.end(); ++j) {
+            if (j->GetLeaderBoardStatsById(statistic) > i->GetLeaderBoardStatsById(statistic))
+                std::iter_swap(i, j);
+        }
+    }
     playerDataList.insert(playerDataList.begin() + (events.GetLocalPlayerRank(eventId) - 1),
                           InHome<PlayerProfile::PlayerProfileManager>().GetPlayerData());
 }
