@@ -91,8 +91,11 @@ public:
             const auto now = Clock::now();
             if (!frame(Duration(now - std::exchange(last, now)).count()))
                 return;
+            FrameTimes times{.step = Duration(Clock::now() - now).count()};
             if (!runtime.IsPaused() && runtime.TakeDrawRequest())
-                Present(runtime);
+                Present(runtime, times);
+            if (observer)
+                observer(times);
             const Duration step = runtime.IsPaused() ? kPausedFrame : frameTime;
             due = std::max(due + std::chrono::duration_cast<Clock::duration>(step), Clock::now());
             std::this_thread::sleep_until(due);
@@ -100,6 +103,12 @@ public:
     }
 
     Duration frameTime{1.0 / 60};
+    std::function<void(const FrameTimes&)> observer;
+
+    std::string GetRendererName() const {
+        SDL_RendererInfo info{};
+        return SDL_GetRendererInfo(_renderer.get(), &info) == 0 ? info.name : "";
+    }
 
 private:
     Vec2 GetPixelSize() const {
@@ -116,10 +125,15 @@ private:
         return Viewport(runtime.GetRoot().GetSize(), pixels).ToCanvas(Vec2{x, y} * pixels / Vec2(points));
     }
 
-    void Present(Runtime& runtime) {
+    void Present(Runtime& runtime, FrameTimes& times) {
         const Runtime::Scope scope(runtime);
+        const auto start = Clock::now();
         _painter.DrawFrame(runtime.GetRoot(), GetPixelSize());
+        const auto drawn = Clock::now();
         SDL_RenderPresent(_renderer.get());
+        times.draw = Duration(drawn - start).count();
+        times.present = Duration(Clock::now() - drawn).count();
+        times.isDrawn = true;
     }
 
     bool Pump(Runtime& runtime) {
@@ -187,6 +201,14 @@ Window::~Window() = default;
 
 void Window::Run(Runtime& runtime, const std::function<bool(double)>& frame) {
     _impl->Run(runtime, frame);
+}
+
+void Window::SetFrameObserver(std::function<void(const FrameTimes&)> observer) {
+    _impl->observer = std::move(observer);
+}
+
+std::string Window::GetRendererName() const {
+    return _impl->GetRendererName();
 }
 
 void Window::SetTargetFrameRate(int framesPerSecond) {

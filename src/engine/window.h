@@ -17,6 +17,17 @@ struct WindowOptions {
     int height = 960;
 };
 
+// How long the parts of one turn of the window's loop took, in seconds.
+struct FrameTimes {
+    // The frame function: the game's own work.
+    double step = 0;
+    // Turning the tree into draw calls; none when nothing changed.
+    double draw = 0;
+    // The renderer finishing the frame and showing it.
+    double present = 0;
+    bool isDrawn = false;
+};
+
 // A resizable desktop window that shows one runtime and feeds it mouse, touch and keyboard.
 class Window {
 public:
@@ -28,6 +39,10 @@ public:
     // steps the runtime. Minimising pauses the runtime; `frame` then still runs, a few times a second.
     void Run(Runtime& runtime, const std::function<bool(double seconds)>& frame);
     void SetTargetFrameRate(int framesPerSecond);
+    // Told of each turn of the loop, after the frame is shown.
+    void SetFrameObserver(std::function<void(const FrameTimes&)> observer);
+    // Such as "opengl" or "software".
+    std::string GetRendererName() const;
 
 private:
     class Impl;
