@@ -1,12 +1,18 @@
 #include <gmock/gmock.h>
 
 #include "core/constants.h"
+#include "core/json/json.h"
 #include "core/wallet/data_manager.h"
+#include "engine/ui/image.h"
 #include "friends_match_test.h"
+#include "inventory/profile/player_profile_manager.h"
 #include "match/lookup.h"
 #include "match/seats/base_player.h"
 #include "match/seats/base_player_manager.h"
 #include "online/friends/multi_player.h"
+#include "online/friends/room_state.h"
+#include "online/lobby/play_with_friends_match_making_popup.h"
+#include "online/peer_input.h"
 #include "online/room_service.h"
 #include "screens/match/base_player_ui.h"
 #include "sim/trace.h"
@@ -107,11 +113,53 @@ TEST_F(FriendsHostileTest, BadCallsAndPropertiesLeaveTheOthersPlayingWithTheirWa
     Rooms().SetPlayerProperties({{Constants::PLAYER_INDEX, 99}, {Constants::PLAYER_DATA, Value("{\"x\"")}});
     ExpectUnmoved(start);
 
+    // A sound record of this match, but with a pawn off the board, and claiming to be ahead.
+    GamePlayData offBoard = *PeerInput::Parse<GamePlayData>(GetRoomText(Constants::GAME_PLAY_DATA));
+    offBoard.playerPawnPositionDataList.at(0).pawnPosIndex.at(0) = 500;
+    MatchProgress ahead = *PeerInput::Parse<MatchProgress>(GetRoomText(MatchProgress::kProperty));
+    ahead.step += 5;
+    Rooms().SetRoomProperties({{Constants::GAME_PLAY_DATA, Utility::SerializeObject(offBoard)},
+                               {MatchProgress::kProperty, Utility::SerializeObject(ahead)}});
+    ExpectUnmoved(start);
+
     // The honest steps that follow are still played everywhere.
     PlayOn(2, "turn Yellow; roll 5 2; move 0; move 0 2; Yellow 2");
     OnDevice(1);
     Play("turn Red; Yellow 2");
     EXPECT_EQ(Coins(), kStartCoins - kFee);
+}
+
+TEST_F(FriendsHostileTest, AProfileThatNoGameWouldSendShowsAsPlainTextWithTheDefaultItems) {
+    const std::string code = Host(PlayMode::TwoPlayer);
+    OnDevice(2);
+    Join(code);
+    WaitForScene(Constants::ONLINEGAMEPLAY_SCENE);
+    PlayerProfile::PlayerData profile;
+    profile.playerName = "Mallory\n\x1b[2J\xe2\x80\xae" + std::string(5000, 'x');
+    profile.avatarId = profile.frameId = profile.activeTokenId = profile.activeDiceId = "never_made";
+    profile.currentSelectedCountry = std::string(500, 'z');
+    Rooms().SetPlayerProperties({{Constants::PLAYER_DATA, Utility::SerializeObject(profile)}});
+    game.Wait(1);
+
+    OnDevice(1);
+    const std::string name = TextOf("Seat2/Name");
+    EXPECT_THAT(name, testing::StartsWith("Mallory["));
+    EXPECT_LE(name.size(), static_cast<std::size_t>(
+                               Find<PlayerProfile::PlayerProfileManager>("Home").maxPlayerNameLength));
+    // A new player's own items are the defaults.
+    const auto& seats = Find<PlayWithFriendsMatchMakingPopup>().playerProfileList;
+    EXPECT_EQ(seats.at(1).playerImage->GetSprite(), seats.at(0).playerImage->GetSprite());
+    EXPECT_EQ(seats.at(1).playerFrameImage->GetSprite(), seats.at(0).playerFrameImage->GetSprite());
+
+    Tap("Start");
+    for (const int device : {1, 2}) {
+        OnDevice(device);
+        WaitForPlay();
+    }
+    OnDevice(1);
+    EXPECT_EQ(TextOf("Panel2/Player/Name"), name);
+    EXPECT_EQ(Coins(), kStartCoins - kFee);
+    PlayOn(1, "turn Red; roll 5 3; move 0; move 0 3; Red 3");
 }
 
 }  // namespace

@@ -3,6 +3,8 @@
 #include "core/wallet/data_manager.h"
 #include "friends_match_test.h"
 #include "match/seats/base_player_manager.h"
+#include "online/connection/connection_manager.h"
+#include "online/peer_input.h"
 #include "online/room_service.h"
 #include "sim/trace.h"
 
@@ -115,6 +117,33 @@ TEST_F(FriendsPlayTest, ATeamMateWhoLeavesLosesTheMatchForTheTeam) {
         WaitUntil([&] { return IsTappable("Home"); }, "the result");
         EXPECT_EQ(Coins(), device == 1 ? kStartCoins - kFee : kStartCoins + kFee);
     }
+}
+
+TEST_F(FriendsPlayTest, ClosingTheLobbyLeavesForHomeWithoutReconnectingOrAnError) {
+    Host(PlayMode::TwoPlayer);
+    Tap("FriendsLobby/Stage/Panel/Close");
+    WaitForScene(Constants::HOME_SCENE);
+    game.Wait(kPatience);
+    EXPECT_EQ(game.GetScene(), Constants::HOME_SCENE);
+    EXPECT_FALSE(Rooms().IsInRoom());
+    EXPECT_FALSE(Connection().GetIsPlayerReConnectingPrefs());
+    for (const char* notice : {"Reconnecting", "No connection", "Connection Error", "Game does not exist"})
+        EXPECT_FALSE(ShowsText(notice)) << notice;
+    EXPECT_EQ(Coins(), kStartCoins);
+}
+
+TEST_F(FriendsPlayTest, ADeviceThatComesBackAfterAMoveHasOnlyTheRollThatIsLeft) {
+    Meet(PlayMode::TwoPlayer);
+    PlayOn(1, "turn Red; roll 5 3; move 0");
+    game.Wait(1);
+    EXPECT_THAT(PeerInput::Parse<GamePlayData>(GetRoomText(Constants::GAME_PLAY_DATA))->currentRolls,
+                testing::ElementsAre(3));
+    game.Kill();
+    game.Start();
+    WaitForLaunch();
+    WaitForPlay();
+    Play("Red 0; offers 0:3; move 0 3; Red 3");
+    WaitUntilInStep(1);
 }
 
 }  // namespace

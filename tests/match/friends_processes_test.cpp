@@ -1,6 +1,7 @@
 #include <fmt/format.h>
 #include <gmock/gmock.h>
 
+#include <map>
 #include <nlohmann/json.hpp>
 
 #include "support/child_process.h"
@@ -14,7 +15,7 @@ using Json = nlohmann::json;
 constexpr int kFirstPort = 48300, kLastPort = 48399;
 // Of play, in seconds, that a step is given: the server's clock is real.
 constexpr double kPatience = 30, kLongestLaunch = 60, kPollTime = 0.25;
-// Of each device, at what it is offered, while the match is played.
+// Rounds of taps, on both devices, in which the turns have to come round.
 constexpr int kMostTries = 200;
 
 bool EndsWith(const std::string& path, std::string_view end) {
@@ -112,14 +113,16 @@ protected:
         return game;
     }
 
-    // Plays on until that many rolls have been made, each by the device whose dice take the tap.
+    // Plays on until each device has rolled that many times, by tapping its dice when they take taps and
+    // then what it is offered. Gives up when the turns stop coming.
     void PlayRolls(int rolls) {
-        for (int tries = 0; rolls > 0; ++tries) {
+        std::map<GameProcess*, int> left{{host.get(), rolls}, {guest.get(), rolls}};
+        for (int tries = 0; left[host.get()] > 0 || left[guest.get()] > 0; ++tries) {
             if (tries == kMostTries)
-                throw std::runtime_error(fmt::format("The match stopped with {} rolls to go", rolls));
-            for (GameProcess* game : {host.get(), guest.get()}) {
+                throw std::runtime_error("The turns stopped coming");
+            for (auto& [game, count] : left) {
                 if (game->TapIfTappable("Dice"))
-                    --rolls;
+                    --count;
                 else if (!game->TapIfTappable("Move"))
                     game->TapIfTappable("Ring");
             }
@@ -153,14 +156,14 @@ TEST_F(FriendsProcessesTest, TwoGamesMeetByCodeAndPlayOnAfterOneIsKilled) {
     guest->Tap("Join");
     guest->WaitForScene("OnlineGamePlay");
     host->Tap("Start");
-    PlayRolls(4);
+    PlayRolls(2);
     ExpectTheSameBoard();
 
     guest->Kill();
     guest = std::make_unique<GameProcess>(server->url, guestData.GetPath());
     guest->WaitForScene("OnlineGamePlay", kLongestLaunch);
     ExpectTheSameBoard();
-    PlayRolls(6);
+    PlayRolls(3);
     ExpectTheSameBoard();
     EXPECT_TRUE(host->Find("Hud/Menu", true).is_object());
     EXPECT_TRUE(guest->Find("Hud/Menu", true).is_object());
