@@ -33,6 +33,12 @@ const Match kMatches[] = {
     {"PublicTwoWithFaults", {.kind = sim::Kind::Public, .faults = true}},
     {"PublicFour", {.kind = sim::Kind::Public, .mode = PlayMode::FourPlayer, .variant = GameMode::Spanish}},
     {"PublicTeamWithFaults", {.kind = sim::Kind::Public, .mode = PlayMode::Team, .faults = true}},
+    {"FriendsTwo", {.kind = sim::Kind::Friends, .variant = GameMode::Spanish}},
+    // In these a device comes back to a match that has ended, and loads its result from the room.
+    {"FriendsTwoWithFaults", {.kind = sim::Kind::Friends, .seed = 8, .faults = true}},
+    {"FriendsThreeWithFaults", {.kind = sim::Kind::Friends, .mode = PlayMode::ThreePlayer, .faults = true}},
+    {"FriendsFourWithFaults", {.kind = sim::Kind::Friends, .mode = PlayMode::FourPlayer, .faults = true}},
+    {"FriendsTeamWithFaults", {.kind = sim::Kind::Friends, .mode = PlayMode::Team, .faults = true}},
 };
 
 INSTANTIATE_TEST_SUITE_P(Modes, SimulationTest, testing::ValuesIn(kMatches),

@@ -91,14 +91,15 @@ private:
     std::string _unread;
 };
 
-// A real dadova-server on a free loopback port.
+// A real dadova-server, by default on a free loopback port.
 class ServerProcess : public ChildProcess {
 public:
-    explicit ServerProcess(const std::string& program)
-        : ChildProcess(std::vector<std::string>{program, "--listen", "127.0.0.1:0"}) {
+    explicit ServerProcess(const std::string& program, const std::string& listen = "127.0.0.1:0")
+        : ChildProcess(std::vector<std::string>{program, "--listen", listen}) {
         const std::string greeting = ReadLine();
         url = greeting.substr(greeting.rfind(' ') + 1);
     }
 
+    // Empty when the server could not listen there.
     std::string url;
 };

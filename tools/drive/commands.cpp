@@ -6,6 +6,10 @@
 #include <nlohmann/json.hpp>
 
 #include "drive/driver.h"
+#include "match/lookup.h"
+#include "match/pawns/pawn_movement_handler.h"
+#include "match/seats/base_player.h"
+#include "match/seats/base_player_manager.h"
 
 namespace drive {
 namespace {
@@ -107,6 +111,18 @@ void Tree(Call& call) {
     }
 }
 
+// What the board shows, the same on every device at the table: each colour's pawns by their place on its
+// route, -1 in the base.
+void Pawns(Call& call) {
+    call.words.End();
+    Json& pawns = call.answer["pawns"] = Json::object();
+    for (const Zuvo::Dadova::BasePlayer* seat : Zuvo::Dadova::SeatList().GetSeats()) {
+        Json& places = pawns[seat->GetColorId().stringId] = Json::array();
+        for (const auto& pawn : seat->GetOwnPawns())
+            places.push_back(Zuvo::Dadova::RouteIndexOf(*pawn));
+    }
+}
+
 void Tap(Call& call) {
     const std::string_view target = call.words.Peek();
     const bool isPoint = target.find_first_not_of("0123456789.- \t") == target.npos &&
@@ -175,6 +191,7 @@ constexpr Command kCommands[] = {
     {"skip", "SECONDS", "moves every clock on without frames",
      [](Call& c) { c.driver.Skip(c.words.Last(c.words.Number<double>(0, kLongestSkip))); }},
     {"tree", "", "lists the visible nodes that show text or take taps", Tree},
+    {"pawns", "", "lists where each colour's pawns are in the match on the screen", Pawns},
     {"tap", "PATH | X Y", "taps a node, named by the end of its path, or a point", Tap},
     {"drag", "X1 Y1 X2 Y2", "drags for a quarter of a second", Drag},
     {"type", "TEXT", "types into the field that has the keyboard",

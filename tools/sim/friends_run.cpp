@@ -1,3 +1,5 @@
+#include <fmt/ranges.h>
+
 #include <algorithm>
 
 #include "core/enum_name.h"
@@ -202,7 +204,8 @@ private:
     void CompareWithHost(const Friend& person) {
         const Friend& host = _friends.front();
         const std::string who = "device " + std::to_string(person.device);
-        Expect(person.board == host.board, who + " ends with another board");
+        Expect(person.board == host.board,
+               fmt::format("{} ends with the board {} and the host with {}", who, person.board, host.board));
         Expect(Standings(person.ranking) == Standings(host.ranking), who + " ends with another ranking");
     }
 

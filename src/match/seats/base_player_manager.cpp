@@ -27,12 +27,21 @@ std::vector<ComponentId> AllColorIds() {
     return ids;
 }
 
-PlayerPawnPositionData RecordPawns(const BasePlayer& seat, bool isRanked) {
+bool HasBroughtAllHome(const BasePlayer& seat) {
+    return std::ranges::all_of(seat.GetOwnPawns(),
+                               [](const auto& pawn) { return PositionOf(*pawn).IsHome(); });
+}
+
+// A ranked seat is written as home, so that after a team take-over its entry never holds its team-mate's
+// pawns. The seats that only the end of the match ranks are written where they stand, or a device that comes
+// back to the result would show the losers home.
+PlayerPawnPositionData RecordPawns(const BasePlayer& seat, bool isRanked, bool isOver) {
+    const bool isHome = isRanked && (!isOver || HasBroughtAllHome(seat));
     PlayerPawnPositionData entry;
     entry.playerId = seat.GetColorId().stringId;
     for (const auto& pawn : seat.GetOwnPawns()) {
-        entry.pawnPosIndex.push_back(isRanked ? kAlwaysHomeIndex : RouteIndexOf(*pawn));
-        entry.pawnHomeBonusAdded.push_back(isRanked || pawn->AsPawn().isHomeBonusAdded);
+        entry.pawnPosIndex.push_back(isHome ? kAlwaysHomeIndex : RouteIndexOf(*pawn));
+        entry.pawnHomeBonusAdded.push_back(isHome || pawn->AsPawn().isHomeBonusAdded);
     }
     return entry;
 }
@@ -137,10 +146,12 @@ std::optional<GamePlayData> BasePlayerManager::BuildGamePlayData(int usedRoll) c
         return std::nullopt;
     GamePlayData record;
     record.gameData = MatchSettings();
+    record.isGameOver = InScene<GameOverHandler>().IsGameOver;
     for (const BasePlayer* seat : GetSeats()) {
         const std::string& color = seat->GetColorId().stringId;
         record.PlayerIds.push_back(color);
-        record.playerPawnPositionDataList.push_back(RecordPawns(*seat, GetPlayerRank(color) >= 0));
+        record.playerPawnPositionDataList.push_back(
+            RecordPawns(*seat, GetPlayerRank(color) >= 0, record.isGameOver));
     }
     const auto& diceRoller = InScene<DiceRoller>();
     record.currentPlayerTurnIndex =
@@ -150,7 +161,6 @@ std::optional<GamePlayData> BasePlayerManager::BuildGamePlayData(int usedRoll) c
     record.totalRolls = diceRoller.totalRollList;
     record.isRolled = diceRoller.isRolled;
     record.winningRankList = winningRank;
-    record.isGameOver = InScene<GameOverHandler>().IsGameOver;
     return record;
 }
 

@@ -1,0 +1,150 @@
+#include <gmock/gmock.h>
+
+#include "core/wallet/data_manager.h"
+#include "friends_match_test.h"
+#include "match/seats/base_player_manager.h"
+#include "online/connection/connection_manager.h"
+#include "online/peer_input.h"
+#include "online/room_service.h"
+#include "sim/trace.h"
+
+namespace Zuvo::Dadova {
+namespace {
+
+using FriendsPlayTest = FriendsMatchTest;
+
+TEST_F(FriendsPlayTest, FriendsMeetByCodePlayInStepAndARestartedDeviceRejoins) {
+    Meet(PlayMode::TwoPlayer);
+    for (const int device : devices) {
+        OnDevice(device);
+        EXPECT_EQ(Coins(), kStartCoins - kFee);
+    }
+    PlayOn(1, "turn Red; roll 5 3; move 0; move 0 3; Red 3");
+    OnDevice(2);
+    Play("turn Yellow");
+
+    game.Kill();
+    game.Start();
+    WaitForLaunch();
+    WaitForPlay();
+    Play("Red 3; turn Yellow");
+    PlayOn(2, "roll 5 1; move 0; move 0 1; Yellow 1");
+    OnDevice(1);
+    Play("turn Red; Yellow 1");
+    PlayOn(1, "roll 2 4; move 0 4; move 0 2; Red 9");
+    OnDevice(2);
+    EXPECT_EQ(Coins(), kStartCoins - kFee);
+}
+
+TEST_F(FriendsPlayTest, AWrongCodeOrTooFewCoinsLeaveThePlayerAtHome) {
+    Join("0000");
+    WaitForText("Game does not exist anymore.");
+    EXPECT_EQ(game.GetScene(), Constants::HOME_SCENE);
+    EXPECT_FALSE(Rooms().IsInRoom());
+
+    game.Back();
+    Wallet().SetRewardValue(kCoin, kFee - 1);
+    Tap("Modes/Friends");
+    Tap("Host");
+    WaitForText("Not enough coins");
+    EXPECT_FALSE(Rooms().IsInRoom());
+    game.Back();
+    Wallet().SetRewardValue(kCoin, kStartCoins);
+
+    // A room of 250: a friend who cannot pay it stays at Home, and the seat stays free for another.
+    const std::string code = Host(PlayMode::TwoPlayer, 1);
+    OnDevice(2);
+    Wallet().SetRewardValue(kCoin, 249);
+    Join(code);
+    game.Wait(3);
+    EXPECT_EQ(game.GetScene(), Constants::HOME_SCENE);
+    EXPECT_FALSE(Rooms().IsInRoom());
+    EXPECT_EQ(Coins(), 249);
+    OnDevice(1);
+    EXPECT_FALSE(IsTappable("Start"));
+
+    OnDevice(3);
+    Join(code);
+    WaitForScene(Constants::ONLINEGAMEPLAY_SCENE);
+    OnDevice(1);
+    Tap("Start");
+    WaitForPlay();
+    EXPECT_EQ(Coins(), kStartCoins - 250);
+}
+
+TEST_F(FriendsPlayTest, TheLastPlayerLeftWinsByWalkover) {
+    enum class Leaving { ByTheMenu, ForGood };
+    for (const Leaving leaving : {Leaving::ByTheMenu, Leaving::ForGood}) {
+        SCOPED_TRACE(static_cast<int>(leaving));
+        Meet(PlayMode::TwoPlayer);
+        OnDevice(2);
+        if (leaving == Leaving::ByTheMenu) {
+            QuitByTheMenu();
+            EXPECT_EQ(Coins(), kStartCoins - kFee);
+        } else {
+            game.Kill();
+        }
+        OnDevice(1);
+        // The room waits a minute for a player who is only away.
+        WaitForText("Opponent left, You won!", leaving == Leaving::ForGood ? 90 : kPatience);
+        WaitForText("You win!");
+        EXPECT_EQ(Coins(), kStartCoins + kFee);
+        Tap("Home");
+        WaitForScene(Constants::HOME_SCENE);
+        Wallet().SetRewardValue(kCoin, kStartCoins);
+        OnDevice(2);
+        if (!game.IsRunning()) {
+            game.Start();
+            WaitForLaunch();
+            WaitForScene(Constants::HOME_SCENE);
+        }
+        Wallet().SetRewardValue(kCoin, kStartCoins);
+        OnDevice(1);
+    }
+}
+
+TEST_F(FriendsPlayTest, ATeamMateWhoLeavesLosesTheMatchForTheTeam) {
+    Meet(PlayMode::Team);
+    OnDevice(3);
+    QuitByTheMenu();
+    const std::pair<int, const char*> outcomes[] = {{1, "Teammate left, Your team lost the match!"},
+                                                    {2, "Opponent left, Your team won the match!"},
+                                                    {4, "Opponent left, Your team won the match!"}};
+    for (const auto& [device, notice] : outcomes) {
+        SCOPED_TRACE(device);
+        OnDevice(device);
+        WaitForText(notice);
+        WaitUntil([&] { return IsTappable("Home"); }, "the result");
+        EXPECT_EQ(Coins(), device == 1 ? kStartCoins - kFee : kStartCoins + kFee);
+    }
+}
+
+TEST_F(FriendsPlayTest, ClosingTheLobbyLeavesForHomeWithoutReconnectingOrAnError) {
+    Host(PlayMode::TwoPlayer);
+    Tap("FriendsLobby/Stage/Panel/Close");
+    WaitForScene(Constants::HOME_SCENE);
+    game.Wait(kPatience);
+    EXPECT_EQ(game.GetScene(), Constants::HOME_SCENE);
+    EXPECT_FALSE(Rooms().IsInRoom());
+    EXPECT_FALSE(Connection().GetIsPlayerReConnectingPrefs());
+    for (const char* notice : {"Reconnecting", "No connection", "Connection Error", "Game does not exist"})
+        EXPECT_FALSE(ShowsText(notice)) << notice;
+    EXPECT_EQ(Coins(), kStartCoins);
+}
+
+TEST_F(FriendsPlayTest, ADeviceThatComesBackAfterAMoveHasOnlyTheRollThatIsLeft) {
+    Meet(PlayMode::TwoPlayer);
+    PlayOn(1, "turn Red; roll 5 3; move 0");
+    game.Wait(1);
+    EXPECT_THAT(PeerInput::Parse<GamePlayData>(GetRoomText(Constants::GAME_PLAY_DATA))->currentRolls,
+                testing::ElementsAre(3));
+    game.Kill();
+    game.Start();
+    WaitForLaunch();
+    WaitForPlay();
+    Play("Red 0; offers 0:3; move 0 3; Red 3");
+    WaitUntilInStep(1);
+}
+
+}  // namespace
+}  // namespace Zuvo::Dadova
