@@ -24,7 +24,9 @@ struct Look {
     static constexpr int kBlock = 12;
     static constexpr double kLargestDifference = 4;
 
-    bool Matches(const Bitmap& screen) const {
+    bool Matches(const Bitmap& screen) const { return Difference(screen) < kLargestDifference; }
+
+    double Difference(const Bitmap& screen) const {
         const Bitmap seen = screen.Resized(kWidth / kBlock, kHeight / kBlock);
         double difference = 0, blocks = 0;
         for (int y = 0; y < seen.height; ++y) {
@@ -36,7 +38,7 @@ struct Look {
                 ++blocks;
             }
         }
-        return difference / blocks < kLargestDifference;
+        return difference / blocks;
     }
 
     std::string name;
@@ -97,10 +99,30 @@ protected:
     void Await(const Look& look) const {
         const auto givesUp = std::chrono::steady_clock::now() + 60s;
         while (!look.Matches(display.Capture())) {
-            if (std::chrono::steady_clock::now() > givesUp)
+            if (std::chrono::steady_clock::now() > givesUp) {
+                // DADOVA_FAILED_LOOKS=DIR keeps what the window showed and what was wanted.
+                if (const char* folder = std::getenv("DADOVA_FAILED_LOOKS")) {
+                    engine::SavePng(display.Capture(), std::string(folder) + "/seen.png");
+                    engine::SavePng(look.wanted, std::string(folder) + "/wanted.png");
+                }
                 throw std::runtime_error("The window never showed " + look.name);
+            }
             std::this_thread::sleep_for(20ms);
         }
+    }
+
+    // Sends the move and waits a while for the window to look more like one than the other.
+    bool AwaitCloser(const std::string& move, const Look& wanted, const Look& other) const {
+        if (!display.Send(move))
+            return false;
+        const auto givesUp = std::chrono::steady_clock::now() + 3s;
+        while (std::chrono::steady_clock::now() < givesUp) {
+            const Bitmap screen = display.Capture();
+            if (wanted.Difference(screen) < other.Difference(screen))
+                return true;
+            std::this_thread::sleep_for(20ms);
+        }
+        return false;
     }
 
     bool isDeveloper;
@@ -175,7 +197,12 @@ TEST_F(DeveloperWindowTest, ATurnIsPlayedWithRealClicks) {
 
     for (const auto& [field, value] : {std::pair("Die1", "4"), {"Die2", "1"}}) {
         const Rect area = game.FindAll(field).at(0).rect;
-        ASSERT_TRUE(display.Send(Click(field)));
+        const Look empty = LookAfter(0, std::string(field) + " empty", area);
+        move = Click(field);
+        const Look focused = LookAfter(0.3, std::string(field) + " focused", area);
+        // A click while the board still settles can be lost, and keys typed then with it.
+        for (int clicks = 1; !AwaitCloser(move, focused, empty); ++clicks)
+            ASSERT_LT(clicks, 3) << "The window never focused " << field;
         move = Type(value);
         Expect(move, {LookAfter(0.5, std::string(field) + " filled", area)});
     }
