@@ -8,6 +8,7 @@
 #include <boost/beast/http/write.hpp>
 
 #include "rooms/service/room_service.h"
+#include "server/room_link.h"
 #include "server/web_site.h"
 
 namespace server {
@@ -15,11 +16,7 @@ namespace server {
 using namespace rooms::net;
 namespace http = beast::http;
 
-// How long a caller may take to state its business and take the answer.
-constexpr std::chrono::seconds kGreetingTime{9};
-constexpr const char* kServerName = "dadova-server";
-
-// A client of the room service.
+// A client of the room service over TLS. One on a plain socket is a RoomLink.
 template <class Stream>
 class RoomConnection final : public MessageSocket<Stream>, public rooms::Peer {
 public:
@@ -83,7 +80,10 @@ private:
         if (!beast::websocket::is_upgrade(_request))
             return Answer();
         _isHandedOver = true;
-        std::make_shared<RoomConnection<Stream>>(std::move(_stream), _service)->Accept(_request);
+        if constexpr (std::is_same_v<Stream, Socket>)
+            std::make_shared<RoomLink>(std::move(_stream), _service)->Accept(_request);
+        else
+            std::make_shared<RoomConnection<Stream>>(std::move(_stream), _service)->Accept(_request);
     }
 
     void Answer() {

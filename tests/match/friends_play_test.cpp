@@ -2,10 +2,14 @@
 
 #include "core/wallet/data_manager.h"
 #include "friends_match_test.h"
+#include "match/dice/dice_roller.h"
+#include "match/lookup.h"
+#include "match/seats/base_player.h"
 #include "match/seats/base_player_manager.h"
 #include "online/connection/connection_manager.h"
 #include "online/peer_input.h"
 #include "online/room_service.h"
+#include "screens/match/base_player_ui.h"
 #include "sim/trace.h"
 
 namespace Zuvo::Dadova {
@@ -144,6 +148,25 @@ TEST_F(FriendsPlayTest, ADeviceThatComesBackAfterAMoveHasOnlyTheRollThatIsLeft) 
     WaitForPlay();
     Play("Red 0; offers 0:3; move 0 3; Red 3");
     WaitUntilInStep(1);
+}
+
+TEST_F(FriendsPlayTest, AnUndoIsPaidForOnceAndRollsAgainOnEveryDevice) {
+    Meet(PlayMode::TwoPlayer);
+    const int gems = Wallet().GetRewardValue(kGem);
+    // No pawn can leave its base, so the turn waits only for the undo window.
+    Play("turn Red; roll 1 2");
+    Tap("Reroll", 0);
+    EXPECT_EQ(Wallet().GetRewardValue(kGem), gems - 2);
+    const auto& dice = InScene<DiceRoller>();
+    WaitUntil([&] { return dice.isRolled && !ActiveSeat().GetPlayerUI()->IsRolling(); }, "the new roll");
+    const std::vector<int> rolls = dice.totalRollList;
+    EXPECT_EQ(ActiveSeat().GetColorId().stringId, "Red");
+    EXPECT_FALSE(IsTappable("Reroll"));
+
+    OnDevice(2);
+    WaitUntil([&] { return InScene<DiceRoller>().totalRollList == rolls; }, "the same roll");
+    EXPECT_EQ(ActiveSeat().GetColorId().stringId, "Red");
+    EXPECT_EQ(Wallet().GetRewardValue(kGem), gems);
 }
 
 }  // namespace

@@ -10,6 +10,7 @@
 #include "match/seats/base_player.h"
 #include "match/seats/base_player_manager.h"
 #include "online/bots/bot_interaction_handler.h"
+#include "online/connection/connection_manager.h"
 #include "online/room_service.h"
 #include "online/seats/multi_player_ui.h"
 #include "public_match_test.h"
@@ -153,6 +154,18 @@ TEST_F(PublicPlayTest, ADamagedRecordEndsTheResumeOnAWorkingHome) {
         game.Start();
         WaitForText("Game does not exist anymore.", 30);
         WaitForScene(Constants::HOME_SCENE);
+    }
+}
+
+// Any member of a room can write its scene, so Home obeys it only for a match scene that is played online.
+TEST_F(PublicPlayTest, TheRoomsSceneLoadsNothingButAnOnlineMatch) {
+    for (const char* scene : {Constants::LOADING_SCENE, Constants::HOME_SCENE,
+                              Constants::OFFLINEGAMEPLAY_SCENE, Constants::TUTORIAL_SCENE, "Nowhere"}) {
+        SCOPED_TRACE(scene);
+        InHome<ConnectionManager>().OnSceneRequested(scene);
+        game.Wait(2);
+        EXPECT_EQ(game.GetScene(), Constants::HOME_SCENE);
+        EXPECT_TRUE(IsTappable("Menu/Play"));
     }
 }
 

@@ -48,6 +48,9 @@ struct Look {
 // each control is and what the window should come to show.
 class WindowTest : public GameTest {
 protected:
+    explicit WindowTest(const drive::DriverOptions& options = {})
+        : GameTest(options), isDeveloper(options.isDeveloper) {}
+
     ChildProcess Launch() const {
         return ChildProcess([this] {
             setenv("DISPLAY", display.GetName().c_str(), 1);
@@ -57,8 +60,9 @@ protected:
             // The graphics drivers never free all that they allocate.
             setenv("ASAN_OPTIONS", "detect_leaks=0", 1);
             dup2(STDOUT_FILENO, STDERR_FILENO);
+            const char* developer = isDeveloper ? "--dev" : nullptr;
             execl(DADOVA_GAME, DADOVA_GAME, "--data", data.GetPath().c_str(), "--server", server.url.c_str(),
-                  nullptr);
+                  developer, nullptr);
         });
     }
 
@@ -73,6 +77,10 @@ protected:
         const Vec2 point = game.FindAll(path).at(0).rect.GetCenter() * kPixelsPerUnit;
         game.Tap(path);
         return fmt::format("mousemove {:.0f} {:.0f} click 1", point.x, point.y);
+    }
+    std::string Type(const std::string& text) {
+        game.Type(text);
+        return fmt::format("type {}", text);
     }
     std::string Escape() {
         game.Back();
@@ -95,6 +103,7 @@ protected:
         }
     }
 
+    bool isDeveloper;
     VirtualDisplay display{kWidth, kHeight};
     ServerProcess server{DADOVA_SERVER};
     TempFolder data;
@@ -140,6 +149,49 @@ TEST_F(WindowTest, RealPointerAndKeyEventsPlayTheGame) {
     EXPECT_EQ(program.Stop(SIGTERM), EXIT_SUCCESS);
     EXPECT_EQ(platform::SqliteStorage(data / "store.sqlite").Load().at("CanShow"),
               platform::PreferenceValue(1));
+}
+
+// The developer panel fixes the dice, so that the window and the driver roll alike.
+class DeveloperWindowTest : public WindowTest {
+protected:
+    DeveloperWindowTest() : WindowTest({.isDeveloper = true}) {}
+};
+
+TEST_F(DeveloperWindowTest, ATurnIsPlayedWithRealClicks) {
+    const platform::PreferenceChanges seed{
+        {"RunningTutorialIndexKey", -1}, {"CanShowLanguageSelectionView", 1}, {"CanShow", 1}};
+    platform::SqliteStorage(data / "store.sqlite").Write(seed);
+    game.GetDevice().storage.Write(seed);
+    game.Kill();
+    game.Start();
+    ChildProcess program = Launch();
+    WaitForLaunch();
+    Await(LookAfter(0, "Home"));
+
+    std::string move = Click("PassAndPlay");
+    Expect(move, {LookAfter(1, "the set-up")});
+    move = Click("Start");
+    Expect(move, {LookAfter(4, "the board")});
+
+    for (const auto& [field, value] : {std::pair("Die1", "4"), {"Die2", "1"}}) {
+        const Rect area = game.FindAll(field).at(0).rect;
+        ASSERT_TRUE(display.Send(Click(field)));
+        move = Type(value);
+        Expect(move, {LookAfter(0.5, std::string(field) + " filled", area)});
+    }
+    // Only the parts of the board that the turn changes, as the rest would hide the difference.
+    const Rect redCorner{{560, 1100}, {520, 600}}, yellowPanel{{0, 180}, {500, 260}};
+    move = Click("Panel0/Tray/Dice");
+    Expect(move, {LookAfter(2, "the pawns on offer", redCorner)});
+    move = Click("Red/Pawn1/Ring");
+    Expect(move, {LookAfter(3, "Yellow's turn", yellowPanel), LookAfter(0, "the pawn out", redCorner)});
+    EXPECT_TRUE(IsTappable("Panel2/Tray/Dice"));
+    EXPECT_FALSE(IsTappable("Red/Pawn1/Ring"));
+
+    kill(program.GetId(), SIGTERM);
+    for (std::string line; !(line = program.ReadLine()).empty();)
+        EXPECT_THAT(line, testing::Not(testing::HasSubstr("[error]")));
+    EXPECT_EQ(program.Stop(SIGTERM), EXIT_SUCCESS);
 }
 
 }  // namespace

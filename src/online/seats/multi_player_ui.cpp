@@ -187,17 +187,19 @@ void MultiPlayerUI::ShowUndoBudget() {
 }
 
 void MultiPlayerUI::OnUndoTimerButtonClick() {
-    if (!IsUndoTimerRunning() || !IsLocal())
+    // A budget that is used up would give undos for nothing.
+    if (!IsUndoTimerRunning() || !IsLocal() || !IsUndoAvailable())
         return;
     auto& undos = InScene<UndoHandler>();
     const int cost = undos.GetCostOfUndo();
     if (Wallet().GetRewardValue(kGem) < cost)
         return ShowNotice("Not Enough Gems");
     Wallet().SubtractRewardValue(kGem, cost);
-    isUndoAvailableThisTurn = false;
     undos.OnUndoUsed(cost);
     ShowUndoBudget();
+    // A networked seat checks that the undo is still allowed this turn before it sends it.
     player->OnUndoUsed();
+    isUndoAvailableThisTurn = false;
     dice->Roll();
 }
 

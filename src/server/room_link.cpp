@@ -1,0 +1,291 @@
+#include "server/room_link.h"
+
+#include <sys/socket.h>
+
+#include <array>
+#include <cerrno>
+
+namespace server {
+namespace {
+
+using namespace rooms::net;
+
+constexpr std::chrono::seconds kGoodbyeTime{2};
+// Room for many frames at once, and for the largest one with what came before it.
+constexpr std::size_t kReadSpace = 64 * 1024;
+// A client that keeps the reads full gives way to the others after this many.
+constexpr int kReadsPerTurn = 4;
+constexpr std::size_t kFramesPerSend = 32;
+constexpr std::size_t kIdleBufferBytes = 4096;
+constexpr std::size_t kFrameOverhead = 64;
+
+static_assert(kReadSpace >= rooms::limits::kRequestBytes + 14 + 16 * 1024);
+
+std::size_t Weigh(const rooms::Frame& bytes) {
+    return bytes->size() + kFrameOverhead;
+}
+
+rooms::Frame CloseFrame(frames::CloseCode code) {
+    const auto value = static_cast<std::uint16_t>(code);
+    return std::make_shared<const std::string>(
+        std::string{static_cast<char>(value >> 8), static_cast<char>(value & 0xff)});
+}
+
+void Release(std::string& buffer) {
+    if (buffer.empty() && buffer.capacity() > kIdleBufferBytes)
+        std::string().swap(buffer);
+}
+
+bool IsBlocked() {
+    return errno == EAGAIN || errno == EWOULDBLOCK;
+}
+
+}  // namespace
+
+RoomLink::RoomLink(Socket socket, rooms::RoomService& service)
+    : _handshake(std::make_unique<beast::websocket::stream<Socket>>(std::move(socket))),
+      _socket(_handshake->get_executor()),
+      _deadline(_handshake->get_executor()),
+      _service(service) {}
+
+void RoomLink::Accept(const beast::http::request<beast::http::empty_body>& upgrade) {
+    AbortAfter(kGreetingTime);
+    _handshake->set_option(
+        beast::websocket::stream_base::decorator([](beast::websocket::response_type& answer) {
+            answer.set(beast::http::field::server, kServerName);
+        }));
+    _handshake->async_accept(upgrade, [this, self = shared_from_this()](Error error) {
+        if (error || _isAborted)
+            return;
+        // The handshake reads nothing past the request, so the socket holds every frame that follows it.
+        _socket = std::move(_handshake->next_layer());
+        _handshake.reset();
+        _socket.non_blocking(true, error);
+        if (error)
+            return Abort();
+        _deadline.cancel();
+        _service.OnOpened(*this);
+        Begin();
+    });
+}
+
+void RoomLink::Send(const rooms::Frame& frame) {
+    if (!_isClosing)
+        Queue(frame, frames::kBinary);
+}
+
+void RoomLink::Close() {
+    if (std::exchange(_isClosing, true))
+        return;
+    AbortAfter(kGoodbyeTime);
+    Queue(CloseFrame(frames::CloseCode::kNormal), frames::kClose);
+}
+
+void RoomLink::Begin() {
+    // What came with the handshake raised no wake-up that anyone waited for, so look before waiting.
+    ReadAvailable();
+}
+
+void RoomLink::ReadAvailable() {
+    static thread_local std::array<char, kReadSpace> space;
+    for (int read = 0; read < kReadsPerTurn; ++read) {
+        if (_isAborted)
+            return End();
+        const std::size_t kept = _unread.size();
+        std::copy(_unread.begin(), _unread.end(), space.begin());
+        const std::size_t room = space.size() - kept;
+        const ssize_t got = ::recv(_socket.native_handle(), space.data() + kept, room, 0);
+        if (got < 0 && errno == EINTR)
+            continue;
+        if (got < 0 && IsBlocked())
+            return WaitToRead();
+        if (got <= 0)
+            return End();
+        const std::size_t filled = kept + static_cast<std::size_t>(got);
+        const std::size_t used = HandleFrames({space.data(), filled});
+        if (_isAborted)
+            return End();
+        _unread.assign(space.data() + used, filled - used);
+        Release(_unread);
+        // A short read emptied the socket: the next arrival wakes the loop again.
+        if (static_cast<std::size_t>(got) < room)
+            return WaitToRead();
+    }
+    asio::post(_socket.get_executor(), [self = shared_from_this()] { self->ReadAvailable(); });
+}
+
+std::size_t RoomLink::HandleFrames(std::span<char> bytes) {
+    std::size_t used = 0;
+    while (!_isAborted) {
+        const frames::Received frame =
+            frames::ReadClientFrame(bytes.subspan(used), rooms::limits::kRequestBytes);
+        if (frame.status == frames::Received::Status::kIncomplete)
+            break;
+        if (frame.status == frames::Received::Status::kFault) {
+            Fail(frame.fault);
+            break;
+        }
+        used += frame.size;
+        HandleFrame(frame);
+    }
+    return used;
+}
+
+void RoomLink::HandleFrame(const frames::Received& frame) {
+    switch (frame.opcode) {
+        case frames::kClose:
+            // Answers with the peer's own code, as a closing handshake does.
+            if (!std::exchange(_isClosing, true))
+                Queue(std::make_shared<const std::string>(frame.payload.substr(0, 2)), frames::kClose);
+            return Abort();
+        case frames::kPing:
+            return Queue(std::make_shared<const std::string>(frame.payload), frames::kPong);
+        case frames::kPong:
+            return;
+        case frames::kContinuation:
+            if (!_isFragmented)
+                return Fail(frames::CloseCode::kProtocolError);
+            if (_fragments.size() + frame.payload.size() > rooms::limits::kRequestBytes)
+                return Fail(frames::CloseCode::kTooBig);
+            _fragments += frame.payload;
+            break;
+        default:
+            if (_isFragmented)
+                return Fail(frames::CloseCode::kProtocolError);
+            if (frame.isFinal)
+                return Deliver(frame.payload);
+            _fragments.assign(frame.payload);
+            _isFragmented = true;
+            return;
+    }
+    if (frame.isFinal) {
+        _isFragmented = false;
+        Deliver(_fragments);
+        _fragments.clear();
+        Release(_fragments);
+    }
+}
+
+void RoomLink::Deliver(std::string_view message) {
+    // Once it says goodbye the server listens only for the peer's own.
+    if (!_isClosing)
+        _service.OnMessage(*this, message);
+}
+
+void RoomLink::WaitToRead() {
+    _socket.async_wait(Socket::wait_read, [this, self = shared_from_this()](Error error) {
+        if (error)
+            return End();
+        ReadAvailable();
+    });
+}
+
+void RoomLink::Queue(rooms::Frame bytes, frames::Opcode opcode) {
+    if (_isAborted)
+        return;
+    _queuedBytes += Weigh(bytes);
+    if (_queuedBytes > rooms::limits::kSendQueueBytes)
+        return Abort();
+    _queue.push_back({std::move(bytes), opcode});
+    if (!_isWaitingToWrite)
+        Flush();
+}
+
+void RoomLink::Flush() {
+    std::array<std::array<std::uint8_t, frames::kLongestHeader>, kFramesPerSend> headers;
+    std::array<iovec, 2 * kFramesPerSend> parts;
+    while (!_queue.empty() && !_isAborted) {
+        std::size_t count = 0;
+        for (std::size_t index = 0; index < std::min(kFramesPerSend, _queue.size()); ++index) {
+            const Outgoing& frame = _queue[index];
+            const std::size_t size =
+                frames::WriteServerHeader(headers[index].data(), frame.opcode, frame.bytes->size());
+            parts[count++] = {headers[index].data(), size};
+            if (!frame.bytes->empty())
+                parts[count++] = {const_cast<char*>(frame.bytes->data()), frame.bytes->size()};
+        }
+        std::size_t first = 0;
+        for (std::size_t skip = _sentOfFirst; skip > 0;) {
+            const std::size_t step = std::min(skip, parts[first].iov_len);
+            parts[first].iov_base = static_cast<char*>(parts[first].iov_base) + step;
+            parts[first].iov_len -= step;
+            skip -= step;
+            if (parts[first].iov_len == 0)
+                ++first;
+        }
+        msghdr message{};
+        message.msg_iov = &parts[first];
+        message.msg_iovlen = count - first;
+        const ssize_t sent = ::sendmsg(_socket.native_handle(), &message, MSG_NOSIGNAL);
+        if (sent < 0 && errno == EINTR)
+            continue;
+        if (sent < 0 && IsBlocked())
+            return WaitToWrite();
+        if (sent < 0)
+            return Abort();
+        MarkSent(static_cast<std::size_t>(sent));
+    }
+}
+
+void RoomLink::MarkSent(std::size_t size) {
+    std::uint8_t header[frames::kLongestHeader];
+    while (size > 0 && !_queue.empty()) {
+        const Outgoing& frame = _queue.front();
+        const std::size_t whole = frames::WriteServerHeader(header, frame.opcode, frame.bytes->size()) +
+                                  frame.bytes->size() - _sentOfFirst;
+        if (size < whole) {
+            _sentOfFirst += size;
+            return;
+        }
+        size -= whole;
+        _sentOfFirst = 0;
+        _queuedBytes -= Weigh(frame.bytes);
+        _queue.pop_front();
+    }
+}
+
+void RoomLink::WaitToWrite() {
+    _isWaitingToWrite = true;
+    _socket.async_wait(Socket::wait_write, [this, self = shared_from_this()](Error error) {
+        _isWaitingToWrite = false;
+        if (!error)
+            Flush();
+    });
+}
+
+void RoomLink::Fail(frames::CloseCode code) {
+    if (!std::exchange(_isClosing, true))
+        Queue(CloseFrame(code), frames::kClose);
+    Abort();
+}
+
+void RoomLink::AbortAfter(std::chrono::seconds time) {
+    _deadline.expires_after(time);
+    _deadline.async_wait([weak = weak_from_this()](Error error) {
+        if (const auto self = weak.lock(); self && !error)
+            self->Abort();
+    });
+}
+
+void RoomLink::Abort() {
+    _isClosing = true;
+    _isAborted = true;
+    _queue.clear();
+    _queuedBytes = 0;
+    _sentOfFirst = 0;
+    Error ignored;
+    _deadline.cancel();
+    if (_handshake)
+        beast::get_lowest_layer(*_handshake).close(ignored);
+    else
+        _socket.close(ignored);
+}
+
+void RoomLink::End() {
+    if (std::exchange(_hasEnded, true))
+        return;
+    Abort();
+    _service.OnClosed(*this);
+}
+
+}  // namespace server
