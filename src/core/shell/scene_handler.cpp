@@ -7,10 +7,10 @@
 namespace Zuvo::Dadova {
 
 void SceneHandler::LoadSceneAsync(std::string sceneName, Action onLoadComplete, Action onLoad) {
-    StartTask(Transition(std::move(sceneName), std::move(onLoadComplete), std::move(onLoad)));
+    StartTask(DOLoadSceneAsync(std::move(sceneName), std::move(onLoadComplete), std::move(onLoad)));
 }
 
-Task SceneHandler::Transition(std::string sceneName, Action onLoadComplete, Action onLoad) {
+Task SceneHandler::DOLoadSceneAsync(std::string sceneName, Action onLoadComplete, Action onLoad) {
     const Ref<Animator> animator = loader->Get<Animator>();
     // A loader that is on its way out has to come in again.
     if (animator->GetState() == kOutState)

@@ -24,7 +24,7 @@ public:
     Ref<Node> loader;
 
 private:
-    Task Transition(std::string sceneName, Action onLoadComplete, Action onLoad);
+    Task DOLoadSceneAsync(std::string sceneName, Action onLoadComplete, Action onLoad);
 
     int _transitions = 0;
     std::string _destination;

@@ -137,7 +137,7 @@ Task FortuneRoomGamePlayView::CardRewardAnimation(Ref<HotCard> card, ItemData it
 
 // The chips stay in the order of the manager's list.
 void FortuneRoomGamePlayView::AddRewardItem(const ItemData& item) {
-    const int chip = Room().HasRewardDataExist(item.itemId);
+    const int chip = HasRewardGenerated(item.itemId);
     Room().UpdateRewardData(item);
     if (chip >= 0)
         return _hotRewardList[chip]->SetQuantity(to_string(Room().GetTotalQuantity(item)));
@@ -156,8 +156,7 @@ Task FortuneRoomGamePlayView::OpenCardCO(Ref<HotCard> picked) {
 }
 
 void FortuneRoomGamePlayView::RunOpenCardAnimations(const HotCard& picked) {
-    std::vector<Ref<HotCard>> closed = _hotCardList;
-    std::erase_if(closed, [](const Ref<HotCard>& card) { return card->isCardOpen; });
+    const std::vector<Ref<HotCard>> closed = GetCloseCardList();
     std::vector<ItemData> contents = GetOtherCardsItemList(picked, closed.size());
     ShuffleItemData(contents);
     for (std::size_t i = 0; i < contents.size(); ++i) {
@@ -167,6 +166,15 @@ void FortuneRoomGamePlayView::RunOpenCardAnimations(const HotCard& picked) {
         contents[i].quantity = Room().GetRewardQunatity(contents[i]);
         card.hasJocker ? card.ShowFrontFlipAnimation() : SetRewardCard(card, contents[i]);
     }
+}
+
+std::vector<Ref<HotCard>> FortuneRoomGamePlayView::GetCloseCardList() const {
+    std::vector<Ref<HotCard>> closed;
+    for (const Ref<HotCard>& card : _hotCardList) {
+        if (!card->isCardOpen && card->GetNode().IsActiveSelf())
+            closed.push_back(card);
+    }
+    return closed;
 }
 
 std::vector<ItemData> FortuneRoomGamePlayView::GetOtherCardsItemList(const HotCard& picked,

@@ -60,6 +60,7 @@ private:
 
     Task OpenCardCO(Ref<HotCard> picked);
     void RunOpenCardAnimations(const HotCard& picked);
+    std::vector<Ref<HotCard>> GetCloseCardList() const;
     std::vector<ItemData> GetOtherCardsItemList(const HotCard& picked, std::size_t count) const;
     Task RunCloseCardAnimations();
     void SetNextLevel();

@@ -30,23 +30,27 @@ void HotCard::Clear() {
 }
 
 void HotCard::ShowFrontFlipAnimation() {
-    Flip(showCard, &HotCard::OpenCard);
+    StopTask(_flip);
+    _flip = StartTask(FrontFlipCardAnimationCO());
 }
 
 void HotCard::ShowBackFlipAnimation() {
-    Flip(hideCard, &HotCard::CloseCard);
-}
-
-void HotCard::Flip(const std::string& state, void (HotCard::*changeFace)()) {
-    Sounds().PlaySfx(SFXType::CardDistribution);
-    animator->Play(state);
     StopTask(_flip);
-    _flip = StartTask(ChangeFaceMidway(changeFace));
+    _flip = StartTask(BackFlipCardAnimationCO());
 }
 
-Task HotCard::ChangeFaceMidway(void (HotCard::*changeFace)()) {
+Task HotCard::FrontFlipCardAnimationCO() {
+    Sounds().PlaySfx(SFXType::CardDistribution);
+    animator->Play(showCard);
     co_await Seconds(_animationDelayTime);
-    (this->*changeFace)();
+    OpenCard();
+}
+
+Task HotCard::BackFlipCardAnimationCO() {
+    Sounds().PlaySfx(SFXType::CardDistribution);
+    animator->Play(hideCard);
+    co_await Seconds(_animationDelayTime);
+    CloseCard();
 }
 
 void HotCard::OpenCard() {

@@ -42,8 +42,9 @@ public:
     float _animationDelayTime = 0.15f;
 
 private:
-    void Flip(const std::string& state, void (HotCard::*changeFace)());
-    Task ChangeFaceMidway(void (HotCard::*changeFace)());
+    // The face changes when the card is edge on.
+    Task FrontFlipCardAnimationCO();
+    Task BackFlipCardAnimationCO();
 
     ComponentId _cardId;
     TaskHandle _flip;

@@ -36,7 +36,8 @@ Task HotCongratulationsPopup::ConvertPouchCO() {
         if (Room().IsRewardContainer(entry.componentId)) {
             _hotRewardList[i]->ShowRewardAnimation();
             co_await Seconds(kPouchSeconds);
-            quantity = GetPouchValue(entry);
+            quantity = entry.componentId == _hpCoinPouch ? ConvertCoinsPouchToCoinsReward(entry)
+                                                         : ConvertGemsPouchToGemsReward(entry);
             _hotRewardList[i]->SetRewardData(GetItemSprite(currency == kGem ? _hpGems : _hpCoin),
                                              std::to_string(quantity));
         }
@@ -45,10 +46,18 @@ Task HotCongratulationsPopup::ConvertPouchCO() {
     SetCanCollect(true);
 }
 
+// Coins come in round sums.
+int HotCongratulationsPopup::ConvertCoinsPouchToCoinsReward(const RewardDetails& pouches) const {
+    return GetPouchValue(pouches, Room().coinPouchMultiplier);
+}
+
+int HotCongratulationsPopup::ConvertGemsPouchToGemsReward(const RewardDetails& pouches) const {
+    return GetPouchValue(pouches, 1);
+}
+
 // Each pouch is worth what its own round offered.
-int HotCongratulationsPopup::GetPouchValue(const RewardDetails& pouches) const {
+int HotCongratulationsPopup::GetPouchValue(const RewardDetails& pouches, int step) const {
     const FortuneRoomManager& room = Room();
-    const int step = pouches.componentId == _hpCoinPouch ? room.coinPouchMultiplier : 1;
     int total = 0;
     for (std::size_t i = 0; i < pouches.quantityList.size(); ++i) {
         const ItemData& row =
@@ -78,8 +87,8 @@ void HotCongratulationsPopup::OnCollectButtonClick() {
 // Everything is credited in one frame, so that closing the game during the flight loses nothing.
 Task HotCongratulationsPopup::RewardAnimiationCO() {
     SetCanCollect(false);
-    Pay(kCoin);
-    Pay(kGem);
+    PlayRewardAnimation(kCoin);
+    PlayRewardAnimation(kGem);
     _rewardsList.clear();
     co_await Seconds(kPayoutSeconds);
     ClearRewards();
@@ -87,7 +96,8 @@ Task HotCongratulationsPopup::RewardAnimiationCO() {
     InScene<FortuneRoomView>().EndRun();
 }
 
-void HotCongratulationsPopup::Pay(const std::string& currency) {
+// Credits each reward of the currency, and flies their sum in from the last of their chips.
+void HotCongratulationsPopup::PlayRewardAnimation(const std::string& currency) {
     int total = 0;
     Vec2 start{};
     for (std::size_t i = 0; i < _rewardsList.size(); ++i) {

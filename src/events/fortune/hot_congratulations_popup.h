@@ -21,10 +21,12 @@ public:
 
 private:
     Task ConvertPouchCO();
-    int GetPouchValue(const RewardDetails& pouches) const;
+    int ConvertCoinsPouchToCoinsReward(const RewardDetails& pouches) const;
+    int ConvertGemsPouchToGemsReward(const RewardDetails& pouches) const;
+    int GetPouchValue(const RewardDetails& pouches, int step) const;
     const std::string& ConvertRewardIdToCurrencyType(const ComponentId& itemId) const;
     Task RewardAnimiationCO();
-    void Pay(const std::string& currency);
+    void PlayRewardAnimation(const std::string& currency);
     void SetCanCollect(bool canCollect);
 
     // One for each chip.

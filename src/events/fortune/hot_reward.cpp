@@ -1,5 +1,7 @@
 #include "events/fortune/hot_reward.h"
 
+#include <algorithm>
+
 #include "core/audio/sound_manager.h"
 #include "core/lookup.h"
 #include "core/wallet/data_manager.h"
@@ -42,6 +44,12 @@ void RewardRowView::ClearRewards() {
     collectedRewardDataList.clear();
     for (const Ref<HotReward>& chip : std::exchange(_hotRewardList, {}))
         Destroy(chip.Get());
+}
+
+int RewardRowView::HasRewardGenerated(const ComponentId& itemId) const {
+    const auto chip =
+        std::ranges::find(_hotRewardList, itemId, [](const Ref<HotReward>& r) { return r->rewardId; });
+    return chip == _hotRewardList.end() ? -1 : static_cast<int>(chip - _hotRewardList.begin());
 }
 
 FortuneRoomManager& Room() {

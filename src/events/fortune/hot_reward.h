@@ -35,6 +35,8 @@ protected:
     // A chip for each entry of collectedRewardDataList.
     void GenerateRewards();
     void ClearRewards();
+    // The place of the item's chip in the row, or -1.
+    int HasRewardGenerated(const ComponentId& itemId) const;
 
     std::vector<Ref<HotReward>> _hotRewardList;
 };

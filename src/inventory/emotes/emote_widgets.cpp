@@ -15,9 +15,13 @@
 namespace Zuvo::CollectionSystem {
 
 void EmoteHolder::SetEmote(const EmoteDetails& emote) {
+    SetEmoteObject(emote);
+    SetEmoteId(emote.emoteId);
+}
+
+void EmoteHolder::SetEmoteObject(const EmoteDetails& emote) {
     if (_emote)
         _emote->GetNode().Destroy();
-    _emoteId = emote.emoteId;
     _animationString = emote.animationString;
     _emote = Instantiate(emote.emoteAnimationTemplate, *emoteRect);
 }

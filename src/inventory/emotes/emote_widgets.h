@@ -15,8 +15,11 @@ public:
     Ref<Node> emoteRect;
 
     const ComponentId& GetEmoteId() const { return _emoteId; }
+    void SetEmoteId(const ComponentId& emoteId) { _emoteId = emoteId; }
     // Replaces what it held.
     void SetEmote(const EmoteDetails& emote);
+    // Replaces the moving emote alone.
+    void SetEmoteObject(const EmoteDetails& emote);
     Node& GetEmoteObject() const;
     void PlayEmoteAnimation();
 

@@ -103,13 +103,23 @@ void EmotesTabView::OnUse() {
 void EmotesTabView::OnEmoteSlotClick(Ref<EmoteSlot> slot) {
     if (_emoteCardView->CanReplace) {
         Sounds().PlaySfx(SFXType::Clicked);
-        Deck().UpdateSlotData(slot->GetSlotId(), GetSelectedEmote());
-        InHome<PlayerProfileManager>().SavePlayerData();
+        SaveChanges(*slot);
         SetEmoteDeck();
-        _selectedEmoteView->OnCloseClick();
+        CloseViews();
         _emoteCardView->UpdateCardData();
     }
     slot->PlayEmoteAnimation();
+}
+
+void EmotesTabView::SaveChanges(const EmoteSlot& slot) {
+    Deck().UpdateSlotData(slot.GetSlotId(), GetSelectedEmote());
+    InHome<PlayerProfileManager>().SavePlayerData();
+}
+
+// Closing the selected-emote view runs its close action, OnClose, which hides the bubble and ends the
+// placement.
+void EmotesTabView::CloseViews() {
+    _selectedEmoteView->OnCloseClick();
 }
 
 void EmotesTabView::OnScrollHideUseCardOption() {

@@ -34,6 +34,9 @@ public:
 
 private:
     void LoadDeckOnce();
+    // Puts the selected emote in the slot's place of the deck and stores the profile.
+    void SaveChanges(const EmoteSlot& slot);
+    void CloseViews();
     const EmoteDetails& GetSelectedEmote() const;
 };
 

@@ -9,6 +9,11 @@
 namespace Zuvo::Dadova {
 
 void Board::OnCreate() {
+    SetBoardSprite();
+}
+
+// The board the player chose in the collection.
+void Board::SetBoardSprite() {
     boardSP->SetSprite(InHome<CollectionSystem::BoardHandler>().GetSelectedBoard().sprite);
 }
 

@@ -27,6 +27,7 @@ public:
     // Turns the board so that this colour sits at the bottom.
     void SetGameBoard(const std::string& colorId);
     void SetTeamTag(bool isTeamMode);
+    void SetBoardSprite();
     void ShowBaseBlinkAnimation(const std::string& colorId);
 
     bool IsSafetySpace(const Cell* cell) const;

@@ -31,6 +31,10 @@ bool PawnPoint::Contains(const Cell* cell) const {
 
 void PawnStartPoint::Init() {
     SetData();
+    ArrangePawnsOfPlayer();
+}
+
+void PawnStartPoint::ArrangePawnsOfPlayer() {
     for (const BoardMovementVector& slot : pawnPoint->initialPointDatas)
         slot.GetTargetCell()->ClearPawnTransform();
     const BasePlayer& seat = *SeatList().GetPlayerById(id.stringId);

@@ -22,9 +22,10 @@ class PawnStartPoint : public CustomBehaviour {
 public:
     Ref<PawnPoint> pawnPoint;
 
-    // Puts the colour's pawns into the base and, in a resumed match, on to their saved places.
     void Init();
     void SetData() { pawnPoint->SetData(id); }
+    // Puts the colour's pawns into the base and, in a resumed match, on to their saved places.
+    void ArrangePawnsOfPlayer();
     bool IsStartCell(const Cell* cell) const { return pawnPoint->Contains(cell); }
 
 private:

@@ -137,11 +137,16 @@ void PawnMovementHandler::MovePawn(int amount, bool isMoveOut) {
     MatchEvents::Get().onMove.Raise(*_activePawn, isMoveOut ? 0 : amount);
     const std::vector<BoardMovementVector> path =
         _movementValidator->CreateCurrentMovementPath(amount, _boardPosition);
+    MoveOn(path, amount, isMoveOut);
+    ActiveSeat().SetRecentlyMovedPawn(&*_activePawn);
+    CanMove = false;
+}
+
+// The pawn stands on its new cell at once, for the rules, while its picture is still on the way.
+void PawnMovementHandler::MoveOn(const std::vector<BoardMovementVector>& path, int amount, bool isMoveOut) {
     SetBoardPosition(path.back());
     InScene<MovementFX>().MoveOnPath(*_activePawn, path, Bind(*this, &PawnMovementHandler::AssignPosition),
                                      amount, isMoveOut);
-    ActiveSeat().SetRecentlyMovedPawn(&*_activePawn);
-    CanMove = false;
 }
 
 void PawnMovementHandler::OnMovementApplied() {

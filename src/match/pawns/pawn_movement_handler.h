@@ -45,6 +45,7 @@ public:
 private:
     void FillApplicableRolls(const std::vector<int>& rolls);
     void MakeReadyForTap();
+    void MoveOn(const std::vector<BoardMovementVector>& path, int amount, bool isMoveOut);
     void OnMovementApplied();
     void AssignPosition(BoardMovementVector position, int amount, bool isMoveOut, bool canCheckForTurnOver);
     void CheckForHomeBonus();

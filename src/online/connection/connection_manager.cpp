@@ -274,8 +274,11 @@ void ConnectionManager::AbandonResume() {
 void ConnectionManager::ReportGameDoesNotExist() {
     if (IsOnHome())
         return OnGameDoesNotExist();
-    if (InHome<SceneHandler>().IsLeavingFor(Constants::HOME_SCENE))
-        return;
+    if (!InHome<SceneHandler>().IsLeavingFor(Constants::HOME_SCENE))
+        LoadHomeSceneOnGameDoesNotExist();
+}
+
+void ConnectionManager::LoadHomeSceneOnGameDoesNotExist() {
     InHome<SceneHandler>().LoadSceneAsync(Constants::HOME_SCENE,
                                           Bind(*this, &ConnectionManager::OnGameDoesNotExist));
 }

@@ -80,6 +80,7 @@ private:
     void HandlePause();
     void HandleFocus();
     void ReportGameDoesNotExist();
+    void LoadHomeSceneOnGameDoesNotExist();
     void OnGameDoesNotExist();
 
     Task DoCheckConnection(std::function<void(bool)> action);

@@ -232,4 +232,8 @@ double MultiPlayer::GetBotRollDelay() const {
     return Random::Float(kQuickestBotRoll, kSlowestBotRoll);
 }
 
+std::string MultiPlayer::DescribeAbsence() const {
+    return "The " + id.stringId + " seat is not in the room";
+}
+
 }  // namespace Zuvo::Dadova

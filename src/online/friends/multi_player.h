@@ -62,6 +62,7 @@ private:
     std::optional<double> ReadDeadline(Deadline which) const override;
     void WriteDeadline(Deadline which, std::optional<double> seconds) override;
     double GetBotRollDelay() const override;
+    std::string DescribeAbsence() const override;
     static const char* KeyOf(Deadline which);
 
     bool CanAct() const;

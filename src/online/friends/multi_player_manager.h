@@ -71,7 +71,9 @@ public:
 private:
     void CreateSeat(rooms::ObjectId viewId);
     void SpawnPlayer();
+    bool LoadUserData();
     void CheckForEnoughPlayer();
+    void SyncPlayerList();
     void SetColoridToPlayer();
     bool RestoreSeats(const GamePlayData& match);
     void InitPlayers(const MatchProgress& progress);

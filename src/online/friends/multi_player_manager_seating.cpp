@@ -42,12 +42,12 @@ void MultiPlayerManager::Init(PlayMode playMode) {
     if (!ResumedMatch()) {
         _agreedSettings = MatchSettings();
         Prefs().SetString(kAgreedSettingsKey, Utility::SerializeObject(_agreedSettings));
-        userDataList = BuildSeatRecords(playMode);
+        LoadUserData();
         _isSeating = true;
         return CollectSeats();
     }
     const auto snapshot = RoomSnapshot::Read(Rooms().GetRoom()->properties, _agreedSettings);
-    if (!snapshot || !RestoreSeats(snapshot->match)) {
+    if (!snapshot || !LoadUserData() || !RestoreSeats(snapshot->match)) {
         Log::Warning("The room does not hold the match that was left");
         return Connection().AbandonResume();
     }
@@ -101,19 +101,34 @@ void MultiPlayerManager::CheckForEnoughPlayer() {
     if (playerList.size() != userDataList.size())
         return;
     _isSeating = false;
-    std::ranges::sort(playerList, {}, ViewIdOf);
+    SyncPlayerList();
     for (std::size_t seat = 0; seat < playerList.size(); ++seat)
         userDataList[seat].photonViewId = ViewIdOf(playerList[seat]);
     PublishSeatRecords();
     InitPlayers({});
 }
 
-// The snapshot says who sits at the board. Whoever has left since is taken off it like any other leaver.
-bool MultiPlayerManager::RestoreSeats(const GamePlayData& match) {
+// A new match builds the records from what the players published in the lobby; a rejoin takes the room's,
+// and fails when they are unsound.
+bool MultiPlayerManager::LoadUserData() {
+    if (!ResumedMatch()) {
+        userDataList = BuildSeatRecords(_playMode);
+        return true;
+    }
     auto records = ReadSeatRecords(_playMode);
     if (!records)
         return false;
     userDataList = std::move(*records);
+    return true;
+}
+
+// Every device sees the objects numbered alike, so ordering by number gives them all the same seats.
+void MultiPlayerManager::SyncPlayerList() {
+    std::ranges::sort(playerList, {}, ViewIdOf);
+}
+
+// The snapshot says who sits at the board. Whoever has left since is taken off it like any other leaver.
+bool MultiPlayerManager::RestoreSeats(const GamePlayData& match) {
     const auto color = GetColorIdFromPhotonViewId(_localViewId);
     if (!color || color != GetLocalPlayerId() || std::ranges::count(match.PlayerIds, color->stringId) == 0)
         return false;

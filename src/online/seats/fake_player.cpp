@@ -37,4 +37,8 @@ double FakePlayer::GetBotRollDelay() const {
     return kBotRollDelay;
 }
 
+std::string FakePlayer::DescribeAbsence() const {
+    return "FakePlayer is not in room " + id.stringId;
+}
+
 }  // namespace Zuvo::Dadova

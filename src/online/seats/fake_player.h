@@ -16,6 +16,7 @@ private:
     std::optional<double> ReadDeadline(Deadline deadline) const override;
     void WriteDeadline(Deadline deadline, std::optional<double> value) override;
     double GetBotRollDelay() const override;
+    std::string DescribeAbsence() const override;
 };
 
 }  // namespace Zuvo::Dadova

@@ -24,7 +24,7 @@ void OnlinePlayer::Init(int uiIndex, const std::string& userName, const SpriteSO
 void OnlinePlayer::OnMyTurn() {
     if (!Rooms().IsInRoom()) {
         SeatList().SaveGamePlayData(kNoRoll);
-        Log::Info("The " + id.stringId + " seat is not in the room");
+        Log::Info(DescribeAbsence());
         return Connection().StartReconnecting();
     }
     BasePlayer::OnMyTurn();

@@ -46,6 +46,8 @@ protected:
     virtual void WriteDeadline(Deadline which, std::optional<double> seconds) = 0;
     // How long the bot takes to pick up the dice.
     virtual double GetBotRollDelay() const = 0;
+    // The log line of a turn that reaches the seat while this device is out of the room.
+    virtual std::string DescribeAbsence() const = 0;
 
     bool IsPlayedByLocalPerson() const;
     // Whether the dice or a pawn are still on their way.
