@@ -1,10 +1,33 @@
-# Adds every folder directly below `parent` that has a CMakeLists.txt.
+# Adds every folder directly below `parent` that has a CMakeLists.txt, but those that come first. The build
+# starts the files of the targets declared first, so the few that take longest to compile should come first.
 function(dadova_add_folders parent)
     file(GLOB lists CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/${parent}/*/CMakeLists.txt)
     foreach(list ${lists})
         cmake_path(GET list PARENT_PATH folder)
         cmake_path(NORMAL_PATH folder)
+        get_property(added GLOBAL PROPERTY dadova_added_folders)
+        if(NOT folder IN_LIST added)
+            set_property(GLOBAL APPEND PROPERTY dadova_added_folders ${folder})
+            add_subdirectory(${folder})
+        endif()
+    endforeach()
+endfunction()
+
+# Adds the folders below `parent` that are named, in that order.
+function(dadova_add_folders_first parent)
+    foreach(name ${ARGN})
+        set(folder ${CMAKE_CURRENT_SOURCE_DIR}/${parent}/${name})
+        cmake_path(NORMAL_PATH folder)
+        set_property(GLOBAL APPEND PROPERTY dadova_added_folders ${folder})
         add_subdirectory(${folder})
+    endforeach()
+endfunction()
+
+# For a program or test that starts these programs of ours as it runs: building it builds them, but only
+# its link waits for them, so that its own files compile alongside theirs.
+function(dadova_starts target)
+    foreach(program ${ARGN})
+        set_property(TARGET ${target} APPEND PROPERTY LINK_DEPENDS ${PROJECT_BINARY_DIR}/${program})
     endforeach()
 endfunction()
 

@@ -34,7 +34,8 @@ constexpr const char* kServer = "http://127.0.0.1:48510";
 // No phase takes this long unless the script is stuck.
 constexpr double kLongestPhaseSeconds = 1800;
 constexpr double kSettleSeconds = 5, kStillSeconds = 10;
-constexpr int kTrips = 50;
+// Of the match: 90 game seconds give the slowest percent of frames plenty of samples.
+constexpr int kMatchFrames = 5400;
 // A match plays its 60 game frames a second as fast as the machine draws them.
 constexpr int kFastFrameRate = 1000;
 
@@ -52,7 +53,8 @@ enum class Phase { Launch, Settle, Still, SetUp, Match, Leave, TripIn, TripOut, 
 
 class Bench {
 public:
-    Bench(engine::Window& window, App& app) : _window(window), _app(app), _script(app.GetRuntime(), 7) {
+    Bench(engine::Window& window, App& app, int tripCount)
+        : _window(window), _app(app), _script(app.GetRuntime(), 7), _tripCount(tripCount) {
         window.SetFrameObserver([this](const engine::FrameTimes& times) { Observe(times); });
     }
 
@@ -75,6 +77,7 @@ public:
         fmt::print("launch to a Home that takes taps: {:.0f} ms\n", _homeReady * 1000);
         fmt::print("still Home: {} frames drawn in {:.0f} s, {:.2f} % of a core\n", _stillDraws,
                    kStillSeconds, 100 * _stillProcessor / kStillSeconds);
+        fmt::print("match: {}\n", _matchEnded ? "played to the result" : "the first 90 game seconds");
         fmt::print("match, our own work (step and draw calls): {}\n", _work.Describe());
         fmt::print("match, game step alone: {}\n", _steps.Describe());
         fmt::print("match, whole frame with the renderer: {}\n", _frames.Describe());
@@ -82,7 +85,7 @@ public:
         fmt::print(
             "memory: {:.0f} MiB after the match, {:.0f} MiB after trip 10, {:.0f} MiB after trip {}, "
             "peak {:.0f} MiB\n",
-            _afterMatch, _afterTen, _afterAll, kTrips, bench::GetPeakMebibytes());
+            _afterMatch, _afterTen, _afterAll, _trips, bench::GetPeakMebibytes());
     }
 
 private:
@@ -116,19 +119,22 @@ private:
                 SetUp();
                 break;
             case Phase::Match:
-                _script.IsResultShown() ? Begin(Phase::Leave) : _script.PlayATurn();
+                if ((_matchEnded = _script.IsResultShown()) || _steps.GetCount() >= kMatchFrames)
+                    Begin(Phase::Leave);
+                else
+                    _script.PlayATurn();
                 break;
             case Phase::Leave:
                 if (LeaveForHome()) {
                     _afterMatch = bench::GetResidentMebibytes();
-                    Begin(Phase::TripIn);
+                    Begin(_tripCount > 0 ? Phase::TripIn : Phase::Done);
                 }
                 break;
             case Phase::TripIn:
                 if (_script.IsSceneReady(Constants::OFFLINEGAMEPLAY_SCENE))
                     Begin(Phase::TripOut);
-                else if (_script.Tap("PassAndPlay") || _script.Tap("Start"))
-                    _script.Tap("Yes");
+                else if (!_script.Tap("Start") && !_script.Tap("Yes"))
+                    _script.Tap("PassAndPlay");
                 break;
             case Phase::TripOut:
                 if (LeaveForHome())
@@ -163,7 +169,7 @@ private:
         ++_trips;
         if (_trips == 10)
             _afterTen = bench::GetResidentMebibytes();
-        if (_trips < kTrips)
+        if (_trips < _tripCount)
             return Begin(Phase::TripIn);
         _afterAll = bench::GetResidentMebibytes();
         Begin(Phase::Done);
@@ -199,16 +205,19 @@ private:
     Phase _phase = Phase::Launch;
     Clock::time_point _phaseStart = Clock::now();
     std::set<std::string> _taken;
+    const int _tripCount;
     int _waited = 0, _trips = 0, _stillDraws = 0;
     double _step = 0, _firstFrame = 0, _homeReady = 0, _stillProcessor = 0;
     double _afterMatch = 0, _afterTen = 0, _afterAll = 0;
-    bool _loadedAScene = false;
+    bool _loadedAScene = false, _matchEnded = false;
     bench::Samples _steps, _work, _frames, _loads;
 };
 
 }  // namespace
 
-int main() {
+// The argument is the number of trips between Home and a match, 50 when none is given.
+int main(int argc, char** argv) {
+    const int tripCount = argc > 1 ? std::atoi(argv[1]) : 50;
     const auto folder = std::filesystem::temp_directory_path() / fmt::format("dadova-bench-{}", getpid());
     std::filesystem::create_directories(folder);
     SeedReturningPlayer(folder);
@@ -225,7 +234,7 @@ int main() {
         rooms::Client client(network.CreateLink(), rooms::RealClock(),
                              rooms::LoadDeviceSecret(folder / "device.secret"));
         App app(device.GetPlatform(), client, {.seed = 7});
-        Bench bench(window, app);
+        Bench bench(window, app, tripCount);
         window.Run(app.GetRuntime(), [&](double seconds) {
             server.KeepAlive();
             return bench.Frame(seconds);

@@ -35,6 +35,9 @@ struct Video {
         SDL_SetHint(SDL_HINT_MOUSE_FOCUS_CLICKTHROUGH, "1");
         SDL_SetHint(SDL_HINT_VIDEO_X11_NET_WM_BYPASS_COMPOSITOR, "0");
         SDL_SetHint(SDL_HINT_RENDER_BATCHING, "1");
+        // SDL's software renderer draws into the window's surface, which on X11 would otherwise be a texture
+        // of a GL renderer: that loads the whole GL stack, some 60 MiB, only to copy pixels.
+        SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
         if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0)
             throw std::runtime_error(std::string("Cannot open the display: ") + SDL_GetError());
     }
