@@ -30,32 +30,6 @@ protected:
         Find<ChestSystemManager>("Home").AddChestToEmptySlot(ChestType::Common);
         Find<ChestSystemManager>("Home").RedirectToNewchest();
     }
-
-    std::optional<Vec2> FindMyDice() const {
-        for (const engine::VisibleNode& dice : game.FindAll("Tray/Dice")) {
-            if (dice.tappable)
-                return dice.rect.GetCenter();
-        }
-        return std::nullopt;
-    }
-    // Kills the app with the player's last pawn one step from home, and plays the match out on the next
-    // launch.
-    void WinTheMatchInPlay() {
-        WaitUntil([&] { return FindMyDice().has_value(); }, "the player's turn", 90);
-        game.Kill();
-        auto match = Utility::DeserializeObject<GamePlayData>(StoredText(DataManager::FAKE_GAMEPLAY_DATA));
-        for (PlayerPawnPositionData& seat : match.playerPawnPositionDataList) {
-            if (seat.playerId == StoredText(Constants::LOCAL_PLAYER_COLOR_ID))
-                seat = {seat.playerId, {71, 71, 71, 70}, {true, true, true, false}};
-        }
-        game.Set(DataManager::FAKE_GAMEPLAY_DATA, Utility::SerializeObject(match));
-        game.Start();
-        for (int moments = 0; moments < 2000 && !IsShown("TwoPlayerResult"); ++moments) {
-            game.Wait(0.5);
-            if (const auto dice = FindMyDice())
-                game.Tap(*dice);
-        }
-    }
 };
 
 TEST_F(HomeTutorialsTest, AFreshInstallLeadsByHighlightsIntoAPublicMatchAndTheFirstChest) {
@@ -75,7 +49,7 @@ TEST_F(HomeTutorialsTest, AFreshInstallLeadsByHighlightsIntoAPublicMatchAndTheFi
     WaitForScene(Constants::FAKEGAMEPLAY_SCENE, 30);
     EXPECT_FALSE(IsRunning());
 
-    WinTheMatchInPlay();
+    WinThePublicMatch();
     Tap("Choices/Home");
     WaitForScene(Constants::HOME_SCENE);
     const int gems = Gems();

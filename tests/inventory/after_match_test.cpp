@@ -14,37 +14,12 @@ using enum ChestType;
 
 class AfterMatchTest : public InventoryTest {
 public:
-    std::optional<Vec2> FindMyDice() const {
-        for (const engine::VisibleNode& dice : game.FindAll("Tray/Dice")) {
-            if (dice.tappable)
-                return dice.rect.GetCenter();
-        }
-        return std::nullopt;
-    }
-
     void StartPublicMatch() {
         OpenPage("Home");
         Tap("Menu/Play");
         Tap("Players/2");
         Tap("Start");
         WaitUntil([&] { return FindMyDice().has_value(); }, "the player's turn", 90);
-    }
-
-    // Resumes the match with the player one step from victory, and plays it out.
-    void Win() {
-        game.Kill();
-        auto match = Utility::DeserializeObject<GamePlayData>(StoredText(DataManager::FAKE_GAMEPLAY_DATA));
-        for (PlayerPawnPositionData& seat : match.playerPawnPositionDataList) {
-            if (seat.playerId == StoredText(Constants::LOCAL_PLAYER_COLOR_ID))
-                seat = {seat.playerId, {71, 71, 71, 70}, {true, true, true, false}};
-        }
-        game.Set(DataManager::FAKE_GAMEPLAY_DATA, Utility::SerializeObject(match));
-        game.Start();
-        for (int moments = 0; moments < 2000 && !IsShown("TwoPlayerResult"); ++moments) {
-            game.Wait(0.5);
-            if (const auto dice = FindMyDice())
-                game.Tap(*dice);
-        }
     }
 
     void GoBackHome() {
@@ -65,7 +40,7 @@ TEST_F(AfterMatchTest, AWinBringsAChestAndALevel) {
     SeedEveryFace();
     GoHome();
     StartPublicMatch();
-    Win();
+    WinThePublicMatch();
     GoBackHome();
     EXPECT_EQ(Count(kXp), 60 + 10 + 50);
 
@@ -95,7 +70,7 @@ TEST_P(WonChestTest, OpensWithoutTheWait) {
     SeedEveryFace();
     GoHome();
     StartPublicMatch();
-    Win();
+    WinThePublicMatch();
     GoBackHome();
     WaitFor("Slot0/Time");
     Tap("Slots/Slot0");
@@ -134,7 +109,7 @@ TEST_F(AfterMatchTest, FullSlotsBringTheOfferOfAnExtraOne) {
     SeedSlots({Common, Common, Common});
     GoHome();
     StartPublicMatch();
-    Win();
+    WinThePublicMatch();
     Tap("SlotOffer/Stage/Panel/Close");
     GoBackHome();
 
@@ -142,7 +117,7 @@ TEST_F(AfterMatchTest, FullSlotsBringTheOfferOfAnExtraOne) {
     EXPECT_TRUE(IsShown("Slot3/Locked"));
 
     StartPublicMatch();
-    Win();
+    WinThePublicMatch();
     Tap("SlotOffer/Stage/Panel/WatchAd");
     WatchAd();
     GoBackHome();

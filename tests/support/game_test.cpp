@@ -4,6 +4,8 @@
 
 #include <nlohmann/json.hpp>
 
+#include "core/constants.h"
+#include "core/json/json.h"
 #include "core/lookup.h"
 #include "core/shell/loading_manager.h"
 #include "core/shell/loading_percentage.h"
@@ -11,6 +13,7 @@
 #include "core/wallet/data_manager.h"
 #include "engine/core/node.h"
 #include "engine/ui/text.h"
+#include "match/game_play_data.h"
 
 namespace {
 
@@ -69,6 +72,31 @@ void GameTest::PlayAndQuitAMatch() {
     game.Back();
     Tap("Choices/Yes");
     WaitForScene(Constants::HOME_SCENE);
+}
+
+std::optional<Vec2> GameTest::FindMyDice() const {
+    for (const VisibleNode& dice : game.FindAll("Tray/Dice")) {
+        if (dice.tappable)
+            return dice.rect.GetCenter();
+    }
+    return std::nullopt;
+}
+
+void GameTest::WinThePublicMatch() {
+    WaitUntil([&] { return FindMyDice().has_value(); }, "the player's turn", 90);
+    game.Kill();
+    auto match = Utility::DeserializeObject<GamePlayData>(StoredText(DataManager::FAKE_GAMEPLAY_DATA));
+    for (PlayerPawnPositionData& seat : match.playerPawnPositionDataList) {
+        if (seat.playerId == StoredText(Constants::LOCAL_PLAYER_COLOR_ID))
+            seat = {seat.playerId, {71, 71, 71, 70}, {true, true, true, false}};
+    }
+    game.Set(DataManager::FAKE_GAMEPLAY_DATA, Utility::SerializeObject(match));
+    game.Start();
+    for (int moments = 0; moments < 2000 && !IsShown("TwoPlayerResult"); ++moments) {
+        game.Wait(0.5);
+        if (const auto dice = FindMyDice())
+            game.Tap(*dice);
+    }
 }
 
 void GameTest::Tap(std::string_view path, double patience) {

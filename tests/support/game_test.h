@@ -1,6 +1,7 @@
 #pragma once
 
 #include <gmock/gmock.h>
+#include <optional>
 
 #include "drive/driver.h"
 #include "framework/custom_behaviour.h"
@@ -26,6 +27,11 @@ public:
     void Restart();
     // From Home into a pass-and-play match and straight back, which loads Home a second time.
     void PlayAndQuitAMatch();
+    // In a public match: the centre of the player's own dice while they may be rolled.
+    std::optional<engine::Vec2> FindMyDice() const;
+    // Kills the app in a public match with the player's last pawn one step from home, and on the next launch
+    // rolls the player's dice until the result popup shows.
+    void WinThePublicMatch();
 
     // Waits until a tap reaches the node, then taps it.
     void Tap(std::string_view path, double patience = kPatience);
