@@ -1,6 +1,7 @@
 #include <fmt/format.h>
 
 #include <chrono>
+#include <functional>
 #include <thread>
 
 #include "engine/draw/screenshot.h"
@@ -97,32 +98,33 @@ protected:
     }
 
     void Await(const Look& look) const {
-        const auto givesUp = std::chrono::steady_clock::now() + 60s;
-        while (!look.Matches(display.Capture())) {
-            if (std::chrono::steady_clock::now() > givesUp) {
-                // DADOVA_FAILED_LOOKS=DIR keeps what the window showed and what was wanted.
-                if (const char* folder = std::getenv("DADOVA_FAILED_LOOKS")) {
-                    engine::SavePng(display.Capture(), std::string(folder) + "/seen.png");
-                    engine::SavePng(look.wanted, std::string(folder) + "/wanted.png");
-                }
-                throw std::runtime_error("The window never showed " + look.name);
-            }
-            std::this_thread::sleep_for(20ms);
+        if (IsSeenWithin(60s, [&](const Bitmap& screen) { return look.Matches(screen); }))
+            return;
+        // DADOVA_FAILED_LOOKS=DIR keeps what the window showed and what was wanted.
+        if (const char* folder = std::getenv("DADOVA_FAILED_LOOKS")) {
+            engine::SavePng(display.Capture(), std::string(folder) + "/seen.png");
+            engine::SavePng(look.wanted, std::string(folder) + "/wanted.png");
         }
+        throw std::runtime_error("The window never showed " + look.name);
     }
 
     // Sends the move and waits a while for the window to look more like one than the other.
     bool AwaitCloser(const std::string& move, const Look& wanted, const Look& other) const {
-        if (!display.Send(move))
-            return false;
-        const auto givesUp = std::chrono::steady_clock::now() + 3s;
-        while (std::chrono::steady_clock::now() < givesUp) {
-            const Bitmap screen = display.Capture();
-            if (wanted.Difference(screen) < other.Difference(screen))
-                return true;
+        return display.Send(move) && IsSeenWithin(3s, [&](const Bitmap& screen) {
+                   return wanted.Difference(screen) < other.Difference(screen);
+               });
+    }
+
+    // Looks at the window until it shows what is wanted, or the time is up.
+    bool IsSeenWithin(std::chrono::seconds patience,
+                      const std::function<bool(const Bitmap&)>& isWanted) const {
+        const auto givesUp = std::chrono::steady_clock::now() + patience;
+        while (!isWanted(display.Capture())) {
+            if (std::chrono::steady_clock::now() > givesUp)
+                return false;
             std::this_thread::sleep_for(20ms);
         }
-        return false;
+        return true;
     }
 
     bool isDeveloper;
