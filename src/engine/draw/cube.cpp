@@ -13,6 +13,8 @@ namespace {
 // The cube spans -1 to 1, with z towards the player. Faces are a little smaller, leaving a bevel.
 constexpr float kFaceExtent = 0.91f, kFaceDepth = 0.92f, kCornerRadius = 0.3f, kEdgeRadius = 0.32f;
 constexpr int kCornerSteps = 5;
+// In degrees. Finer steps look no rounder at the sizes that dice are drawn.
+constexpr float kSilhouetteStep = 10;
 // Seen slightly from below, so that a die at rest shows a darker lip as our buttons do.
 constexpr float kViewTilt = 7;
 constexpr float kAmbient = 0.7f;
@@ -37,7 +39,7 @@ std::vector<Vec2> GetFaceOutline() {
 // beyond that cube's farthest corner.
 std::vector<Vec2> GetSilhouette(const glm::mat3& view, float halfWidth) {
     std::vector<Vec2> hull;
-    for (float degrees = 0.5f; degrees < 360; degrees += 5) {
+    for (float degrees = 0.5f; degrees < 360; degrees += kSilhouetteStep) {
         const Vec2 ray = Rotate({1, 0}, degrees);
         const Vec3 corner = glm::sign(glm::transpose(view) * Vec3(ray, 0)) * (1 - kEdgeRadius);
         hull.push_back((Vec2(view * corner) + ray * kEdgeRadius) * halfWidth);
@@ -46,21 +48,17 @@ std::vector<Vec2> GetSilhouette(const glm::mat3& view, float halfWidth) {
 }
 
 // With a rim that fades out over one pixel, since triangles are drawn with hard edges.
-void DrawBody(Painter& painter, const std::vector<Vec2>& hull, Vec2 center, Color color) {
-    const auto outward = [&](Vec2 point) {
-        return center + point + glm::normalize(point) / painter.GetPixelsPerUnit();
-    };
-    std::vector<Vertex> fan;
+void AddBody(const std::vector<Vec2>& hull, Vec2 center, Color color, float pixelsPerUnit,
+             std::vector<Vertex>& fan, std::vector<Vertex>& rims) {
+    const auto outward = [&](Vec2 point) { return center + point + glm::normalize(point) / pixelsPerUnit; };
     for (std::size_t i = 0; i < hull.size(); ++i) {
         const Vec2 point = hull[i], next = hull[(i + 1) % hull.size()];
         fan.push_back({center + point, {}, color});
-        const Vertex rim[] = {{center + point, {}, color},
-                              {center + next, {}, color},
-                              {outward(next), {}, color.WithAlpha(0)},
-                              {outward(point), {}, color.WithAlpha(0)}};
-        painter.DrawFan(nullptr, rim);
+        rims.insert(rims.end(), {{center + point, {}, color},
+                                 {center + next, {}, color},
+                                 {outward(next), {}, color.WithAlpha(0)},
+                                 {outward(point), {}, color.WithAlpha(0)}});
     }
-    painter.DrawFan(nullptr, fan);
 }
 
 }  // namespace
@@ -82,25 +80,56 @@ Vec3 Cube::GetFaceRotation(int face) {
     return rotations.at(static_cast<std::size_t>(face - 1));
 }
 
-void Cube::Draw(Painter& painter) const {
-    static const std::vector<Vec2> outline = GetFaceOutline();
-    const Rect rect = GetNode().GetRect();
-    const Texture* texture = GetSpriteTexture(painter, _texture, Vec2{3, 2} * rect.size.x);
-    const glm::mat3 view = ToMatrix({kViewTilt, 0, 0}) * ToMatrix(GetNode().GetEulerAngles());
+struct Cube::Mesh {
+    Vec3 angles{};
+    Rect rect;
+    float pixelsPerUnit = 0;
+    Color tint;
+    std::vector<Vertex> body;
+    // Four corners each.
+    std::vector<Vertex> rims;
+    std::vector<std::vector<Vertex>> faces;
+};
 
-    DrawBody(painter, GetSilhouette(view, rect.size.x / 2), rect.GetCenter(), _tint * kBodyShade);
+Cube::Cube(Sprite texture, Color tint) : _texture(texture), _tint(tint) {}
+
+Cube::~Cube() = default;
+
+const Cube::Mesh& Cube::GetMesh(float pixelsPerUnit) const {
+    const Vec3 angles = GetNode().GetEulerAngles();
+    const Rect rect = GetNode().GetRect();
+    if (_mesh && _mesh->angles == angles && _mesh->rect.min == rect.min && _mesh->rect.size == rect.size &&
+        _mesh->pixelsPerUnit == pixelsPerUnit && _mesh->tint == _tint)
+        return *_mesh;
+
+    static const std::vector<Vec2> outline = GetFaceOutline();
+    _mesh = std::make_unique<Mesh>(Mesh{angles, rect, pixelsPerUnit, _tint});
+    const glm::mat3 view = ToMatrix({kViewTilt, 0, 0}) * ToMatrix(angles);
+    AddBody(GetSilhouette(view, rect.size.x / 2), rect.GetCenter(), _tint * kBodyShade, pixelsPerUnit,
+            _mesh->body, _mesh->rims);
     for (int face = 0; face < 6; ++face) {
         const glm::mat3 frame = view * glm::transpose(ToMatrix(GetFaceRotation(face + 1)));
+        if (frame[2].z <= 0.2f)
+            continue;
         const float light = kAmbient + (1 - kAmbient) * Clamp01(frame[2].z - 0.3f * frame[2].y);
-        std::vector<Vertex> fan;
+        std::vector<Vertex>& fan = _mesh->faces.emplace_back();
         for (const Vec2 point : outline) {
             const Vec2 position = Vec2(frame * Vec3(point * kFaceExtent, kFaceDepth)) * (rect.size.x / 2);
             const Vec2 uv = (Vec2{face % 3, face / 3} + 0.5f + point * 0.49f) / Vec2{3, 2};
             fan.push_back({rect.GetCenter() + position, uv, {light, light, light}});
         }
-        if (frame[2].z > 0.2f)
-            painter.DrawFan(texture, fan);
     }
+    return *_mesh;
+}
+
+void Cube::Draw(Painter& painter) const {
+    const Mesh& mesh = GetMesh(painter.GetPixelsPerUnit());
+    const Texture* texture = GetSpriteTexture(painter, _texture, Vec2{3, 2} * mesh.rect.size.x);
+    for (std::size_t i = 0; i < mesh.rims.size(); i += 4)
+        painter.DrawFan(nullptr, std::span(mesh.rims).subspan(i, 4));
+    painter.DrawFan(nullptr, mesh.body);
+    for (const std::vector<Vertex>& face : mesh.faces)
+        painter.DrawFan(texture, face);
 }
 
 }  // namespace engine

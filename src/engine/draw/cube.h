@@ -1,5 +1,7 @@
 #pragma once
 
+#include <memory>
+
 #include "engine/assets/sprite.h"
 #include "engine/draw/graphic.h"
 
@@ -8,7 +10,8 @@ namespace engine {
 // A lit cube with rounded corners, as wide as its node and turned by the node's Euler angles.
 class Cube : public Graphic {
 public:
-    explicit Cube(Sprite texture = {}, Color tint = kWhite) : _texture(texture), _tint(tint) {}
+    explicit Cube(Sprite texture = {}, Color tint = kWhite);
+    ~Cube() override;
 
     // Three faces across and two down, 1 to 6 in reading order.
     Sprite GetTexture() const { return _texture; }
@@ -23,8 +26,13 @@ public:
     void Draw(Painter& painter) const override;
 
 private:
+    struct Mesh;
+    const Mesh& GetMesh(float pixelsPerUnit) const;
+
     Sprite _texture;
     Color _tint;
+    // Dice lie still most of the time, so their triangles are kept until they turn.
+    mutable std::unique_ptr<Mesh> _mesh;
 };
 
 }  // namespace engine

@@ -4,7 +4,6 @@
 
 #include <algorithm>
 #include <array>
-#include <boost/container/small_vector.hpp>
 #include <glm/common.hpp>
 
 #include "engine/core/log.h"
@@ -42,6 +41,18 @@ std::array<Vertex, 4> GetCorners(const Rect& rect, const Rect& uv, Color color) 
 
 }  // namespace
 
+struct Painter::Batch {
+    const Texture* texture = nullptr;
+    bool additive = false;
+    std::vector<SDL_Vertex> points;
+    std::vector<int> indices;
+};
+
+Painter::Painter(SDL_Renderer* renderer)
+    : _renderer(renderer), _textures(renderer), _batch(std::make_unique<Batch>()) {}
+
+Painter::~Painter() = default;
+
 Viewport::Viewport(Vec2 canvas, Vec2 screen)
     : scale(std::min(screen.x / canvas.x, screen.y / canvas.y)),
       origin(glm::round((screen - canvas * scale) / 2.f)) {}
@@ -56,6 +67,7 @@ void Painter::DrawFrame(Node& root, Vec2 screen) {
     StageWalk::ListDrawn(root, _drawn);
     for (const Placement& place : _drawn)
         DrawNode(place);
+    Flush();
 
     const Vec2 shown = root.GetSize() * _viewport.scale;
     _textures.EndFrame(
@@ -82,6 +94,7 @@ void Painter::DrawNode(const Placement& place) {
 void Painter::SetClip(const Rect& canvasRect) {
     if (canvasRect.min == _clip.min && canvasRect.size == _clip.size)
         return;
+    Flush();
     _clip = canvasRect;
     const glm::ivec2 from = glm::round(_viewport.origin + canvasRect.min * _viewport.scale);
     const glm::ivec2 to = glm::round(_viewport.origin + canvasRect.GetMax() * _viewport.scale);
@@ -123,23 +136,39 @@ void Painter::DrawFan(const Texture* texture, std::span<const Vertex> vertices) 
 }
 
 void Painter::Submit(const Texture* texture, std::span<const Vertex> vertices, const Affine& toPixels) {
-    boost::container::small_vector<SDL_Vertex, 32> points;
-    boost::container::small_vector<int, 96> indices;
+    Batch& batch = *_batch;
+    // The software renderer finds rectangles among pairs of triangles, so a quad must not follow an odd
+    // number of them in one call.
+    const bool breaksPairs = vertices.size() == 4 && batch.indices.size() / 3 % 2 == 1;
+    if (texture != batch.texture || _additive != batch.additive || breaksPairs)
+        Flush();
+    batch.texture = texture;
+    batch.additive = _additive;
+
+    const int first = static_cast<int>(batch.points.size());
     for (const Vertex& vertex : vertices) {
         const Vec2 at = toPixels.Apply(vertex.position);
         const Color color = _place->grey ? vertex.color.ToGrey() : vertex.color;
-        points.push_back(
+        batch.points.push_back(
             {{at.x, at.y},
              {ToByte(color.r), ToByte(color.g), ToByte(color.b), ToByte(color.a * _place->alpha)},
              {Clamp01(vertex.uv.x), Clamp01(vertex.uv.y)}});
     }
-    for (int i = 2; i < static_cast<int>(points.size()); ++i)
-        indices.insert(indices.end(), {0, i - 1, i});
+    for (int i = first + 2; i < static_cast<int>(batch.points.size()); ++i)
+        batch.indices.insert(batch.indices.end(), {first, i - 1, i});
+}
 
-    const SDL_BlendMode blend = _additive ? SDL_BLENDMODE_ADD : SDL_BLENDMODE_BLEND;
-    texture ? SDL_SetTextureBlendMode(texture->handle, blend) : SDL_SetRenderDrawBlendMode(_renderer, blend);
-    SDL_RenderGeometry(_renderer, texture ? texture->handle : nullptr, points.data(),
-                       static_cast<int>(points.size()), indices.data(), static_cast<int>(indices.size()));
+void Painter::Flush() {
+    Batch& batch = *_batch;
+    if (batch.indices.empty())
+        return;
+    const SDL_BlendMode blend = batch.additive ? SDL_BLENDMODE_ADD : SDL_BLENDMODE_BLEND;
+    SDL_Texture* handle = batch.texture ? batch.texture->handle : nullptr;
+    handle ? SDL_SetTextureBlendMode(handle, blend) : SDL_SetRenderDrawBlendMode(_renderer, blend);
+    SDL_RenderGeometry(_renderer, handle, batch.points.data(), static_cast<int>(batch.points.size()),
+                       batch.indices.data(), static_cast<int>(batch.indices.size()));
+    batch.points.clear();
+    batch.indices.clear();
 }
 
 }  // namespace engine

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <memory>
 #include <span>
 
 #include "engine/draw/stage_walk.h"
@@ -33,7 +34,8 @@ struct Viewport {
 // Draws a tree of nodes with an SDL renderer.
 class Painter {
 public:
-    explicit Painter(SDL_Renderer* renderer) : _renderer(renderer), _textures(renderer) {}
+    explicit Painter(SDL_Renderer* renderer);
+    ~Painter();
 
     void DrawFrame(Node& root, Vec2 screen);
     void DropTextures() { _textures.Clear(); }
@@ -52,9 +54,15 @@ private:
     void SetClip(const Rect& canvasRect);
     void DrawTurnedQuad(const Texture* texture, const Rect& rect, const Rect& uv, Color color);
     void Submit(const Texture* texture, std::span<const Vertex> vertices, const Affine& toPixels);
+    void Flush();
+
+    // Triangles that share a texture and a blend mode, in drawing order, go to the renderer as one call:
+    // its cost is mostly per call.
+    struct Batch;
 
     SDL_Renderer* _renderer;
     TextureCache _textures;
+    std::unique_ptr<Batch> _batch;
     std::vector<Placement> _drawn;
     Viewport _viewport;
     const Placement* _place = nullptr;

@@ -32,6 +32,12 @@ FontFile Open(const char* path, int size) {
     return font;
 }
 
+// Where the pen starts on a line drawn at one size, behind a space, and how high the line reaches.
+struct LineStart {
+    int penX = 0;
+    int ascent = 0;
+};
+
 struct Face {
     explicit Face(const char* path)
         : measuring(Open(path, kMeasuringSize)), drawing(Open(path, kMeasuringSize)) {}
@@ -39,6 +45,18 @@ struct Face {
     FontFile measuring;
     FontFile drawing;
     std::unordered_map<std::uint64_t, float> advances;
+    // The drawing font forgets every glyph it has loaded when its size or outline changes, so they are
+    // changed only when they differ.
+    int size = kMeasuringSize;
+    int outline = 0;
+    std::unordered_map<int, LineStart> lineStarts;
+
+    void Set(int newSize, int newOutline) {
+        if (newSize != size)
+            TTF_SetFontSize(drawing.get(), size = newSize);
+        if (newOutline != outline)
+            TTF_SetFontOutline(drawing.get(), outline = newOutline);
+    }
 };
 
 Face& GetFace(Font font) {
@@ -75,15 +93,23 @@ Glyph Crop(const Bitmap& whole, int penX, int baseline) {
     return glyph;
 }
 
+// Measured without an outline.
+LineStart GetLineStart(Face& face, int pixelSize) {
+    const auto [entry, isNew] = face.lineStarts.try_emplace(pixelSize);
+    if (isNew) {
+        face.Set(pixelSize, 0);
+        entry->second = {MeasureWidth(face.drawing.get(), U" "), TTF_FontAscent(face.drawing.get())};
+    }
+    return entry->second;
+}
+
 // A space goes first, or a glyph that overhangs its pen would be moved to the right.
-Glyph RenderGlyph(TTF_Font* font, char32_t letter, int pixelSize, int outline) {
-    TTF_SetFontSize(font, pixelSize);
-    TTF_SetFontOutline(font, 0);
-    const int penX = MeasureWidth(font, U" ") + outline;
-    const int baseline = TTF_FontAscent(font) + outline;
-    TTF_SetFontOutline(font, outline);
+Glyph RenderGlyph(Face& face, char32_t letter, int pixelSize, int outline) {
+    const LineStart start = GetLineStart(face, pixelSize);
+    face.Set(pixelSize, outline);
     const std::string text = EncodeUtf8(std::u32string{U' ', letter});
-    return Crop(Bitmap::FromSurface(TTF_RenderUTF8_Blended(font, text.c_str(), kInk)), penX, baseline);
+    return Crop(Bitmap::FromSurface(TTF_RenderUTF8_Blended(face.drawing.get(), text.c_str(), kInk)),
+                start.penX + outline, start.ascent + outline);
 }
 
 }  // namespace
@@ -120,7 +146,7 @@ const Glyph& GetGlyph(Font font, char32_t letter, int pixelSize, int outline) {
     }
     const auto [entry, isNew] = glyphs.try_emplace({font, letter, pixelSize, outline});
     if (isNew) {
-        entry->second = RenderGlyph(GetFace(font).drawing.get(), letter, pixelSize, outline);
+        entry->second = RenderGlyph(GetFace(font), letter, pixelSize, outline);
         bytes += entry->second.bitmap.pixels.size() * sizeof(Bitmap::Pixel);
     }
     return entry->second;

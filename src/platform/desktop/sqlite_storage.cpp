@@ -30,8 +30,8 @@ void Execute(sqlite3* database, const char* sql) {
 
 class Statement {
 public:
-    Statement(sqlite3* database, const char* sql) : _database(database) {
-        Check(database, sqlite3_prepare_v2(database, sql, -1, &_statement, nullptr));
+    Statement(sqlite3* database, const char* sql, unsigned flags = 0) : _database(database) {
+        Check(database, sqlite3_prepare_v3(database, sql, -1, flags, &_statement, nullptr));
     }
     Statement(const Statement&) = delete;
     ~Statement() { sqlite3_finalize(_statement); }
@@ -48,6 +48,14 @@ public:
         const int code = sqlite3_step(_statement);
         Check(_database, code);
         return code == SQLITE_ROW;
+    }
+
+    // Steps through to the end, then readies the statement to run again.
+    void Run() {
+        const int code = sqlite3_step(_statement);
+        sqlite3_reset(_statement);
+        sqlite3_clear_bindings(_statement);
+        Check(_database, code);
     }
 
     std::string GetText(int column) const {
@@ -77,6 +85,17 @@ StorageError Failure(const char* verb, const fs::path& file, const char* reason)
 
 }  // namespace
 
+// Prepared once: a save comes every few frames, and compiling its SQL anew cost more than running it.
+struct SqliteStorage::Statements {
+    explicit Statements(sqlite3* database)
+        : begin(database, "BEGIN IMMEDIATE", SQLITE_PREPARE_PERSISTENT),
+          commit(database, "COMMIT", SQLITE_PREPARE_PERSISTENT),
+          replace(database, "REPLACE INTO preferences VALUES (?, ?)", SQLITE_PREPARE_PERSISTENT),
+          remove(database, "DELETE FROM preferences WHERE key = ?", SQLITE_PREPARE_PERSISTENT) {}
+
+    Statement begin, commit, replace, remove;
+};
+
 SqliteStorage::SqliteStorage(fs::path file) : _file(std::move(file)), _database(nullptr, sqlite3_close) {
     try {
         try {
@@ -91,6 +110,8 @@ SqliteStorage::SqliteStorage(fs::path file) : _file(std::move(file)), _database(
         throw Failure("kept in", _file, error.what());
     }
 }
+
+SqliteStorage::~SqliteStorage() = default;
 
 void SqliteStorage::Open() {
     // Made here for its permissions, which SQLite then copies to its journal.
@@ -140,16 +161,17 @@ PreferenceValues SqliteStorage::Load() {
 void SqliteStorage::Write(const PreferenceChanges& changes) {
     sqlite3* database = _database.get();
     try {
-        Execute(database, "BEGIN IMMEDIATE");
+        if (!_statements)
+            _statements = std::make_unique<Statements>(database);
+        _statements->begin.Run();
         for (const auto& [key, value] : changes) {
-            Statement change(database, value ? "REPLACE INTO preferences VALUES (?, ?)"
-                                             : "DELETE FROM preferences WHERE key = ?");
+            Statement& change = value ? _statements->replace : _statements->remove;
             change.Bind(1, key);
             if (value)
                 std::visit([&](const auto& held) { change.Bind(2, held); }, *value);
-            change.Step();
+            change.Run();
         }
-        Execute(database, "COMMIT");
+        _statements->commit.Run();
     } catch (const DatabaseError& error) {
         sqlite3_exec(database, "ROLLBACK", nullptr, nullptr, nullptr);
         throw Failure("saved to", _file, error.what());
