@@ -75,15 +75,4 @@ void FriendsMatchTest::WaitUntilInStep(int device) {
     OnDevice(device);
 }
 
-void FriendsMatchTest::QuitByTheMenu() {
-    Tap("Hud/Menu");
-    Tap("Quit");
-    Tap("Yes");
-    WaitForScene(Constants::HOME_SCENE);
-}
-
-int FriendsMatchTest::Coins() const {
-    return Wallet().GetRewardValue(kCoin);
-}
-
 }  // namespace Zuvo::Dadova

@@ -27,9 +27,7 @@ protected:
     // Runs the script on the device, then waits until every other device in play shows the same board.
     void PlayOn(int device, const std::string& script);
     void WaitUntilInStep(int device);
-    void QuitByTheMenu();
 
-    int Coins() const;
     // The devices that have been used, in order.
     std::vector<int> devices{1};
 };

@@ -83,7 +83,7 @@ TEST_F(FriendsPlayTest, TheLastPlayerLeftWinsByWalkover) {
         Meet(PlayMode::TwoPlayer);
         OnDevice(2);
         if (leaving == Leaving::ByTheMenu) {
-            QuitByTheMenu();
+            LeaveByTheMenu();
             EXPECT_EQ(Coins(), kStartCoins - kFee);
         } else {
             game.Kill();
@@ -110,7 +110,7 @@ TEST_F(FriendsPlayTest, TheLastPlayerLeftWinsByWalkover) {
 TEST_F(FriendsPlayTest, ATeamMateWhoLeavesLosesTheMatchForTheTeam) {
     Meet(PlayMode::Team);
     OnDevice(3);
-    QuitByTheMenu();
+    LeaveByTheMenu();
     const std::pair<int, const char*> outcomes[] = {{1, "Teammate left, Your team lost the match!"},
                                                     {2, "Opponent left, Your team won the match!"},
                                                     {4, "Opponent left, Your team won the match!"}};

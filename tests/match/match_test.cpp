@@ -97,6 +97,17 @@ void MatchTest::StartMove(int pawn, int amount) {
     }
 }
 
+void MatchTest::LeaveByTheMenu() {
+    Tap("Hud/Menu");
+    Tap("Quit");
+    Tap("Yes");
+    WaitForScene(Constants::HOME_SCENE);
+}
+
+int MatchTest::Coins() const {
+    return Wallet().GetRewardValue(kCoin);
+}
+
 void MatchTest::WaitForRest() {
     WaitUntil([] { return !InScene<MovementFX>().IsMoving() && !ActiveSeat().GetPlayerUI()->IsRolling(); },
               "the dice and the pawns to rest");

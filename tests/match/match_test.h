@@ -38,6 +38,10 @@ public:
     // Returns while the pawn is still on its way. An amount of 0 leaves the base.
     void StartMove(int pawn, int amount);
     void WaitForRest();
+    // Leaves an online match by its menu, back to Home.
+    void LeaveByTheMenu();
+
+    int Coins() const;
 
     std::string Offers() const;
     std::string SeatToRoll() const;

@@ -44,17 +44,6 @@ void PublicMatchTest::RestartAndRejoin() {
     WaitForPlay();
 }
 
-void PublicMatchTest::Quit() {
-    Tap("Hud/Menu");
-    Tap("Quit");
-    Tap("Yes");
-    WaitForScene(Constants::HOME_SCENE);
-}
-
-int PublicMatchTest::Coins() const {
-    return Wallet().GetRewardValue(kCoin);
-}
-
 int PublicMatchTest::Gems() const {
     return Wallet().GetRewardValue(kGem);
 }

@@ -20,9 +20,7 @@ protected:
     // Starts a match and puts it into this state, with the player as Red.
     void StartAt(GamePlayData match);
     void RestartAndRejoin();
-    void Quit();
 
-    int Coins() const;
     int Gems() const;
     int Statistic(PlayerProfile::PlayerStatsTypes kind) const;
 };

@@ -47,7 +47,7 @@ protected:
             },
             "the end of the turn");
         EXPECT_FALSE(IsShown("TakeOver"));
-        Quit();
+        LeaveByTheMenu();
         EXPECT_FALSE(Rooms().IsInRoom());
         EXPECT_EQ(Coins(), kStartCoins - kFee);
         EXPECT_EQ(Statistic(PlayerStatsTypes::TotalGamesPlayed), 1);

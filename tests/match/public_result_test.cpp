@@ -55,7 +55,7 @@ TEST_F(PublicResultTest, SecondOfFourIsPaidAtOnceAndMayLeave) {
     Finish();
     EXPECT_EQ(Coins(), kStartCoins);
     RestartAndRejoin();
-    Quit();
+    LeaveByTheMenu();
     EXPECT_EQ(Coins(), kStartCoins);
     EXPECT_EQ(Statistic(PlayerStatsTypes::WinStreak), 0);
     EXPECT_EQ(Chests().GetEmptySlotsCount(), 3);
@@ -96,7 +96,7 @@ TEST_F(PublicResultTest, OnlyAMatchThatBeganCanBeLost) {
 
     Search(PlayMode::Team);
     WaitForPlay();
-    Quit();
+    LeaveByTheMenu();
     EXPECT_EQ(Statistic(PlayerStatsTypes::WinStreak), 0);
 }
 
@@ -130,7 +130,7 @@ TEST_F(PublicResultTest, ARematchSeatsTheSameOpponentOrFindsThemGone) {
         EXPECT_EQ(Statistic(PlayerStatsTypes::TotalGamesPlayed), played + 1);
         if (refusals > 0)
             return;
-        Quit();
+        LeaveByTheMenu();
     }
     FAIL() << "both outcomes should have come up";
 }
