@@ -7,6 +7,7 @@
 #include "core/wallet/data_manager.h"
 #include "engine/animation/animator.h"
 #include "engine/core/time.h"
+#include "engine/ui/image.h"
 #include "engine/ui/scroll_view.h"
 #include "engine/ui/text.h"
 #include "inventory/collection/emotes_so.h"
@@ -42,6 +43,14 @@ void EmoteCard::SetCardId(const EmoteDetails& emote) {
     SetEmote(emote);
 }
 
+void EmoteCard::SetSprite(Sprite sprite) {
+    _emoteImage->SetSprite(sprite);
+}
+
+void EmoteSlot::SetEmoteSprite(Sprite sprite) {
+    _emoteImage->SetSprite(sprite);
+}
+
 void EmoteCard::ShowActiveCard(bool owned) {
     _ownedMark->SetActive(owned);
     _priceTag->SetActive(!owned);
@@ -71,6 +80,10 @@ void UseCardOption::OnPurchaseButtonClick() {
 void SelectedEmoteView::Show() {
     GetNode().SetActive(true);
     slotHints->SetActive(true);
+}
+
+void SelectedEmoteView::SetSprite(Sprite sprite) {
+    _emoteImage->SetSprite(sprite);
 }
 
 void SelectedEmoteView::Hide() {

@@ -13,6 +13,8 @@ struct EmoteDetails;
 class EmoteHolder : public CustomBehaviour {
 public:
     Ref<Node> emoteRect;
+    // A still picture of the emote, under the moving one; empty until it is given one.
+    Ref<Image> _emoteImage;
 
     const ComponentId& GetEmoteId() const { return _emoteId; }
     void SetEmoteId(const ComponentId& emoteId) { _emoteId = emoteId; }
@@ -42,6 +44,7 @@ public:
     void SetCardId(const EmoteDetails& emote);
     void ShowActiveCard(bool owned);
     void ShowGrayScalImage(bool grey) { GetNode().SetGrey(grey); }
+    void SetSprite(Sprite sprite);
 };
 
 // One place of the deck.
@@ -50,6 +53,7 @@ public:
     int _slotId = 0;
 
     int GetSlotId() const { return _slotId; }
+    void SetEmoteSprite(Sprite sprite);
 };
 
 // The bubble on a tapped card, with its use or its purchase button.
@@ -71,6 +75,8 @@ public:
 class SelectedEmoteView : public CustomBehaviour {
 public:
     Ref<Node> emoteRect;
+    // A still picture of the emote being placed, under the moving one; empty until it is given one.
+    Ref<Image> _emoteImage;
     // Points the slots out meanwhile.
     Ref<Node> slotHints;
 
@@ -78,6 +84,7 @@ public:
     void Hide();
     void SetOnCloseAction(Listener<> action);
     void OnCloseClick();
+    void SetSprite(Sprite sprite);
 
 private:
     Event<> _onCloseAction;

@@ -17,6 +17,7 @@ EmoteCard& BuildEmoteCard(Node& area) {
     EmoteCard& card = node.Add<EmoteCard>();
     node.Add<Button>();
     card.emoteRect = node.AddChild("Picture").Size(kEmoteSide).SetPosition({0, -34});
+    card._emoteImage = card.emoteRect->Add<Image>();
     card._footer = node.AddChild("Footer").Fill();
     card._ownedMark = AddTick(*card._footer, "Owned", 56).At(Anchor::Bottom, {0, -22});
     const kit::AmountParts price =
@@ -38,6 +39,7 @@ Node& AddDeck(Node& tab, EmotesTabView& view) {
         EmoteSlot& slot = node.Add<EmoteSlot>();
         slot._slotId = index;
         slot.emoteRect = node.AddChild("Picture").Size(kEmoteSide);
+        slot._emoteImage = slot.emoteRect->Add<Image>();
         kit::AsButton(node, Bind(view, &EmotesTabView::OnEmoteSlotClick, Ref(slot)));
         view._emoteSlotsList.emplace_back(slot);
     }
@@ -103,6 +105,7 @@ SelectedEmoteView& AddPlacement(Node& area) {
     Node& stage = node.AddChild("Stage").Size(360);
     kit::Rays(stage, 520);
     view.emoteRect = kit::AsCard(stage.AddChild("Card").Size(260), 44).AddChild("Picture").Size(160);
+    view._emoteImage = view.emoteRect->Add<Image>();
     kit::Button(node, "Cancel", Term("Cancel"), Tone::Danger, Bind(view, &SelectedEmoteView::OnCloseClick));
     return view;
 }
