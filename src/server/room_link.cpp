@@ -10,20 +10,13 @@ namespace {
 
 using namespace rooms::net;
 
-constexpr std::chrono::seconds kGoodbyeTime{2};
 // Room for many frames at once, and for the largest one with what came before it.
 constexpr std::size_t kReadSpace = 64 * 1024;
 // A client that keeps the reads full gives way to the others after this many.
 constexpr int kReadsPerTurn = 4;
 constexpr std::size_t kFramesPerSend = 32;
-constexpr std::size_t kIdleBufferBytes = 4096;
-constexpr std::size_t kFrameOverhead = 64;
 
 static_assert(kReadSpace >= rooms::limits::kRequestBytes + 14 + 16 * 1024);
-
-std::size_t Weigh(const rooms::Frame& bytes) {
-    return bytes->size() + kFrameOverhead;
-}
 
 rooms::Frame CloseFrame(frames::CloseCode code) {
     const auto value = static_cast<std::uint16_t>(code);
@@ -183,7 +176,7 @@ void RoomLink::WaitToRead() {
 void RoomLink::Queue(rooms::Frame bytes, frames::Opcode opcode) {
     if (_isAborted)
         return;
-    _queuedBytes += Weigh(bytes);
+    _queuedBytes += WeighQueued(bytes);
     if (_queuedBytes > rooms::limits::kSendQueueBytes)
         return Abort();
     _queue.push_back({std::move(bytes), opcode});
@@ -239,7 +232,7 @@ void RoomLink::MarkSent(std::size_t size) {
         }
         size -= whole;
         _sentOfFirst = 0;
-        _queuedBytes -= Weigh(frame.bytes);
+        _queuedBytes -= WeighQueued(frame.bytes);
         _queue.pop_front();
     }
 }

@@ -28,6 +28,17 @@ using Socket = asio::basic_stream_socket<Tcp, Executor>;
 using SecureSocket = beast::ssl_stream<Socket>;
 using Timer = asio::steady_timer::rebind_executor<Executor>::other;
 
+// What every WebSocket of the service keeps to, whichever code frames it.
+// How long a goodbye may take before the socket is simply closed.
+constexpr std::chrono::seconds kGoodbyeTime{2};
+// A read buffer larger than this is given back once it is empty.
+constexpr std::size_t kIdleBufferBytes = 4096;
+// What a queued frame weighs against the send queue's limit: its bytes and its bookkeeping.
+inline std::size_t WeighQueued(const Frame& frame) {
+    constexpr std::size_t kFrameOverhead = 64;
+    return frame->size() + kFrameOverhead;
+}
+
 // Whole messages over a WebSocket, with a bounded send queue. Its pending operations keep it alive.
 template <class Stream>
 class MessageSocket : public std::enable_shared_from_this<MessageSocket<Stream>> {
@@ -43,7 +54,7 @@ public:
     void Enqueue(const Frame& frame) {
         if (_isClosing)
             return;
-        _queuedBytes += Weigh(frame);
+        _queuedBytes += WeighQueued(frame);
         if (_queuedBytes > limits::kSendQueueBytes)
             return Abort();
         _queue.push_back(frame);
@@ -96,12 +107,6 @@ protected:
     }
 
 private:
-    static constexpr std::chrono::seconds kGoodbyeTime{2};
-    static constexpr std::size_t kIdleBufferBytes = 4096;
-    static constexpr std::size_t kFrameOverhead = 64;
-
-    static std::size_t Weigh(const Frame& frame) { return frame->size() + kFrameOverhead; }
-
     void ReadNext() {
         _socket.async_read(_buffer, [this, self = this->shared_from_this()](Error error, std::size_t size) {
             if (error) {
@@ -123,7 +128,7 @@ private:
         _socket.async_write(asio::buffer(*_queue.front()), [this, self](Error error, std::size_t) {
             if (error)
                 return Abort();
-            _queuedBytes -= Weigh(_queue.front());
+            _queuedBytes -= WeighQueued(_queue.front());
             _queue.pop_front();
             if (!_queue.empty() || _isClosing)
                 WriteNext();
