@@ -21,18 +21,13 @@ using namespace Zuvo::Dadova;
 // A quick player looks for up to a fifth of a second before the next tap.
 constexpr int kLongestThoughtFrames = 12;
 
-bool HasEnding(std::string_view path, std::string_view ending) {
-    return path.ends_with(ending) &&
-           (path.size() == ending.size() || path[path.size() - ending.size() - 1] == '/');
-}
-
 bool IsOffer(const engine::Node& node) {
     return node.Get<Dice>() || node.Get<ColliderRing>() || node.Get<MoveAmount>();
 }
 
 std::optional<engine::Vec2> FindTappable(engine::Runtime& runtime, std::string_view path) {
     for (const engine::VisibleNode& node : engine::ListVisibleNodes(runtime)) {
-        if (node.tappable && HasEnding(node.path, path))
+        if (node.tappable && engine::HasPathEnding(node.path, path))
             return node.rect.GetCenter();
     }
     return std::nullopt;

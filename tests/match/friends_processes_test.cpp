@@ -4,6 +4,7 @@
 #include <map>
 #include <nlohmann/json.hpp>
 
+#include "engine/input/inspector.h"
 #include "support/child_process.h"
 #include "support/temp_folder.h"
 
@@ -17,10 +18,6 @@ constexpr int kFirstPort = 48300, kLastPort = 48399;
 constexpr double kPatience = 30, kLongestLaunch = 60, kPollTime = 0.25;
 // Rounds of taps, on both devices, in which the turns have to come round.
 constexpr int kMostTries = 200;
-
-bool EndsWith(const std::string& path, std::string_view end) {
-    return path == end || (path.ends_with(end) && path[path.size() - end.size() - 1] == '/');
-}
 
 // One copy of the game in a process of its own, driven by dadova-drive's commands as a player taps.
 class GameProcess {
@@ -51,7 +48,8 @@ public:
     Json Find(std::string_view path, bool mustBeTappable = false) {
         const Json tree = Run("tree");
         for (const Json& node : tree["nodes"]) {
-            if (EndsWith(node["path"], path) && (node["tappable"].get<bool>() || !mustBeTappable))
+            if (engine::HasPathEnding(node["path"].get<std::string>(), path) &&
+                (node["tappable"].get<bool>() || !mustBeTappable))
                 return node;
         }
         return nullptr;

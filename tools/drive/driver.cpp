@@ -20,11 +20,6 @@ using namespace engine;
 constexpr std::int64_t kMicrosPerSecond = 1'000'000;
 constexpr std::int64_t kFramesPerSecond = 60;
 
-bool HasEnding(std::string_view path, std::string_view ending) {
-    return path.ends_with(ending) && (path.size() == ending.size() || ending.starts_with('/') ||
-                                      path[path.size() - ending.size() - 1] == '/');
-}
-
 std::uint64_t MixSeed(std::uint64_t seed, int number) {
     return std::mt19937_64(seed * 1'000'003 + static_cast<std::uint64_t>(number))();
 }
@@ -131,7 +126,7 @@ std::vector<VisibleNode> Driver::GetTree() const {
 
 std::vector<VisibleNode> Driver::FindAll(std::string_view path) const {
     std::vector<VisibleNode> nodes = GetTree();
-    std::erase_if(nodes, [&](const VisibleNode& node) { return !HasEnding(node.path, path); });
+    std::erase_if(nodes, [&](const VisibleNode& node) { return !HasPathEnding(node.path, path); });
     return nodes;
 }
 

@@ -76,4 +76,9 @@ std::vector<VisibleNode> ListTappableNodes(Runtime& runtime) {
     return nodes;
 }
 
+bool HasPathEnding(std::string_view path, std::string_view ending) {
+    return path.ends_with(ending) && (path.size() == ending.size() || ending.starts_with('/') ||
+                                      path[path.size() - ending.size() - 1] == '/');
+}
+
 }  // namespace engine

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "engine/core/node.h"
@@ -25,5 +26,9 @@ struct VisibleNode {
 std::vector<VisibleNode> ListVisibleNodes(Runtime& runtime);
 // Only what a tap reaches, without paths or texts. Much cheaper, for simulations.
 std::vector<VisibleNode> ListTappableNodes(Runtime& runtime);
+
+// Whether a node's path ends in these whole names, such as "Panel/Close"; an ending that starts with "/" may
+// also end a name.
+bool HasPathEnding(std::string_view path, std::string_view ending);
 
 }  // namespace engine
