@@ -40,17 +40,18 @@ void HotCard::ShowBackFlipAnimation() {
 }
 
 Task HotCard::FrontFlipCardAnimationCO() {
-    Sounds().PlaySfx(SFXType::CardDistribution);
-    animator->Play(showCard);
-    co_await Seconds(_animationDelayTime);
-    OpenCard();
+    return FlipCO(showCard, &HotCard::OpenCard);
 }
 
 Task HotCard::BackFlipCardAnimationCO() {
+    return FlipCO(hideCard, &HotCard::CloseCard);
+}
+
+Task HotCard::FlipCO(std::string state, void (HotCard::*changeFace)()) {
     Sounds().PlaySfx(SFXType::CardDistribution);
-    animator->Play(hideCard);
+    animator->Play(state);
     co_await Seconds(_animationDelayTime);
-    CloseCard();
+    (this->*changeFace)();
 }
 
 void HotCard::OpenCard() {

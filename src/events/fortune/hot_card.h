@@ -45,6 +45,7 @@ private:
     // The face changes when the card is edge on.
     Task FrontFlipCardAnimationCO();
     Task BackFlipCardAnimationCO();
+    Task FlipCO(std::string state, void (HotCard::*changeFace)());
 
     ComponentId _cardId;
     TaskHandle _flip;
