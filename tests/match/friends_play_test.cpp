@@ -27,9 +27,7 @@ TEST_F(FriendsPlayTest, FriendsMeetByCodePlayInStepAndARestartedDeviceRejoins) {
     OnDevice(2);
     Play("turn Yellow");
 
-    game.Kill();
-    game.Start();
-    WaitForLaunch();
+    Restart();
     WaitForPlay();
     Play("Red 3; turn Yellow");
     PlayOn(2, "roll 5 1; move 0; move 0 1; Yellow 1");
@@ -142,9 +140,7 @@ TEST_F(FriendsPlayTest, ADeviceThatComesBackAfterAMoveHasOnlyTheRollThatIsLeft) 
     game.Wait(1);
     EXPECT_THAT(PeerInput::Parse<GamePlayData>(GetRoomText(Constants::GAME_PLAY_DATA))->currentRolls,
                 testing::ElementsAre(3));
-    game.Kill();
-    game.Start();
-    WaitForLaunch();
+    Restart();
     WaitForPlay();
     Play("Red 0; offers 0:3; move 0 3; Red 3");
     WaitUntilInStep(1);

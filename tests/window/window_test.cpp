@@ -115,6 +115,23 @@ protected:
                });
     }
 
+    // Stores the seed where both the window's game and the test's own copy read it, and opens the window.
+    ChildProcess LaunchWith(const platform::PreferenceChanges& seed) {
+        platform::SqliteStorage(data / "store.sqlite").Write(seed);
+        game.GetDevice().storage.Write(seed);
+        game.Kill();
+        game.Start();
+        return Launch();
+    }
+
+    // Ends the window's game as the desktop would, and checks that it logged no error on the way out.
+    static void StopCleanly(ChildProcess& program) {
+        kill(program.GetId(), SIGTERM);
+        for (std::string line; !(line = program.ReadLine()).empty();)
+            EXPECT_THAT(line, testing::Not(testing::HasSubstr("[error]")));
+        EXPECT_EQ(program.Stop(SIGTERM), EXIT_SUCCESS);
+    }
+
     // Looks at the window until it shows what is wanted, or the time is up.
     bool IsSeenWithin(std::chrono::seconds patience,
                       const std::function<bool(const Bitmap&)>& isWanted) const {
@@ -135,13 +152,8 @@ protected:
 
 TEST_F(WindowTest, RealPointerAndKeyEventsPlayTheGame) {
     // The day's gifts are used up, so that asking for one brings a toast.
-    const platform::PreferenceChanges seed{
-        {"RunningTutorialIndexKey", -1}, {"CanShowLanguageSelectionView", 1}, {"CurrentRewardIndex", 6}};
-    platform::SqliteStorage(data / "store.sqlite").Write(seed);
-    game.GetDevice().storage.Write(seed);
-    game.Kill();
-    game.Start();
-    ChildProcess program = Launch();
+    ChildProcess program = LaunchWith(
+        {{"RunningTutorialIndexKey", -1}, {"CanShowLanguageSelectionView", 1}, {"CurrentRewardIndex", 6}});
     Await(LookAfter(2, "the terms"));
 
     std::string move = Click("Agree");
@@ -167,10 +179,7 @@ TEST_F(WindowTest, RealPointerAndKeyEventsPlayTheGame) {
     ChildProcess secondCopy = Launch();
     EXPECT_THAT(secondCopy.ReadLine(), testing::HasSubstr("--data"));
 
-    kill(program.GetId(), SIGTERM);
-    for (std::string line; !(line = program.ReadLine()).empty();)
-        EXPECT_THAT(line, testing::Not(testing::HasSubstr("[error]")));
-    EXPECT_EQ(program.Stop(SIGTERM), EXIT_SUCCESS);
+    StopCleanly(program);
     EXPECT_EQ(platform::SqliteStorage(data / "store.sqlite").Load().at("CanShow"),
               platform::PreferenceValue(1));
 }
@@ -182,13 +191,8 @@ protected:
 };
 
 TEST_F(DeveloperWindowTest, ATurnIsPlayedWithRealClicks) {
-    const platform::PreferenceChanges seed{
-        {"RunningTutorialIndexKey", -1}, {"CanShowLanguageSelectionView", 1}, {"CanShow", 1}};
-    platform::SqliteStorage(data / "store.sqlite").Write(seed);
-    game.GetDevice().storage.Write(seed);
-    game.Kill();
-    game.Start();
-    ChildProcess program = Launch();
+    ChildProcess program =
+        LaunchWith({{"RunningTutorialIndexKey", -1}, {"CanShowLanguageSelectionView", 1}, {"CanShow", 1}});
     WaitForLaunch();
     Await(LookAfter(0, "Home"));
 
@@ -216,11 +220,7 @@ TEST_F(DeveloperWindowTest, ATurnIsPlayedWithRealClicks) {
     Expect(move, {LookAfter(3, "Yellow's turn", yellowPanel), LookAfter(0, "the pawn out", redCorner)});
     EXPECT_TRUE(IsTappable("Panel2/Tray/Dice"));
     EXPECT_FALSE(IsTappable("Red/Pawn1/Ring"));
-
-    kill(program.GetId(), SIGTERM);
-    for (std::string line; !(line = program.ReadLine()).empty();)
-        EXPECT_THAT(line, testing::Not(testing::HasSubstr("[error]")));
-    EXPECT_EQ(program.Stop(SIGTERM), EXIT_SUCCESS);
+    StopCleanly(program);
 }
 
 }  // namespace
