@@ -30,13 +30,19 @@ struct GamePlayData {
     std::vector<int> totalRolls;
     bool isRolled = false;
     std::vector<std::string> winningRankList;
-    std::vector<bool> DoRollAgain;      // online only
-    bool isDoubletStreakAdded = false;  // online only
+    std::vector<bool> DoRollAgain;
+    bool isDoubletStreakAdded = false;
     bool isGameOver = false;
+    // Pawns by number (colour index times four, plus the pawn's index) that sit out the rest of the roll
+    // after their blockade was broken. Older records lack these two and load without them.
+    std::vector<int> barredPawns;
+    // Per seat, the number of the pawn it moved last, or -1.
+    std::vector<int> lastMovedPawns;
 };
 BOOST_DESCRIBE_STRUCT(GamePlayData, (),
                       (gameData, PlayerIds, userNames, canControllByBot, deactiveBot, currentPlayerTurnIndex,
                        playerPawnPositionDataList, rollStreak, currentRolls, totalRolls, isRolled,
-                       winningRankList, DoRollAgain, isDoubletStreakAdded, isGameOver))
+                       winningRankList, DoRollAgain, isDoubletStreakAdded, isGameOver, barredPawns,
+                       lastMovedPawns))
 
 }  // namespace Zuvo::Dadova

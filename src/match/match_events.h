@@ -14,6 +14,13 @@ struct MatchEvents {
     Event<IPawn&, int> onMove;
     // The ranking is complete.
     Event<> onGameOver;
+    // The seat has paid to roll again; its new roll follows.
+    Event<IPlayer&> onUndo;
+    // The seat is leaving the match for good.
+    Event<IPlayer&> onLeft;
+    // A saved match stands on the table again, the move that was under way arrived, and its turn is about to
+    // go on.
+    Event<> onResumed;
 
     static MatchEvents& Get() { return *_current; }
 

@@ -94,8 +94,27 @@ std::string FindPawnFault(const GamePlayData& record) {
     return {};
 }
 
+bool IsSeatedPawn(const GamePlayData& record, int number) {
+    return number >= 0 && number < kColorCount * kPawnsPerSeat &&
+           std::ranges::count(record.PlayerIds, kColorIds[number / kPawnsPerSeat]) > 0;
+}
+
+// Records from before the seats' flags were kept have none; any other has one for each seat.
+std::string FindFlagFault(const GamePlayData& record) {
+    const std::size_t seats = record.PlayerIds.size();
+    if ((!record.DoRollAgain.empty() && record.DoRollAgain.size() != seats) ||
+        (!record.lastMovedPawns.empty() && record.lastMovedPawns.size() != seats))
+        return "a seat without its flags";
+    const auto isPawn = [&](int number) { return IsSeatedPawn(record, number); };
+    if (!std::ranges::all_of(record.barredPawns, isPawn) ||
+        !std::ranges::all_of(record.lastMovedPawns,
+                             [&](int number) { return number == -1 || isPawn(number); }))
+        return "a pawn that is not at the table";
+    return {};
+}
+
 std::string FindFault(const GamePlayData& record) {
-    for (const auto check : {FindSeatFault, FindRollFault, FindPawnFault}) {
+    for (const auto check : {FindSeatFault, FindRollFault, FindPawnFault, FindFlagFault}) {
         if (std::string fault = check(record); !fault.empty())
             return fault;
     }

@@ -68,6 +68,8 @@ private:
     void Meet() {
         for (int device = 1; device <= SeatCount(options.mode); ++device) {
             game.SelectDevice(device);
+            if (device > 1)
+                Attach(false);
             SkipFirstRun();
             if (options.faults)
                 game.SetNetworkDelay(Between(0, kLongestDelay));
@@ -150,7 +152,14 @@ private:
         else if (how == Presence::Paused)
             game.Pause();
         else if (how == Presence::Killed)
-            game.Kill();
+            Drop(person);
+    }
+
+    // The others play on meanwhile, so a device that comes back is held to the room's record.
+    void Drop(const Friend& person) {
+        if (person.device == 1)
+            trace.NoteKilled();
+        game.Kill();
     }
 
     void ComeBack(Friend& person) {
@@ -161,8 +170,7 @@ private:
             game.Resume();
         } else if (how == Presence::Killed) {
             game.Start();
-            if (person.device == 1)
-                trace.Attach();
+            Attach(person.device == 1);
         }
     }
 
@@ -170,13 +178,13 @@ private:
     void Leave(Friend& person) {
         person.presence = Presence::Left;
         if (Chance(0.5))
-            return game.Kill();
+            return Drop(person);
         game.Back();
         game.Wait(kPopupTime);
         if (IsInPlay() && IsTappable("Yes"))
             game.Tap("Yes");
         else
-            game.Kill();
+            Drop(person);
     }
 
     void Finish(Friend& person) {

@@ -47,28 +47,14 @@ private:
     }
 
     void KillAndResume() {
-        const Positions before = ReadPositions();
-        game.Kill();
+        Kill();
         game.Start();
-        trace.Attach();
+        Attach();
         Tap("PassAndPlay");
         Tap("Yes");
         WaitForScene(Constants::OFFLINEGAMEPLAY_SCENE);
         if (trace.GetRanking().empty())
-            Expect(DiffersByACaptureAtMost(before, ReadPositions()),
-                   "the resumed board is not the one that was left");
-    }
-
-    static bool DiffersByACaptureAtMost(const Positions& before, const Positions& after) {
-        int captures = 0;
-        for (const auto& [color, pawns] : before) {
-            for (std::size_t i = 0; i < pawns.size(); ++i) {
-                const int now = after.at(color).at(i);
-                if (now != pawns[i] && (now >= 0 || ++captures > 1))
-                    return false;
-            }
-        }
-        return true;
+            Expect(!IsResumeDue(), "the killed match did not come back");
     }
 };
 

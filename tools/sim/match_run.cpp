@@ -7,6 +7,7 @@
 #include "core/shell/scene_handler.h"
 #include "engine/core/scenes.h"
 #include "match/dice/dice.h"
+#include "match/match_events.h"
 #include "match/pawns/movement_choice_panel_handler.h"
 #include "match/results/winning_popups.h"
 #include "screens/match/collider_ring.h"
@@ -38,7 +39,7 @@ MatchRun::MatchRun(const Options& settings, std::uint64_t seed)
       game({.seed = seed}),
       _random(seed),
       _startMillis(game.GetWorld().GetUtcMillis()) {
-    trace.Attach();
+    Attach();
 }
 
 double MatchRun::GetSeconds() {
@@ -76,6 +77,24 @@ void MatchRun::Stall(const std::string& problem) const {
     for (const VisibleNode& node : game.GetTree())
         screen += node.tappable ? " [" + node.path + "]" : node.text.empty() ? "" : " '" + node.text + "'";
     throw Stalled(problem + "; " + game.GetScene() + " shows" + screen);
+}
+
+void MatchRun::Attach(bool withTrace) {
+    if (withTrace)
+        trace.Attach();
+    MatchEvents::Get().onResumed.Subscribe([this] { CheckResume(); });
+}
+
+void MatchRun::Kill() {
+    _beforeKill = ReadMatchState();
+    trace.NoteKilled();
+    game.Kill();
+}
+
+void MatchRun::CheckResume() {
+    const MatchState left = _beforeKill ? *std::exchange(_beforeKill, std::nullopt) : ReadResumedRecord();
+    for (const std::string& difference : CompareResumed(left, *ReadMatchState()))
+        _divergences.push_back("after a resume, " + difference);
 }
 
 void MatchRun::WaitUntil(const std::function<bool()>& condition, const std::string& what, double patience) {

@@ -4,6 +4,7 @@
 #include <random>
 
 #include "drive/driver.h"
+#include "sim/match_state.h"
 #include "sim/simulation.h"
 #include "sim/trace.h"
 
@@ -41,6 +42,13 @@ protected:
     // In gems: each undo costs twice the last, from 2.
     static int CostOfUndos(int undos) { return (2 << undos) - 2; }
 
+    // Listens to the current app: its resumes are checked, and with the trace its steps are written.
+    void Attach(bool withTrace = true);
+    // Kills the current device. A match that runs there must come back as it stands now.
+    void Kill();
+    // A match was killed, and has not come back yet.
+    bool IsResumeDue() const { return _beforeKill.has_value(); }
+
     void WaitUntil(const std::function<bool()>& condition, const std::string& what,
                    double patience = kPatience);
     bool IsTappable(std::string_view path) const;
@@ -67,9 +75,12 @@ protected:
 
 private:
     [[noreturn]] void Stall(const std::string& problem) const;
+    // Compares the resumed match with the one that was killed or, when nothing was killed, with its record.
+    void CheckResume();
 
     std::mt19937_64 _random;
     std::vector<std::string> _divergences;
+    std::optional<MatchState> _beforeKill;
     std::int64_t _startMillis;
     int _lastStepCount = 0;
     double _lastStepTime = 0;

@@ -95,10 +95,10 @@ private:
             game.Wait(Between(0, kLongestAbsence));
             game.SetNetwork(true);
         } else if (Chance(kKillChance * factor)) {
-            game.Kill();
+            Kill();
             game.Skip(Between(0, kLongestAbsence));
             game.Start();
-            trace.Attach();
+            Attach();
             game.Step();
             WaitUntil([] { return InLoading<LoadingManager>().IsDone(); }, "the launch");
         }

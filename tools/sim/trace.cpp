@@ -54,6 +54,14 @@ void Trace::Attach() {
     events.onRoll.Subscribe(std::bind_front(&Trace::OnRoll, this));
     events.onMove.Subscribe(std::bind_front(&Trace::OnMove, this));
     events.onGameOver.Subscribe(std::bind_front(&Trace::OnGameOver, this));
+    events.onUndo.Subscribe(std::bind_front(&Trace::OnUndo, this));
+    events.onLeft.Subscribe(std::bind_front(&Trace::OnLeft, this));
+    events.onResumed.Subscribe(std::bind_front(&Trace::OnResumed, this));
+}
+
+void Trace::NoteKilled() {
+    if (IsUnderWay())
+        *_out << Json{{"killed", true}} << '\n';
 }
 
 bool Trace::BeginStep() {
@@ -88,6 +96,21 @@ void Trace::OnGameOver() {
     _ranking = SeatList().GetWinningRank();
     if (BeginStep())
         *_out << Json{{"ranking", _ranking}, {"pawns", DescribePawns()}} << '\n';
+}
+
+void Trace::OnUndo(IPlayer& seat) {
+    if (IsUnderWay())
+        *_out << Json{{"undo", seat.GetColorId().stringId}} << '\n';
+}
+
+void Trace::OnLeft(IPlayer& seat) {
+    if (IsUnderWay())
+        *_out << Json{{"left", seat.GetColorId().stringId}} << '\n';
+}
+
+void Trace::OnResumed() {
+    if (IsUnderWay())
+        *_out << Json{{"resumed", true}, {"pawns", DescribePawns()}} << '\n';
 }
 
 }  // namespace sim

@@ -42,12 +42,6 @@ void BasePlayer::SetUpSeat(int uiIndex, const std::string& userName, const Sprit
                            const UserData* userData) {
     _pawns = _ownPawns;
     _playerUI = InScene<PlayerUIManager>().GetPlayerUI(uiIndex);
-    const GamePlayData* saved = ResumedMatch();
-    if (saved && userData && index < std::ssize(saved->canControllByBot)) {
-        canControllByBot = saved->canControllByBot[index];
-        deactiveBot = saved->deactiveBot[index];
-        doRollAgain = saved->DoRollAgain[index];
-    }
     for (const auto& pawn : _pawns) {
         pawn->AsPawn().Init(id, *spriteSO.GetPawnSpriteData(id));
         pawn->GetPawnUI().SetPawnUI(userData);
@@ -55,6 +49,25 @@ void BasePlayer::SetUpSeat(int uiIndex, const std::string& userName, const Sprit
     _playerUI->Init(*this, userName, *spriteSO.GetPlayerUISpriteData(id), userData);
     OfColor<PawnHomePoint>(id).Init();
     OfColor<PawnStartPoint>(id).Init();
+    if (const GamePlayData* saved = ResumedMatch())
+        RestoreFlags(*saved, index, userData != nullptr);
+}
+
+// Every kind of record keeps the roll again, the last moved pawn and the barred pawns; only an online one
+// keeps who plays the seat. A record from before these were kept restores them as unset.
+void BasePlayer::RestoreFlags(const GamePlayData& saved, int index, bool isOnline) {
+    if (isOnline && index < std::ssize(saved.canControllByBot)) {
+        canControllByBot = saved.canControllByBot[index];
+        deactiveBot = saved.deactiveBot[index];
+    }
+    doRollAgain = index < std::ssize(saved.DoRollAgain) && saved.DoRollAgain[index];
+    const BasePlayerManager& seats = SeatList();
+    _recentlyMovedPawn =
+        index < std::ssize(saved.lastMovedPawns) ? seats.FindPawn(saved.lastMovedPawns[index]) : nullptr;
+    for (const auto& pawn : _ownPawns) {
+        pawn->GetPawnMovementHandler().wasRecentlyInBlockade =
+            std::ranges::count(saved.barredPawns, seats.GetPawnNumber(&*pawn)) > 0;
+    }
 }
 
 void BasePlayer::OnMyTurn() {

@@ -78,6 +78,7 @@ protected:
     bool doRollAgain = false;
 
 private:
+    void RestoreFlags(const GamePlayData& saved, int index, bool isOnline);
     Task FlyPawns();
 
     PawnArray _ownPawns;

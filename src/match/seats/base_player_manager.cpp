@@ -120,6 +120,25 @@ const ComponentId& BasePlayerManager::GetTeammatePlayerId(const ComponentId& pla
     return playerIdList[(ColorIndex(playerId.stringId) + 2) % kColorCount];
 }
 
+IPawn* BasePlayerManager::FindPawn(int number) const {
+    for (const BasePlayer* seat : GetSeats()) {
+        if (number >= 0 && ColorIndex(seat->GetColorId().stringId) == number / kPawnsPerSeat)
+            return seat->GetOwnPawns()[number % kPawnsPerSeat].Get();
+    }
+    return nullptr;
+}
+
+int BasePlayerManager::GetPawnNumber(const IPawn* pawn) const {
+    for (const BasePlayer* seat : GetSeats()) {
+        const PawnArray& pawns = seat->GetOwnPawns();
+        const auto found =
+            std::ranges::find_if(pawns, [&](const Ref<IPawn>& own) { return own.Get() == pawn; });
+        if (pawn && found != pawns.end())
+            return ColorIndex(seat->GetColorId().stringId) * kPawnsPerSeat + (found - pawns.begin());
+    }
+    return -1;
+}
+
 void BasePlayerManager::SaveCurrentRolls(int usedRoll) {
     if (_isMatchRunning)
         Wallet().SetCurrentRolls(Utility::SerializeObject(InScene<DiceRoller>().GetUnspentRolls(usedRoll)));
@@ -161,6 +180,18 @@ std::optional<GamePlayData> BasePlayerManager::BuildGamePlayData(int usedRoll) c
     record.totalRolls = diceRoller.totalRollList;
     record.isRolled = diceRoller.isRolled;
     record.winningRankList = winningRank;
+    const auto& rules = InScene<RuleManager>();
+    record.isDoubletStreakAdded = rules.isDoubletStreakAdded;
+    for (const BasePlayer* seat : GetSeats()) {
+        record.DoRollAgain.push_back(seat->GetDoRollAgain());
+        record.lastMovedPawns.push_back(GetPawnNumber(seat->GetRecentlyMovedPawn()));
+        for (const auto& pawn : seat->GetOwnPawns()) {
+            // The pawns of a blockade that is on offer for breaking carry the mark too, but are not barred.
+            const PawnMovementHandler& movement = pawn->GetPawnMovementHandler();
+            if (movement.wasRecentlyInBlockade && !movement.CanMove)
+                record.barredPawns.push_back(GetPawnNumber(&*pawn));
+        }
+    }
     return record;
 }
 
@@ -172,9 +203,7 @@ std::optional<GamePlayData> BasePlayerManager::BuildOnlineGamePlayData(int usedR
         record->canControllByBot.push_back(seat->GetCanControllByBot());
         record->deactiveBot.push_back(seat->GetDeactiveBot() ||
                                       GetPlayerRank(seat->GetColorId().stringId) >= 0);
-        record->DoRollAgain.push_back(seat->GetDoRollAgain());
     }
-    record->isDoubletStreakAdded = InScene<RuleManager>().isDoubletStreakAdded;
     return record;
 }
 

@@ -36,6 +36,10 @@ public:
     virtual bool IsLocalPlayer(const IPlayer&) const { return false; }
     virtual bool IsLocalPlayer(const std::string&) const { return false; }
     const ComponentId& GetTeammatePlayerId(const ComponentId& playerId) const;
+    // A pawn's number in saved matches: its colour's index times four, plus its place among that colour's
+    // pawns. -1 stands for none.
+    IPawn* FindPawn(int number) const;
+    int GetPawnNumber(const IPawn* pawn) const;
 
     void SaveGamePlayData(int) override {}
     void SaveCurrentRolls(int usedRoll) override;

@@ -64,6 +64,7 @@ void GameManager::InitOfflineMode() {
     SeatList().Init(selectionData.colorIds, selectionData.userNames);
     InScene<TurnManager>().Init();
     InScene<DiceRoller>().Init();
+    InScene<RuleManager>().SetSavedData();
     StartGame();
 }
 

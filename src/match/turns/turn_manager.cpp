@@ -5,6 +5,7 @@
 #include "match/dice/dice_roller.h"
 #include "match/game_play_data.h"
 #include "match/lookup.h"
+#include "match/match_events.h"
 #include "match/pawns/pawn.h"
 #include "match/pawns/pawn_movement_handler.h"
 #include "match/results/game_over_handler.h"
@@ -41,6 +42,7 @@ void TurnManager::StartMatch() {
             ForgetResumedMatch();
             return gameOver.Init();
         }
+        MatchEvents::Get().onResumed.Raise();
     }
     BeginTurn();
 }

@@ -66,18 +66,9 @@ std::optional<RoomSnapshot> MultiPlayerManager::TakeSnapshot() const {
     auto match = BuildOnlineGamePlayData(kNoRoll);
     if (!match)
         return std::nullopt;
-    MatchProgress progress{.step = sync->GetStep(), .lastMovedPawns = std::vector(playerList.size(), -1)};
-    for (int number = 0; number < kColorCount * kPawnsPerSeat; ++number) {
-        const IPawn* pawn = FindPawn(number);
-        if (!pawn)
-            continue;
-        if (pawn->GetPawnMovementHandler().wasRecentlyInBlockade)
-            progress.barredPawns.push_back(number);
-        for (std::size_t seat = 0; seat < playerList.size(); ++seat) {
-            if (playerList[seat]->GetRecentlyMovedPawn() == pawn)
-                progress.lastMovedPawns[seat] = number;
-        }
-    }
+    // The record holds these now; the room keeps them here as well, where it always has.
+    MatchProgress progress{
+        .step = sync->GetStep(), .lastMovedPawns = match->lastMovedPawns, .barredPawns = match->barredPawns};
     return RoomSnapshot{std::move(*match), std::move(progress)};
 }
 
@@ -88,14 +79,6 @@ void MultiPlayerManager::RestoreProgress(const MatchProgress& progress) {
         if (IPawn* pawn = FindPawn(number))
             pawn->GetPawnMovementHandler().wasRecentlyInBlockade = true;
     }
-}
-
-IPawn* MultiPlayerManager::FindPawn(int number) const {
-    for (const auto& seat : playerList) {
-        if (number >= 0 && ColorIndex(seat->GetColorId().stringId) == number / kPawnsPerSeat)
-            return seat->GetOwnPawns()[number % kPawnsPerSeat].Get();
-    }
-    return nullptr;
 }
 
 bool MultiPlayerManager::IsGameSync() const {

@@ -78,7 +78,6 @@ private:
     bool RestoreSeats(const GamePlayData& match);
     void InitPlayers(const MatchProgress& progress);
     void RestoreProgress(const MatchProgress& progress);
-    IPawn* FindPawn(int number) const;
     void CheckForLocalPlayerReward();
     void DecideTeamMatch();
     void GoOnWithoutLeaver(bool wasActive);

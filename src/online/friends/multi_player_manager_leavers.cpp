@@ -4,6 +4,7 @@
 #include "match/bots/bot.h"
 #include "match/dice/dice_roller.h"
 #include "match/lookup.h"
+#include "match/match_events.h"
 #include "match/results/game_over_handler.h"
 #include "match/rules/rule_manager.h"
 #include "match/turns/turn_manager.h"
@@ -36,6 +37,7 @@ void MultiPlayerManager::RemoveLeaver(rooms::ObjectId viewId) {
         OnQuitGame();
         return Connection().AbandonResume();
     }
+    MatchEvents::Get().onLeft.Raise(*leaver);
     const bool wasActive = GetActivePlayer() == leaver;
     if (wasActive)
         Rooms().SetRoomProperties(

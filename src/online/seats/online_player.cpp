@@ -3,6 +3,7 @@
 #include "match/dice/dice.h"
 #include "match/dice/dice_roller.h"
 #include "match/lookup.h"
+#include "match/match_events.h"
 #include "match/match_tuning.h"
 #include "match/pawns/pawn_movement_handler.h"
 #include "match/rules/rule_manager.h"
@@ -60,6 +61,7 @@ void OnlinePlayer::Move(IPawn& pawn, int amount) {
 }
 
 void OnlinePlayer::OnUndoUsed() {
+    MatchEvents::Get().onUndo.Raise(*this);
     GetPlayerUI()->StopUndoTimer(false);
     DeselectAllPawns();
     ResetRecentBlockadeStatus();

@@ -1,0 +1,156 @@
+#include "sim/match_state.h"
+
+#include <fmt/ranges.h>
+
+#include <map>
+
+#include "core/wallet/data_manager.h"
+#include "match/board/board_layout.h"
+#include "match/dice/dice_roller.h"
+#include "match/game_play_data.h"
+#include "match/lookup.h"
+#include "match/pawns/pawn_movement_handler.h"
+#include "match/rules/rule_manager.h"
+#include "match/seats/base_player.h"
+#include "match/seats/base_player_manager.h"
+#include "match/turns/turn_manager.h"
+
+namespace sim {
+namespace {
+
+using namespace Zuvo;
+using namespace Zuvo::Dadova;
+
+int Normalised(int routeIndex) {
+    return routeIndex >= BoardLayout::Get().GetRouteLength() ? kAlwaysHomeIndex : routeIndex;
+}
+
+std::string TurnOf(const BasePlayerManager& seats) {
+    if (const IPlayer* active = seats.GetActivePlayer())
+        return active->GetColorId().stringId;
+    const std::vector<BasePlayer*> list = seats.GetSeats();
+    const int turn = InScene<TurnManager>().selectedPlayerIndex;
+    return turn < std::ssize(list) ? list[turn]->GetColorId().stringId : "";
+}
+
+// The track cell of a pawn that is out on the shared track, or none.
+std::optional<int> TrackCellOf(const std::string& color, int routeIndex) {
+    const BoardLayout& layout = BoardLayout::Get();
+    if (routeIndex < 0 || routeIndex >= layout.GetSharedLength())
+        return std::nullopt;
+    return layout.GetTrackCell(ColorIndex(color), routeIndex);
+}
+
+// A pawn of another colour stood on this pawn's cell in the match that was left, so the move under way can
+// have captured it.
+bool WasOnTheMoversCell(const Positions& left, const std::string& color, int routeIndex) {
+    const std::optional<int> cell = TrackCellOf(color, routeIndex);
+    if (!cell)
+        return false;
+    for (const auto& [other, pawns] : left) {
+        if (other == color)
+            continue;
+        for (const int index : pawns) {
+            if (TrackCellOf(other, index) == cell)
+                return true;
+        }
+    }
+    return false;
+}
+
+void ComparePawns(const Positions& left, const Positions& resumed, std::vector<std::string>& differences) {
+    for (const auto& [color, pawns] : left) {
+        const auto found = resumed.find(color);
+        if (found == resumed.end() || found->second.size() != pawns.size()) {
+            differences.push_back(color + "'s pawns are gone");
+            continue;
+        }
+        for (std::size_t i = 0; i < pawns.size(); ++i) {
+            const int now = found->second[i];
+            if (now != pawns[i] && !(now == kBaseIndex && WasOnTheMoversCell(left, color, pawns[i])))
+                differences.push_back(
+                    fmt::format("{} pawn {} stands at {} instead of {}", color, i, now, pawns[i]));
+        }
+    }
+}
+
+template <class T>
+void Expect(std::vector<std::string>& differences, const char* what, const T& resumed, const T& left) {
+    if (resumed != left)
+        differences.push_back(fmt::format("{} {} instead of {}", what, resumed, left));
+}
+
+}  // namespace
+
+std::optional<MatchState> ReadMatchState() {
+    if (!CustomBehaviour::FindObjFromLibrary<BasePlayerManager>() || !SeatList().IsMatchRunning())
+        return std::nullopt;
+    const BasePlayerManager& seats = SeatList();
+    const auto& dice = InScene<DiceRoller>();
+    const auto& rules = InScene<RuleManager>();
+    MatchState state{
+        .turn = TurnOf(seats),
+        .rolls = dice.GetUnspentRolls(kNoRoll),
+        .isRolled = dice.isRolled,
+        .doubletStreak = rules.GetDoubletStreak(),
+        .isDoubletCounted = rules.isDoubletStreakAdded,
+        .ranking = SeatList().GetWinningRank(),
+        .coinsAndGems = std::pair(Wallet().GetRewardValue(kCoin), Wallet().GetRewardValue(kGem))};
+    for (const BasePlayer* seat : seats.GetSeats()) {
+        const std::string& color = seat->GetColorId().stringId;
+        if (seat->GetDoRollAgain())
+            state.rollsAgain.insert(color);
+        const PawnArray& pawns = seat->GetOwnPawns();
+        for (int i = 0; i < std::ssize(pawns); ++i) {
+            const PawnMovementHandler& movement = pawns[i]->GetPawnMovementHandler();
+            state.pawns[color].push_back(Normalised(RouteIndexOf(*pawns[i])));
+            // Both pawns of a blockade that is offered for breaking carry the mark, and neither is barred.
+            if (movement.wasRecentlyInBlockade && !movement.CanMove)
+                state.barred.emplace(color, i);
+        }
+    }
+    return state;
+}
+
+MatchState ReadResumedRecord() {
+    const GamePlayData& record = *ResumedMatch();
+    MatchState state{.turn = record.PlayerIds.at(record.currentPlayerTurnIndex),
+                     .rolls = record.currentRolls,
+                     .isRolled = record.isRolled || !record.currentRolls.empty(),
+                     .doubletStreak = record.rollStreak,
+                     .isDoubletCounted = record.isDoubletStreakAdded,
+                     .ranking = record.winningRankList};
+    for (std::size_t seat = 0; seat < record.PlayerIds.size(); ++seat) {
+        const std::string& color = record.PlayerIds[seat];
+        if (seat < record.DoRollAgain.size() && record.DoRollAgain[seat])
+            state.rollsAgain.insert(color);
+        const auto entry =
+            std::ranges::find(record.playerPawnPositionDataList, color, &PlayerPawnPositionData::playerId);
+        for (const int index : entry->pawnPosIndex)
+            state.pawns[color].push_back(Normalised(index));
+    }
+    for (const int number : record.barredPawns)
+        state.barred.emplace(kColorIds.at(number / kPawnsPerSeat), number % kPawnsPerSeat);
+    return state;
+}
+
+std::vector<std::string> CompareResumed(const MatchState& left, const MatchState& resumed) {
+    std::vector<std::string> differences;
+    Expect(differences, "the turn of", resumed.turn, left.turn);
+    ComparePawns(left.pawns, resumed.pawns, differences);
+    std::vector<int> rolls = resumed.rolls;
+    while (rolls.size() > left.rolls.size() && IsBonus(rolls.back()))
+        rolls.pop_back();
+    Expect(differences, "the rolls", rolls, left.rolls);
+    Expect(differences, "rolled", resumed.isRolled, left.isRolled);
+    Expect(differences, "a roll again for", resumed.rollsAgain, left.rollsAgain);
+    Expect(differences, "a doublet streak of", resumed.doubletStreak, left.doubletStreak);
+    Expect(differences, "the doublet counted", resumed.isDoubletCounted, left.isDoubletCounted);
+    Expect(differences, "barred pawns", resumed.barred, left.barred);
+    Expect(differences, "the ranking", resumed.ranking, left.ranking);
+    if (left.coinsAndGems && resumed.coinsAndGems)
+        Expect(differences, "coins and gems", *resumed.coinsAndGems, *left.coinsAndGems);
+    return differences;
+}
+
+}  // namespace sim
