@@ -114,6 +114,13 @@ TEST_F(PublicPlayTest, AResumeCountsADoubletOnce) {
     Play("Red 7 -1 71 71");
 }
 
+TEST_F(PublicPlayTest, ThePawnLeftBehindByABrokenBlockadeStaysBarredAfterAResume) {
+    StartAt(SavedMatch({{"Red", {3, 3}}, {"Yellow", {}}}));
+    Play("roll 2 2; move 0 2");
+    RestartAndRejoin();
+    Play("offers 0:2; move 0 2; Red 7 3");
+}
+
 TEST_F(PublicPlayTest, AFinishedOpponentIsStillABotAfterAResume) {
     GamePlayData match = SavedMatch({{"Red", {}}, {"Green", {72, 72, 72, 72}}, {"Yellow", {}}, {"Blue", {1}}},
                                     GameMode::Classic, true);

@@ -1,5 +1,8 @@
 #include <gmock/gmock.h>
 
+#include <nlohmann/json.hpp>
+#include <optional>
+
 #include "core/json/json.h"
 #include "core/stored_record.h"
 #include "core/wallet/data_manager.h"
@@ -77,6 +80,65 @@ TEST_F(ResumeTest, APawnKilledOnItsWayArrivesExactlyOnce) {
     EXPECT_THAT(Wallet().GetGamePlayDataPrefs()->winningRankList, ElementsAre("Yellow"));
 }
 
+// Killed after the steps before, and with a pawn's move under way when one is given.
+TEST_F(ResumeTest, AKilledTurnGoesOnAsItWas) {
+    struct Case {
+        GamePlayData match;
+        const char* before;
+        std::optional<std::pair<int, int>> moving;
+        const char* afterwards;
+    };
+    const Case cases[] = {
+        // The roll again that the doublet earned.
+        {SavedMatch({{"Red", {1}}, {"Yellow", {}}}), "roll 3 3; move 0 3", std::pair(0, 3),
+         "Red 7; turn Red; roll 1 2; move 0 1; move 0 2; Red 10; turn Yellow"},
+        // Two doublets so far, the second counted once, and the third punished on the pawn that moved last.
+        {SavedMatch({{"Red", {20, 1}}, {"Yellow", {}}}, GameMode::Spanish),
+         "roll 2 2; move 1 2; move 1 2; roll 3 3",
+         {},
+         "move 1 3; move 1 3; Red 20 11; turn Red; roll 4 4; Red 20; turn Yellow"},
+        {SavedMatch({{"Red", {20, 1}}, {"Yellow", {}}}, GameMode::Spanish),
+         "roll 2 2; move 1 2; move 1 2; roll 3 3; move 1 3; move 1 3",
+         {},
+         "turn Red; roll 4 4; Red 20; turn Yellow"},
+        // The pawn left behind by a broken blockade sits out the doublet's other roll.
+        {SavedMatch({{"Red", {3, 3}}, {"Yellow", {}}}), "roll 2 2; offers 0:2 1:2", std::pair(0, 2),
+         "Red 5 3; offers 0:2; move 0 2; Red 7 3; turn Red"},
+        {SavedMatch({{"Red", {3, 3}}, {"Yellow", {}}}),
+         "roll 2 2; move 1 2",
+         {},
+         "Red 3 5; offers 1:2; move 1 2; Red 3 7; turn Red"},
+    };
+    for (const Case& turn : cases) {
+        SCOPED_TRACE(turn.before);
+        Load(turn.match);
+        Play(turn.before);
+        if (turn.moving)
+            StartMove(turn.moving->first, turn.moving->second);
+        RestartAndResume();
+        Play(turn.afterwards);
+    }
+}
+
+// Records that were saved before the seats' flags were kept still resume.
+TEST_F(ResumeTest, AnOlderRecordStillResumes) {
+    Load(SavedMatch({{"Red", {1}}, {"Yellow", {}}}));
+    Play("roll 3 3; move 0 3");
+    auto record = nlohmann::ordered_json::parse(StoredText(DataManager::GAMEPLAY_DATA));
+    for (const char* key : {"barredPawns", "lastMovedPawns"})
+        record.erase(key);
+    record["DoRollAgain"] = nlohmann::ordered_json::array();
+    record["isDoubletStreakAdded"] = false;
+    game.Kill();
+    game.Set(DataManager::GAMEPLAY_DATA, record.dump());
+    game.Start();
+    WaitForLaunch();
+    Tap("PassAndPlay");
+    Tap("Yes");
+    WaitForScene(Constants::OFFLINEGAMEPLAY_SCENE);
+    Play("Red 4; offers 0:3; move 0 3; Red 7; turn Yellow");
+}
+
 TEST_F(ResumeTest, AFinishedSeatGoesOnWithItsTeamMatesPawns) {
     GamePlayData match =
         SavedMatch({{"Red", {72, 72, 72, 72}}, {"Green", {}}, {"Yellow", {9, 9}}, {"Blue", {}}},
@@ -123,6 +185,11 @@ TEST_F(ResumeTest, ADamagedMatchIsSetAsideAndNotOffered) {
         },
         [](GamePlayData& m) {
             m.currentRolls = {3}, m.totalRolls = {1, 2};
+        },
+        [](GamePlayData& m) { m.DoRollAgain = {true}; },
+        [](GamePlayData& m) { m.barredPawns = {4}; },
+        [](GamePlayData& m) {
+            m.lastMovedPawns = {0, 16};
         },
     };
     std::string text;
