@@ -41,8 +41,10 @@ int main(int argc, char** argv) {
     cli.add_option("--seed", options.seed, "Of the first match; each further one takes the next")
         ->capture_default_str();
     cli.add_flag("--faults", options.faults,
-                 "Kills the app at random frames, and in online matches cuts the link");
-    cli.add_flag("--trace", traces, "Prints a JSON line for every roll and move");
+                 "Kills the app at random frames, and in online matches cuts the link. A resumed match that "
+                 "is not the one that was left counts as diverged");
+    cli.add_flag("--trace", traces,
+                 "Prints a JSON line for every roll and move, and for each undo, leaver, kill and resume");
     cli.footer(
         "The last line is the report. The exit code is 0 when no match stalled, diverged or logged an "
         "error.");
