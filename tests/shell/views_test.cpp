@@ -93,6 +93,22 @@ TEST_F(ViewsTest, ASceneChangesBehindTheLoaderWhichLeavesEvenWhenACallbackFails)
     EXPECT_TRUE(IsTappable("Menu/Play"));
 }
 
+// "No connection" takes the back key while it shows, and ignores it; once the connection is back, the key
+// asks before leaving again.
+TEST_F(ViewsTest, TheBackKeyOverNoConnectionStaysWithIt) {
+    game.SetNetwork(false);
+    WaitFor("NoInternetView", 10);
+    game.Back();
+    game.Wait(1);
+    EXPECT_FALSE(IsShown("ExitGameView"));
+    EXPECT_TRUE(IsTappable("NoInternetView/Stage/Panel/Retry"));
+
+    game.SetNetwork(true);
+    WaitUntilGone("NoInternetView", 10);
+    game.Back();
+    WaitFor("ExitGameView");
+}
+
 TEST_F(ViewsTest, SoundsFollowTheSwitchesAndHomeBringsItsMusicBack) {
     const platform::MemoryAudio& audio = game.GetDevice().audio;
     PlayAndQuitAMatch();
