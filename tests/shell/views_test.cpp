@@ -1,4 +1,5 @@
 #include "core/audio/sound_manager.h"
+#include "core/constants.h"
 #include "core/shell/back_handler.h"
 #include "core/shell/language_selection_view.h"
 #include "core/shell/scene_handler.h"
@@ -107,6 +108,27 @@ TEST_F(ViewsTest, TheBackKeyOverNoConnectionStaysWithIt) {
     WaitUntilGone("NoInternetView", 10);
     game.Back();
     WaitFor("ExitGameView");
+}
+
+TEST_F(ViewsTest, TurningTheMusicBackOnPlaysTheMusicOfTheShowingScreen) {
+    const platform::MemoryAudio& audio = game.GetDevice().audio;
+    const auto flipTheMusicTwice = [&](const char* music) {
+        SCOPED_TRACE(music);
+        Tap("Switches/Music");
+        EXPECT_THAT(audio.playingMusic, testing::IsEmpty());
+        Tap("Switches/Music");
+        EXPECT_THAT(audio.playingMusic, ElementsAre(music));
+        game.Back();
+    };
+    Tap("TopBar/Settings");
+    flipTheMusicTwice("music/home_background");
+
+    Tap("PassAndPlay");
+    Tap("Start");
+    WaitForScene(Constants::OFFLINEGAMEPLAY_SCENE);
+    Tap("Hud/Menu");
+    Tap("MenuPopup/Stage/Panel/Settings");
+    flipTheMusicTwice("music/core_game_play");
 }
 
 TEST_F(ViewsTest, SoundsFollowTheSwitchesAndHomeBringsItsMusicBack) {
