@@ -10,14 +10,9 @@ void ShowBusyView(bool isShown) {
         isShown ? view->ShowView() : view->HideView();
 }
 
-bool IsBusyViewShown() {
-    const auto view = CustomBehaviour::FindObjFromLibrary<BufferingView>();
-    return view && view->IsActiveAndEnabled();
-}
-
-void ShowNotice(const std::string& term) {
+void ShowNotice(const std::string& term, engine::Caption value) {
     if (const auto toast = CustomBehaviour::FindObjFromLibrary<ToastMassageView>())
-        toast->ShowView(term);
+        toast->ShowView(term, std::move(value));
 }
 
 }  // namespace Zuvo::Dadova

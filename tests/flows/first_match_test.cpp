@@ -1,5 +1,6 @@
 #include <random>
 
+#include "core/wallet/data_manager.h"
 #include "match/pawns/pawn.h"
 #include "match/pawns/pawn_movement_handler.h"
 #include "scenes/tutorials/tutorial_script.h"
@@ -107,6 +108,43 @@ TEST_F(FirstMatchTest, SkippingTurnsTheTutorialsOffAndTheSettingsReplayIt) {
     Tap("Replay");
     WaitFor("StartPopup");
     EXPECT_EQ(GetStep(), 0);
+}
+
+// The replay runs on its own board: a kill, a skip and a finish all leave the saved match alone.
+TEST_F(FirstMatchTest, TheReplayLeavesTheSavedPassAndPlayMatchAsItWas) {
+    GoHome();
+    PlayAndQuitAMatch();
+    const std::string saved = StoredText(DataManager::GAMEPLAY_DATA);
+    ASSERT_THAT(saved, testing::HasSubstr("Player 1"));
+    const auto replay = [&] {
+        Tap("TopBar/Settings");
+        Tap("Buttons/Tutorial");
+        WaitFor("StartPopup");
+    };
+
+    replay();
+    PlayUpTo(5);
+    EXPECT_EQ(StoredText(DataManager::GAMEPLAY_DATA), saved);
+    Restart();
+    WaitForScene("Home");
+    EXPECT_EQ(StoredText(DataManager::GAMEPLAY_DATA), saved);
+
+    replay();
+    PlayUpTo(2);
+    Tap("Skip");
+    WaitForScene("Home");
+    EXPECT_EQ(StoredText(DataManager::GAMEPLAY_DATA), saved);
+
+    replay();
+    PlayUpTo(std::ssize(steps) - 1);
+    TapTheHighlight();
+    WaitForScene("Home");
+    EXPECT_EQ(StoredText(DataManager::GAMEPLAY_DATA), saved);
+    Tap("PassAndPlay");
+    Tap("Choices/Yes");
+    WaitForScene("OfflineGamePlay");
+    EXPECT_TRUE(ShowsText("Player 1"));
+    EXPECT_FALSE(ShowsText("Rival"));
 }
 
 TEST_F(FirstMatchTest, TheRemoteSwitchKeepsItFromStarting) {

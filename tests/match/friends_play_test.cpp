@@ -7,6 +7,7 @@
 #include "match/seats/base_player.h"
 #include "match/seats/base_player_manager.h"
 #include "online/connection/connection_manager.h"
+#include "online/friends/multi_player_manager.h"
 #include "online/peer_input.h"
 #include "online/room_service.h"
 #include "screens/match/base_player_ui.h"
@@ -38,13 +39,19 @@ TEST_F(FriendsPlayTest, FriendsMeetByCodePlayInStepAndARestartedDeviceRejoins) {
     EXPECT_EQ(Coins(), kStartCoins - kFee);
 }
 
-TEST_F(FriendsPlayTest, AWrongCodeOrTooFewCoinsLeaveThePlayerAtHome) {
-    Join("0000");
-    WaitForText("Game does not exist anymore.");
-    EXPECT_EQ(game.GetScene(), Constants::HOME_SCENE);
-    EXPECT_FALSE(Rooms().IsInRoom());
+// Each way in that fails says why, and leaves the player on the friends screen, free to try again.
+TEST_F(FriendsPlayTest, AWrongCodeAFullOrStartedRoomOrTooFewCoinsSayWhyAndLeaveThePlayerAtHome) {
+    const auto expectRefusal = [&](const std::string& code, const char* notice) {
+        SCOPED_TRACE(notice);
+        Join(code);
+        WaitForText(notice);
+        EXPECT_EQ(game.GetScene(), Constants::HOME_SCENE);
+        EXPECT_FALSE(Rooms().IsInRoom());
+        EXPECT_TRUE(IsTappable("Join"));
+        game.Back();
+    };
+    expectRefusal("0000", "Game does not exist anymore.");
 
-    game.Back();
     Wallet().SetRewardValue(kCoin, kFee - 1);
     Tap("Modes/Friends");
     Tap("Host");
@@ -57,10 +64,7 @@ TEST_F(FriendsPlayTest, AWrongCodeOrTooFewCoinsLeaveThePlayerAtHome) {
     const std::string code = Host(PlayMode::TwoPlayer, 1);
     OnDevice(2);
     Wallet().SetRewardValue(kCoin, 249);
-    Join(code);
-    game.Wait(3);
-    EXPECT_EQ(game.GetScene(), Constants::HOME_SCENE);
-    EXPECT_FALSE(Rooms().IsInRoom());
+    expectRefusal(code, "This room's entry fee is 250 coins. You don't have enough yet.");
     EXPECT_EQ(Coins(), 249);
     OnDevice(1);
     EXPECT_FALSE(IsTappable("Start"));
@@ -68,10 +72,64 @@ TEST_F(FriendsPlayTest, AWrongCodeOrTooFewCoinsLeaveThePlayerAtHome) {
     OnDevice(3);
     Join(code);
     WaitForScene(Constants::ONLINEGAMEPLAY_SCENE);
+    OnDevice(4);
+    expectRefusal(code, "That room is full.");
     OnDevice(1);
     Tap("Start");
     WaitForPlay();
     EXPECT_EQ(Coins(), kStartCoins - 250);
+    OnDevice(2);
+    Wallet().SetRewardValue(kCoin, kStartCoins);
+    expectRefusal(code, "That room's match has already started.");
+}
+
+// The lobby shows the players who are still linked, so a friend who drops just before Start leaves a seat
+// that never comes. The others wait in the lobby again, where another friend may take it.
+TEST_F(FriendsPlayTest, AFriendWhoDropsBeforeTheStartIsGivenUpAndTheLobbyGoesOn) {
+    const std::string code = Host(PlayMode::TwoPlayer);
+    OnDevice(2);
+    Join(code);
+    WaitForScene(Constants::ONLINEGAMEPLAY_SCENE);
+    game.SetNetwork(false);
+    OnDevice(1);
+    Tap("Start");
+    game.Wait(1);
+    EXPECT_TRUE(IsTappable("FriendsLobby/Stage/Panel/Close"));
+    WaitForText("A friend's connection dropped before the start. The room is open again.",
+                MultiPlayerManager::kSeatArrivalTime + 1);
+    WaitUntil(
+        [&] {
+            return TextsIn("Seats") == std::vector<std::string>{"Rook", "Waiting..."};
+        },
+        "the dropped friend's seat to come free");
+    EXPECT_EQ(Coins(), kStartCoins);
+
+    OnDevice(3);
+    Join(code);
+    WaitForScene(Constants::ONLINEGAMEPLAY_SCENE);
+    OnDevice(1);
+    Tap("Start");
+    WaitForPlay();
+    EXPECT_EQ(Coins(), kStartCoins - kFee);
+    OnDevice(3);
+    WaitForPlay();
+    EXPECT_EQ(Coins(), kStartCoins - kFee);
+}
+
+// Close answers while the seats come: the player goes Home without paying, and the friend is told.
+TEST_F(FriendsPlayTest, ClosingTheLobbyWhileTheMatchStartsLeavesWithoutPaying) {
+    const std::string code = Host(PlayMode::TwoPlayer);
+    OnDevice(2);
+    Join(code);
+    WaitForScene(Constants::ONLINEGAMEPLAY_SCENE);
+    game.SetNetwork(false);
+    OnDevice(1);
+    Tap("Start");
+    game.Wait(1);
+    Tap("FriendsLobby/Stage/Panel/Close");
+    WaitForScene(Constants::HOME_SCENE);
+    EXPECT_FALSE(Rooms().IsInRoom());
+    EXPECT_EQ(Coins(), kStartCoins);
 }
 
 TEST_F(FriendsPlayTest, TheLastPlayerLeftWinsByWalkover) {

@@ -10,6 +10,7 @@
 #include "match/seats/base_player_manager.h"
 #include "match_test.h"
 #include "screens/match/base_player_ui.h"
+#include "screens/popups/menu_popup.h"
 
 namespace Zuvo::Dadova {
 namespace {
@@ -44,6 +45,31 @@ TEST_F(PassAndPlayTest, TheFirstSeatSitsAtTheBottomAndTheOthersByTheirBases) {
     }
     EXPECT_EQ(corner("Green/Pawn1"), Vec2(1, 1));
     EXPECT_FALSE(IsShown("Panel1"));
+}
+
+TEST_F(PassAndPlayTest, TheMenuShowsTheTokensOfTheColoursAtTheTable) {
+    const std::vector<std::vector<std::string>> tables{
+        {"Green", "Blue"}, {"Red", "Green", "Yellow"}, {"Yellow", "Red"}, {"Red", "Green", "Yellow", "Blue"}};
+    for (const std::vector<std::string>& colors : tables) {
+        SCOPED_TRACE(testing::PrintToString(colors));
+        Table table;
+        for (const std::string& color : colors)
+            table[color] = {};
+        Load(SavedMatch(table));
+        Tap("Hud/Menu");
+        WaitFor("MenuPopup");
+        std::vector<std::string> shown;
+        const auto& tokens = Find<MenuPopup>()._tokenList;
+        for (std::size_t color = 0; color < tokens.size(); ++color) {
+            if (tokens[color]->IsActiveSelf())
+                shown.emplace_back(kColorIds[color]);
+        }
+        std::vector<std::string> expected = colors;
+        std::ranges::sort(expected, {}, ColorIndex);
+        EXPECT_EQ(shown, expected);
+        game.Back();
+        WaitUntilGone("MenuPopup");
+    }
 }
 
 TEST_F(PassAndPlayTest, TheDieThatWasPlayedIsTheOneCoveredUp) {

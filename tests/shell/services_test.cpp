@@ -62,6 +62,37 @@ TEST_F(AdsTest, EveryRequestThatShowsNothingFailsExactlyOnce) {
     EXPECT_THAT(heard, ElementsAre("failed")) << "it loads late, and then cannot be shown";
 }
 
+// A player who asks again while the first ask still waits for its ad.
+TEST_F(AdsTest, ANewRequestEndsTheEarlierWaitAndEachHearsOnlyItsOwnOutcome) {
+    const auto request = [this](const std::string& who) {
+        const auto note = [this, who](const char* what) {
+            return [=, this] { heard.push_back(who + what); };
+        };
+        Find<Plugins::AdManager>("Loading").ShowRewardAd({RewardAdPlaceType::CHEST_TIMER, note(" closed"),
+                                                          note(" shown"), note(" earned"), note(" failed")});
+    };
+    game.GetDevice().hasAds = false;
+    game.Step();
+    request("first");
+    game.Wait(2);
+    request("second");
+    game.Wait(10);
+    EXPECT_THAT(heard, ElementsAre("second failed")) << "nothing loads";
+
+    heard.clear();
+    request("third");
+    game.Wait(2);
+    game.GetDevice().hasAds = true;
+    request("fourth");
+    game.Wait(10);
+    Tap("AdCard/Close");
+    WaitUntilGone("AdCard");
+    game.Wait(10);
+    EXPECT_THAT(heard, ElementsAre("fourth shown", "fourth earned", "fourth closed"))
+        << "an ad loads meanwhile";
+    EXPECT_FALSE(IsShown("AdCard")) << "it is shown once";
+}
+
 class AnalyticsTest : public GameTest {
 protected:
     void SetUp() override {

@@ -1,4 +1,5 @@
 #include "core/audio/sound_manager.h"
+#include "core/constants.h"
 #include "core/shell/back_handler.h"
 #include "core/shell/language_selection_view.h"
 #include "core/shell/scene_handler.h"
@@ -91,6 +92,43 @@ TEST_F(ViewsTest, ASceneChangesBehindTheLoaderWhichLeavesEvenWhenACallbackFails)
     EXPECT_THAT(steps, ElementsAre("old covered", testing::StartsWith("new")));
     ExpectError("broken");
     EXPECT_TRUE(IsTappable("Menu/Play"));
+}
+
+// "No connection" takes the back key while it shows, and ignores it; once the connection is back, the key
+// asks before leaving again.
+TEST_F(ViewsTest, TheBackKeyOverNoConnectionStaysWithIt) {
+    game.SetNetwork(false);
+    WaitFor("NoInternetView", 10);
+    game.Back();
+    game.Wait(1);
+    EXPECT_FALSE(IsShown("ExitGameView"));
+    EXPECT_TRUE(IsTappable("NoInternetView/Stage/Panel/Retry"));
+
+    game.SetNetwork(true);
+    WaitUntilGone("NoInternetView", 10);
+    game.Back();
+    WaitFor("ExitGameView");
+}
+
+TEST_F(ViewsTest, TurningTheMusicBackOnPlaysTheMusicOfTheShowingScreen) {
+    const platform::MemoryAudio& audio = game.GetDevice().audio;
+    const auto flipTheMusicTwice = [&](const char* music) {
+        SCOPED_TRACE(music);
+        Tap("Switches/Music");
+        EXPECT_THAT(audio.playingMusic, testing::IsEmpty());
+        Tap("Switches/Music");
+        EXPECT_THAT(audio.playingMusic, ElementsAre(music));
+        game.Back();
+    };
+    Tap("TopBar/Settings");
+    flipTheMusicTwice("music/home_background");
+
+    Tap("PassAndPlay");
+    Tap("Start");
+    WaitForScene(Constants::OFFLINEGAMEPLAY_SCENE);
+    Tap("Hud/Menu");
+    Tap("MenuPopup/Stage/Panel/Settings");
+    flipTheMusicTwice("music/core_game_play");
 }
 
 TEST_F(ViewsTest, SoundsFollowTheSwitchesAndHomeBringsItsMusicBack) {

@@ -123,6 +123,11 @@ void Pawns(Call& call) {
     }
 }
 
+void Music(Call& call) {
+    call.words.End();
+    call.answer["music"] = call.driver.GetDevice().audio.playingMusic;
+}
+
 void Tap(Call& call) {
     const std::string_view target = call.words.Peek();
     const bool isPoint = target.find_first_not_of("0123456789.- \t") == target.npos &&
@@ -192,6 +197,7 @@ constexpr Command kCommands[] = {
      [](Call& c) { c.driver.Skip(c.words.Last(c.words.Number<double>(0, kLongestSkip))); }},
     {"tree", "", "lists the visible nodes that show text or take taps", Tree},
     {"pawns", "", "lists where each colour's pawns are in the match on the screen", Pawns},
+    {"music", "", "lists the music that is playing", Music},
     {"tap", "PATH | X Y", "taps a node, named by the end of its path, or a point", Tap},
     {"drag", "X1 Y1 X2 Y2", "drags for a quarter of a second", Drag},
     {"type", "TEXT", "types into the field that has the keyboard",

@@ -19,7 +19,7 @@ void SoundManager::OnCreate() {
 }
 
 void SoundManager::OnStart() {
-    PlayMusic(MusicType::HomeBackground);
+    SwitchMusic(MusicType::HomeBackground);
 }
 
 void SoundManager::Init() {
@@ -65,6 +65,8 @@ void SoundManager::StopMusic(MusicType type) {
         fmodMusicEventList[mapFmodMusicEvents[type]].Stop();
     if (_currentMusic == type)
         _currentMusic = MusicType::None;
+    if (_screenMusic == type)
+        _screenMusic = MusicType::None;
 }
 
 void SoundManager::SwitchMusic(MusicType type) {
@@ -72,8 +74,17 @@ void SoundManager::SwitchMusic(MusicType type) {
         if (other != type)
             StopMusic(other);
     }
+    _screenMusic = type;
     if (_currentMusic != type)
         PlayMusic(type);
+}
+
+void SoundManager::ApplyMusicSwitch() {
+    if (IsMusicOn())
+        return PlayMusic(_screenMusic);
+    for (const auto& [type, position] : mapFmodMusicEvents)
+        fmodMusicEventList[position].Stop();
+    _currentMusic = MusicType::None;
 }
 
 bool SoundManager::IsMusicOn() const {

@@ -21,8 +21,11 @@ public:
     void StopSfx(SFXType type);
     void PlayMusic(MusicType type);
     void StopMusic(MusicType type);
-    // Stops every other track, and starts this one unless it is already playing.
+    // Stops every other track, and starts this one unless it is already playing. It stays the showing
+    // screen's music while the music is off.
     void SwitchMusic(MusicType type);
+    // For the music switch: silences every track, or plays the showing screen's music again.
+    void ApplyMusicSwitch();
 
     bool IsMusicOn() const;
     void SetMusicOn(bool isOn);
@@ -41,6 +44,7 @@ private:
     std::map<SFXType, std::size_t> mapFmodSoundEvents;
     std::map<MusicType, std::size_t> mapFmodMusicEvents;
     MusicType _currentMusic = MusicType::None;
+    MusicType _screenMusic = MusicType::None;
     std::uint64_t _lastSfxFrame = 0;
 };
 

@@ -124,10 +124,13 @@ Task ConnectionManager::DoCheckConnection(std::function<void(bool)> action) {
     EventManager::RaiseOnInternetConnected();
 }
 
+// Shown and hidden as a view, so that it is on the back list and the back key reaches it, not the quit
+// prompt under it. Only a change is shown, so the popup does not spring in again at every check.
 void ConnectionManager::RefreshNoInternetView() {
     CheckConnection([this](bool hasInternet) {
-        if (noInternetView)
-            noInternetView->GetNode().SetActive(!hasInternet);
+        if (!noInternetView || noInternetView->GetNode().IsActiveSelf() != hasInternet)
+            return;
+        hasInternet ? noInternetView->HideView() : noInternetView->ShowView();
     });
 }
 

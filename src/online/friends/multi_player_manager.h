@@ -14,6 +14,8 @@ class MultiPlayerManager : public BasePlayerManager {
 public:
     // The settings that this device paid for. A snapshot with others is not this match's.
     static constexpr const char* kAgreedSettingsKey = "FriendsMatchSettings";
+    // From the start signal: a seat that has not come by then belongs to a player whose link has gone.
+    static constexpr double kSeatArrivalTime = 15;
 
     Template<MultiPlayer> seatTemplate;
     Ref<MatchSync> sync;
@@ -73,6 +75,9 @@ private:
     void SpawnPlayer();
     bool LoadUserData();
     void CheckForEnoughPlayer();
+    Task GiveUpLateSeats();
+    // Nobody has paid yet, so the seats are taken away and the players wait in the lobby again.
+    void GiveUpSeating();
     void SyncPlayerList();
     void SetColoridToPlayer();
     bool RestoreSeats(const GamePlayData& match);
@@ -86,6 +91,7 @@ private:
     PlayMode _playMode = PlayMode::None;
     GameData _agreedSettings;
     bool _isSeating = false;
+    TaskHandle _seatingDeadline;
     // Known once seated, and still known when the connection is gone.
     std::optional<ComponentId> _localColor;
     int _localViewId = 0;

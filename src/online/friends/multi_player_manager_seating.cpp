@@ -13,7 +13,7 @@
 #include "online/friends/multi_player.h"
 #include "online/friends/multi_player_manager.h"
 #include "online/lobby/play_with_friends_match_making_popup.h"
-#include "online/matchmaking/base_match_making_handler.h"
+#include "online/matchmaking/friends_match_making_handler.h"
 #include "online/notices.h"
 #include "screens/match/game_play_view.h"
 #include "screens/match/player_ui_manager.h"
@@ -44,6 +44,8 @@ void MultiPlayerManager::Init(PlayMode playMode) {
         Prefs().SetString(kAgreedSettingsKey, Utility::SerializeObject(_agreedSettings));
         LoadUserData();
         _isSeating = true;
+        StopTask(_seatingDeadline);
+        _seatingDeadline = StartTask(GiveUpLateSeats());
         return CollectSeats();
     }
     const auto snapshot = RoomSnapshot::Read(Rooms().GetRoom()->properties, _agreedSettings);
@@ -57,11 +59,8 @@ void MultiPlayerManager::Init(PlayMode playMode) {
 void MultiPlayerManager::CollectSeats() {
     if (!_isSeating || !Rooms().IsInRoom())
         return;
-    // Nobody has paid yet, so a room that has lost a player is simply given up.
-    if (Rooms().GetRoom()->GetPlayerCount() != SeatCount(_playMode)) {
-        _isSeating = false;
-        return Connection().AbandonResume();
-    }
+    if (Rooms().GetRoom()->GetPlayerCount() != SeatCount(_playMode))
+        return GiveUpSeating();
     SpawnPlayer();
     for (const rooms::Player& player : std::vector(Rooms().GetRoom()->players)) {
         const rooms::ObjectId viewId = FindSeatObject(player.actor);
@@ -106,6 +105,26 @@ void MultiPlayerManager::CheckForEnoughPlayer() {
         userDataList[seat].photonViewId = ViewIdOf(playerList[seat]);
     PublishSeatRecords();
     InitPlayers({});
+}
+
+Task MultiPlayerManager::GiveUpLateSeats() {
+    co_await RealSeconds(kSeatArrivalTime);
+    if (_isSeating)
+        GiveUpSeating();
+}
+
+void MultiPlayerManager::GiveUpSeating() {
+    _isSeating = false;
+    StopTask(_seatingDeadline);
+    for (const Ref<BasePlayer>& seat : playerList) {
+        if (seat)
+            Destroy(seat.Get());
+    }
+    playerList.clear();
+    if (Rooms().IsInRoom())
+        Rooms().DestroyOwnObjects();
+    ShowNotice("Friend missing at start");
+    InHome<FriendsMatchMakingHandler>().ReturnToLobby();
 }
 
 // A new match builds the records from what the players published in the lobby; a rejoin takes the room's,

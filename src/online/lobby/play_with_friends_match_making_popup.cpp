@@ -45,13 +45,16 @@ void PlayWithFriendsMatchMakingPopup::SetPlayers(const std::vector<PlayerProfile
                                  : "Lobby waits for friends");
 }
 
+void PlayWithFriendsMatchMakingPopup::ShowStarting() {
+    _startButton->SetInteractable(false);
+    statusText->SetTerm("Lobby starting");
+}
+
 void PlayWithFriendsMatchMakingPopup::OnStartButtonClick() {
     InScene<MultiPlayerManager>().StartFriendsGame();
 }
 
 void PlayWithFriendsMatchMakingPopup::OnCloseButtonClick() {
-    if (IsBusyViewShown())
-        return;
     Connection().LeaveRoom();
     Rooms().Disconnect();
     BaseView::OnCloseButtonClick();

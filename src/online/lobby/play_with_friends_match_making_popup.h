@@ -26,6 +26,8 @@ public:
     void ShowView(const GameData& gameData, const std::string& code);
     void SetPopUp();
     void SetPlayers(const std::vector<PlayerProfile::PlayerData>& players, bool canStart);
+    // While the seats come to the board.
+    void ShowStarting();
     void OnStartButtonClick();
     void OnCloseButtonClick() override;
     void OnBack() override { OnCloseButtonClick(); }

@@ -25,6 +25,7 @@ void FriendsMatchMakingHandler::OnJoinedRoom() {
     Rooms().SetRoomProperties({{rooms::kSceneProperty, Constants::ONLINEGAMEPLAY_SCENE}});
     if (!CanAffordFee()) {
         Rooms().LeaveRoom(true);
+        ShowNotice("Room fee too high", std::to_string(_gameData.entryFee));
     } else if (Scenes::GetActiveName() == Constants::HOME_SCENE) {
         InHome<SceneHandler>().LoadSceneAsync(Constants::ONLINEGAMEPLAY_SCENE,
                                               Bind(*this, &FriendsMatchMakingHandler::OnSceneLoaded));
@@ -39,6 +40,15 @@ void FriendsMatchMakingHandler::OnRejoinedLobby() {
         SetPlayerDataInCustomProperties();
     else
         LeaveLobbyForMatch();
+}
+
+// A code that names no room is answered by the connection manager, as it is for a resume.
+void FriendsMatchMakingHandler::OnJoinRoomFailed(rooms::Result result) {
+    if (!TakeSearch() || result == rooms::Result::RoomDoesNotExist)
+        return;
+    ShowNotice(result == rooms::Result::RoomFull     ? "Room is full"
+               : result == rooms::Result::RoomClosed ? "Room has started"
+                                                     : "Room not joined");
 }
 
 void FriendsMatchMakingHandler::OnSceneLoaded() {
@@ -98,12 +108,26 @@ void FriendsMatchMakingHandler::OnRoomPropertiesUpdate(rooms::ActorNumber writer
         LeaveLobbyForMatch();
 }
 
+// The lobby stays up while the seats come, so that Close answers until play begins.
 void FriendsMatchMakingHandler::LeaveLobbyForMatch() {
     _isInLobby = false;
     Rooms().ChangeRoomSettings({.isOpen = false, .playerTtlMs = Constants::playerTTL * 1000});
-    // Shown first, because the last device to be seated starts at once and hides it.
-    ShowBusyView(true);
+    InScene<PlayWithFriendsMatchMakingPopup>().ShowStarting();
     StartMatch();
+}
+
+void FriendsMatchMakingHandler::ReturnToLobby() {
+    if (!Rooms().IsInRoom())
+        return Connection().AbandonResume();
+    // A lobby keeps no seat for a player who has gone, so the one who dropped makes room for another.
+    Rooms().ChangeRoomSettings({.isOpen = true, .playerTtlMs = 0});
+    Connection().ClearAllMatchMakingPrefs();
+    _isInLobby = true;
+    auto& lobby = InScene<PlayWithFriendsMatchMakingPopup>();
+    if (!lobby.IsActiveAndEnabled())
+        lobby.ShowView(_gameData, Rooms().GetRoom()->name);
+    SetPlayerDataInCustomProperties();
+    UpdatePlayers();
 }
 
 }  // namespace Zuvo::Dadova

@@ -22,6 +22,10 @@ public:
     void OnPlayerLeftRoom(const rooms::Player&) override;
     void OnRoomPropertiesUpdate(rooms::ActorNumber writer, const rooms::Properties& changes) override;
     void OnPlayerPropertiesUpdate(rooms::ActorNumber, const rooms::Properties&) override;
+    void OnJoinRoomFailed(rooms::Result result) override;
+
+    // The match could not be seated: the room opens again, and its members wait in the lobby once more.
+    void ReturnToLobby();
 
 private:
     void OnRejoinedLobby();

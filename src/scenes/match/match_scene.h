@@ -11,6 +11,7 @@ class BackHandler;
 class DiceRollManipulator;
 class GameOverHandler;
 class GamePlayView;
+class PlayerManager;
 class PlayerUIManager;
 
 // The side of the board's picture, which lies at the centre of the canvas, and the height of a cell.
@@ -48,8 +49,8 @@ SeatList& AddSeatList(const MatchScene& match) {
 
 // Gives a seat its four pawns; for seat templates.
 void AddPawns(BasePlayer& seat);
-// The pass-and-play seat list with its four panels.
-void AddPassAndPlaySeats(const MatchScene& match);
+// Fills a pass-and-play seat list and adds its four panels.
+void AddPassAndPlaySeats(const MatchScene& match, PlayerManager& seats);
 // The menu button with the menu, settings, quit and rule popups, and with --dev the developer panels.
 void AddMatchMenu(const MatchScene& match);
 

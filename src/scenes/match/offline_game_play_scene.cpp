@@ -7,8 +7,8 @@
 
 namespace Zuvo::Dadova {
 
-void AddPassAndPlaySeats(const MatchScene& match) {
-    AddSeatList<PlayerManager>(match).basePlayerTemplate = [](Node& parent) -> BasePlayer& {
+void AddPassAndPlaySeats(const MatchScene& match, PlayerManager& seats) {
+    seats.basePlayerTemplate = [](Node& parent) -> BasePlayer& {
         auto& seat = parent.AddChild("Seat").Add<Player>();
         AddPawns(seat);
         return seat;
@@ -22,7 +22,7 @@ void AddPassAndPlaySeats(const MatchScene& match) {
 
 void BuildOfflineGamePlayScene(Node& scene) {
     const MatchScene match = AddMatchTable(scene, Constants::OFFLINEGAMEPLAY_SCENE);
-    AddPassAndPlaySeats(match);
+    AddPassAndPlaySeats(match, AddSeatList<PlayerManager>(match));
     AddMatchMenu(match);
     AddOfflineResults(match);
 }

@@ -15,6 +15,7 @@
 #include "screens/match/player_ui_manager.h"
 #include "screens/tutorials/game_play_tutorial.h"
 #include "screens/tutorials/game_play_tutorial_step.h"
+#include "screens/tutorials/tutorial_player_manager.h"
 
 namespace Zuvo::Dadova {
 namespace {
@@ -71,7 +72,7 @@ void SetTimes(GamePlayTutorialStep& step, const TutorialScriptStep& script, bool
 
 void BuildTutorialScene(Node& scene) {
     const MatchScene match = AddMatchTable(scene, Constants::TUTORIAL_SCENE);
-    AddPassAndPlaySeats(match);
+    AddPassAndPlaySeats(match, AddSeatList<TutorialPlayerManager>(match));
     // The coach does the pointing and the talking here.
     for (const auto& panel : match.panels.playerUiList)
         panel->hand->SetVisible(false);

@@ -1,7 +1,11 @@
 #include "screens/popups/menu_popup.h"
 
 #include "engine/ui/text.h"
+#include "match/lookup.h"
 #include "match/results/winning_reward_handler.h"
+#include "match/seat_colors.h"
+#include "match/seats/base_player.h"
+#include "match/seats/base_player_manager.h"
 #include "match/turns/game_manager.h"
 #include "screens/common/open_view.h"
 #include "screens/match/game_play_view.h"
@@ -44,11 +48,12 @@ std::string MenuPopup::GetModeText() const {
     }
 }
 
+// The colours at the table, whichever they are: a pass-and-play pair may be any two.
 void MenuPopup::SetToken() {
-    if (_gameData.playMode != PlayMode::TwoPlayer)
-        return;
-    _tokenList.at(1)->SetActive(false);
-    _tokenList.at(3)->SetActive(false);
+    for (const Ref<Node>& token : _tokenList)
+        token->SetActive(false);
+    for (const BasePlayer* seat : SeatList().GetSeats())
+        _tokenList.at(ColorIndex(seat->GetColorId().stringId))->SetActive(true);
 }
 
 void MenuPopup::OnSettingButtonClick() {

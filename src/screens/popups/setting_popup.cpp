@@ -78,14 +78,7 @@ void SettingPopup::OnMusicButtonClick() {
     SoundManager& sounds = Sounds();
     sounds.SetMusicOn(!sounds.IsMusicOn());
     SetMusicButton(sounds.IsMusicOn());
-    if (!sounds.IsMusicOn()) {
-        sounds.StopMusic(MusicType::HomeBackground);
-        sounds.StopMusic(MusicType::CoreGamePlay);
-    } else if (Scenes::GetActiveName() == Constants::HOME_SCENE) {
-        sounds.PlayMusic(MusicType::HomeBackground);
-    } else if (Scenes::GetActiveName() == Constants::FAKEGAMEPLAY_SCENE) {
-        sounds.PlayMusic(MusicType::CoreGamePlay);
-    }
+    sounds.ApplyMusicSwitch();
 }
 
 void SettingPopup::OnSFXButtonClick() {

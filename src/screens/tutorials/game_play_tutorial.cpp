@@ -61,7 +61,7 @@ void GamePlayTutorial::LeaveForHome(Action onArrival) {
     InScene<MovementFX>().StopAllMovement();
     // Dice that were still rolling would save the match again.
     InScene<PlayerManager>().Halt();
-    Wallet().SetGamePlayDataPrefs(std::nullopt);
+    // The script's board, which must not be taken for a pass-and-play match that resumes.
     Wallet().gamePlayData.reset();
     InHome<SceneHandler>().LoadSceneAsync(Constants::HOME_SCENE, [onArrival] {
         InHome<TutorialManager>().OnEndAnyTutorial();

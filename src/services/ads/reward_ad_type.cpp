@@ -37,22 +37,29 @@ void RewardAdType::LoadRewardAd() {
     rewardedAd->Load(CreateAdRequest());
 }
 
+// A newer request takes the place of one still waiting, which hears nothing more: its requester has asked
+// again, and will hear how the new one ends.
 void RewardAdType::ShowAd(RewardAdData request) {
-    _rewardAdData = std::move(request);
+    rewardAd->StopTask(_wait);
     if (IsAdLoaded())
-        return rewardedAd->Show();
+        return Show(std::move(request));
     LoadRewardAd();
-    rewardAd->StartTask(WaitAndShowRewardAdRoutine());
+    _wait = rewardAd->StartTask(WaitAndShowRewardAdRoutine(std::move(request)));
 }
 
-Task RewardAdType::WaitAndShowRewardAdRoutine() {
+Task RewardAdType::WaitAndShowRewardAdRoutine(RewardAdData request) {
     for (float remaining = waitTime; !IsAdLoaded(); remaining -= kCheckInterval) {
         if (remaining <= 0) {
-            Call(_rewardAdData.adFailedAction);
+            Call(request.adFailedAction);
             co_return;
         }
         co_await RealSeconds(kCheckInterval);
     }
+    Show(std::move(request));
+}
+
+void RewardAdType::Show(RewardAdData request) {
+    _rewardAdData = std::move(request);
     rewardedAd->Show();
 }
 

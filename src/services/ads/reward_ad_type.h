@@ -22,7 +22,9 @@ public:
     float waitTime = 5;
 
 private:
-    Task WaitAndShowRewardAdRoutine();
+    Task WaitAndShowRewardAdRoutine(RewardAdData request);
+    // From here on, the shown ad reports to this request.
+    void Show(RewardAdData request);
     void HandleRewardedAdLoaded();
     void HandleRewardedAdFailedToLoad(const std::string& message);
     void HandleRewardedAdOpening();
@@ -33,7 +35,9 @@ private:
 
     std::string _adUnitId;
     std::unique_ptr<platform::RewardedAd> rewardedAd;
+    // The request whose ad is showing.
     RewardAdData _rewardAdData;
+    TaskHandle _wait;
     bool isAdInLoadingState = false;
     Ref<RewardAd> rewardAd;
 };
