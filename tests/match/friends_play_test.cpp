@@ -41,6 +41,7 @@ TEST_F(FriendsPlayTest, FriendsMeetByCodePlayInStepAndARestartedDeviceRejoins) {
 TEST_F(FriendsPlayTest, AWrongCodeOrTooFewCoinsLeaveThePlayerAtHome) {
     Join("0000");
     WaitForText("Game does not exist anymore.");
+    ExpectTheToastCoversNothing();
     EXPECT_EQ(game.GetScene(), Constants::HOME_SCENE);
     EXPECT_FALSE(Rooms().IsInRoom());
 
@@ -49,6 +50,7 @@ TEST_F(FriendsPlayTest, AWrongCodeOrTooFewCoinsLeaveThePlayerAtHome) {
     Tap("Modes/Friends");
     Tap("Host");
     WaitForText("Not enough coins");
+    ExpectTheToastCoversNothing();
     EXPECT_FALSE(Rooms().IsInRoom());
     game.Back();
     Wallet().SetRewardValue(kCoin, kStartCoins);
