@@ -36,13 +36,20 @@ protected:
         }
         return board;
     }
-    // What each lesson must leave on the board, by the step that ends it.
+    // The same, as a checkpoint of the script lays it.
+    static std::vector<int> Listed(const TutorialBoard& board) {
+        std::vector<int> listed;
+        for (std::vector<int> pawns : {board.mine, board.rival}) {
+            std::erase(pawns, -1);
+            std::sort(pawns.begin(), pawns.end(), std::greater());
+            listed.insert(listed.end(), pawns.begin(), pawns.end());
+        }
+        return listed;
+    }
+    // The board that a step leaves is the one that the next checkpoint lays.
     void ExpectBoardAfter(int step) {
-        static const std::map<int, std::vector<int>> kOutcomes{
-            {4, {2}},       {6, {2, 0, 4}},     {9, {11, 4}},   {12, {35}},
-            {13, {24, 52}}, {15, {30, 30, 56}}, {19, {42, 20}}, {24, {71, 54, 20}}};
-        if (kOutcomes.contains(step)) {
-            EXPECT_EQ(GetBoard(), kOutcomes.at(step)) << "after step " << step;
+        if (step + 1 < std::ssize(steps) && steps[step + 1].board) {
+            EXPECT_EQ(GetBoard(), Listed(*steps[step + 1].board)) << "after step " << step;
         }
     }
 
@@ -61,6 +68,26 @@ TEST_F(FirstMatchTest, AKillAtAnyStepResumesAtItsCheckpoint) {
         EXPECT_EQ(GetStep(), checkpoint);
         EXPECT_TRUE(IsTappable("Skip"));
     }
+}
+
+TEST_F(FirstMatchTest, EachCheckpointContinuesFromTheBoardThePlayerSees) {
+    Launch();
+    PlayUpTo(1);
+    for (int step = 1; step < std::ssize(steps) - 1; ++step) {
+        // A highlight that is still fading out takes no tap.
+        for (int tries = 0; GetStep() == step; ++tries) {
+            ASSERT_LT(tries, 50) << "stuck at step " << step;
+            TapTheHighlight();
+        }
+        ASSERT_EQ(GetStep(), step + 1);
+        const std::vector<int> before = GetBoard();
+        WaitForAHighlight();
+        if (steps[step + 1].board) {
+            EXPECT_EQ(before, Listed(*steps[step + 1].board)) << "at step " << step + 1;
+            EXPECT_EQ(GetBoard(), before) << "at step " << step + 1;
+        }
+    }
+    EXPECT_EQ(GetBoard(), std::vector({71, 16, 63}));
 }
 
 TEST_F(FirstMatchTest, StrayTapsBackKeysAndPausesNeverPutTheScriptOutOfStep) {

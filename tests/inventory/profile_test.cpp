@@ -90,6 +90,10 @@ TEST_P(ProfileTest, OnlyOwnedAvatarsAndFramesAreApplied) {
     EXPECT_EQ(Stored().avatarId, "AvatarPanda");
 
     Tap("AvatarCat");
+    // The price reads as a number beside its coin, on a button that is grey while the wallet falls short.
+    WaitFor("Buy");
+    EXPECT_EQ(TextOf("Buy"), "500");
+    EXPECT_TRUE(game.FindAll("Buy").at(0).node->IsGrey());
     Tap("Buy");
     EXPECT_EQ(Count(kCoin), 499);
     EXPECT_FALSE(IsShown("Apply"));
@@ -98,6 +102,8 @@ TEST_P(ProfileTest, OnlyOwnedAvatarsAndFramesAreApplied) {
     // The cat is still the avatar panel's preview.
     Tap("FrameTab");
     Tap("FrameFrost");
+    WaitFor("Buy");
+    EXPECT_FALSE(game.FindAll("Buy").at(0).node->IsGrey());
     Tap("Buy");
     Tap("Apply");
     EXPECT_EQ(Stored().frameId, "FrameFrost");

@@ -45,6 +45,7 @@ TEST_F(FriendsPlayTest, AWrongCodeAFullOrStartedRoomOrTooFewCoinsSayWhyAndLeaveT
         SCOPED_TRACE(notice);
         Join(code);
         WaitForText(notice);
+        ExpectTheToastCoversNothing();
         EXPECT_EQ(game.GetScene(), Constants::HOME_SCENE);
         EXPECT_FALSE(Rooms().IsInRoom());
         EXPECT_TRUE(IsTappable("Join"));
@@ -56,6 +57,7 @@ TEST_F(FriendsPlayTest, AWrongCodeAFullOrStartedRoomOrTooFewCoinsSayWhyAndLeaveT
     Tap("Modes/Friends");
     Tap("Host");
     WaitForText("Not enough coins");
+    ExpectTheToastCoversNothing();
     EXPECT_FALSE(Rooms().IsInRoom());
     game.Back();
     Wallet().SetRewardValue(kCoin, kStartCoins);

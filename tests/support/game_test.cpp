@@ -142,6 +142,19 @@ bool GameTest::ShowsText(std::string_view part) const {
         game.GetTree(), [&](const VisibleNode& node) { return node.text.find(part) != std::string::npos; });
 }
 
+void GameTest::ExpectTheToastCoversNothing() const {
+    const std::vector<VisibleNode> toast = game.FindAll("Toast/Plate/Message");
+    ASSERT_EQ(toast.size(), 1u) << "one toast";
+    // The plate reaches this far beyond its words.
+    const engine::Rect plate = toast[0].rect.Expand(30);
+    for (const VisibleNode& node : game.GetTree()) {
+        const bool isTitle = engine::HasPathEnding(node.path, "Ribbon/Plate/Title") ||
+                             engine::HasPathEnding(node.path, "Header/Title");
+        if ((node.tappable || isTitle) && !plate.Intersect(node.rect).IsEmpty())
+            ADD_FAILURE() << "The toast \"" << toast[0].text << "\" covers " << node.path;
+    }
+}
+
 std::string GameTest::TextOf(std::string_view path) const {
     const std::vector<VisibleNode> nodes = game.FindAll(path);
     if (nodes.size() != 1)

@@ -52,6 +52,9 @@ public:
     // Of every node at or below the path.
     std::vector<std::string> TextsIn(std::string_view path) const;
 
+    // The toast on the screen leaves every title and every control that takes taps uncovered.
+    void ExpectTheToastCoversNothing() const;
+
     int StoredInt(const std::string& key, int fallback = 0) const;
     std::string StoredText(const std::string& key) const;
     // The ids of the design events reported so far that begin with `prefix`, such as "Game_Start:Classic".

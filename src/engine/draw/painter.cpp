@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <array>
+#include <cmath>
 #include <glm/common.hpp>
 
 #include "engine/core/log.h"
@@ -29,6 +30,15 @@ float GetSharpness(const Placement& place) {
 
 bool IsUpright(const Affine& map) {
     return std::abs(map.x.y) < 1e-4f * map.x.x && std::abs(map.y.x) < 1e-4f * map.y.y;
+}
+
+// Turned by a multiple of 90 degrees, or mirrored: the sides still run along the pixel grid.
+bool IsQuarterTurned(const Affine& map) {
+    const float scale = Length(map.x) + Length(map.y);
+    const auto isAxis = [&](Vec2 side) {
+        return std::abs(side.x) < 1e-4f * scale || std::abs(side.y) < 1e-4f * scale;
+    };
+    return isAxis(map.x) && isAxis(map.y);
 }
 
 std::array<Vertex, 4> GetCorners(const Rect& rect, const Rect& uv, Color color) {
@@ -108,13 +118,52 @@ const Texture* Painter::GetTexture(TextureKey key, const std::function<Bitmap()>
 }
 
 void Painter::DrawQuad(const Texture* texture, const Rect& rect, const Rect& uv, Color color, Snap snap) {
-    if (!IsUpright(_toPixels))
+    if (!IsUpright(_toPixels)) {
+        if (IsQuarterTurned(_toPixels))
+            return DrawQuarterTurnedQuad(texture, rect, uv, color, snap);
         return DrawTurnedQuad(texture, rect, uv, color);
+    }
     const Rect pixels = _toPixels.Apply(rect);
     const Vec2 from = glm::round(pixels.min);
     const Vec2 to = glm::round(snap == Snap::Edges ? pixels.GetMax() : from + pixels.size);
     if (to.x > from.x && to.y > from.y)
         Submit(texture, GetCorners({from, to - from}, uv, color), Affine{});
+}
+
+// Snapped to whole pixels as an upright quad is, and turned by the renderer's own copy, which moves whole
+// pixels: a board turned to another player's side then shows the same lines as the unturned one, with no
+// seams.
+void Painter::DrawQuarterTurnedQuad(const Texture* texture, const Rect& rect, const Rect& uv, Color color,
+                                    Snap snap) {
+    const Rect pixels = _toPixels.Apply(rect);
+    const Vec2 from = glm::round(pixels.min);
+    const Vec2 to = glm::round(snap == Snap::Edges ? pixels.GetMax() : from + pixels.size);
+    if (to.x <= from.x || to.y <= from.y)
+        return;
+    if (!texture)  // a plain colour looks the same either way up
+        return Submit(nullptr, GetCorners({from, to - from}, uv, color), Affine{});
+
+    const Vec2 side = _toPixels.x;
+    const double degrees = std::round(std::atan2(side.y, side.x) * 2 / kPi) * 90;
+    const bool mirrored = _toPixels.x.x * _toPixels.y.y - _toPixels.x.y * _toPixels.y.x < 0;
+    const bool across = std::abs(side.y) > std::abs(side.x);
+    const Vec2 size = across ? Vec2{to.y - from.y, to.x - from.x} : to - from;
+    const Vec2 centre = (from + to) / 2.f;
+    const SDL_FRect target{centre.x - size.x / 2, centre.y - size.y / 2, size.x, size.y};
+    const SDL_Rect source{static_cast<int>(std::lround(uv.min.x * texture->size.x)),
+                          static_cast<int>(std::lround(uv.min.y * texture->size.y)),
+                          static_cast<int>(std::lround(uv.size.x * texture->size.x)),
+                          static_cast<int>(std::lround(uv.size.y * texture->size.y))};
+
+    Flush();
+    const Color tint = _place->grey ? color.ToGrey() : color;
+    SDL_SetTextureColorMod(texture->handle, ToByte(tint.r), ToByte(tint.g), ToByte(tint.b));
+    SDL_SetTextureAlphaMod(texture->handle, ToByte(tint.a * _place->alpha));
+    SDL_SetTextureBlendMode(texture->handle, _additive ? SDL_BLENDMODE_ADD : SDL_BLENDMODE_BLEND);
+    SDL_RenderCopyExF(_renderer, texture->handle, &source, &target, degrees, nullptr,
+                      mirrored ? SDL_FLIP_VERTICAL : SDL_FLIP_NONE);
+    SDL_SetTextureColorMod(texture->handle, 0xff, 0xff, 0xff);
+    SDL_SetTextureAlphaMod(texture->handle, 0xff);
 }
 
 void Painter::DrawTurnedQuad(const Texture* texture, const Rect& rect, const Rect& uv, Color color) {

@@ -52,6 +52,8 @@ public:
 private:
     void DrawNode(const Placement& place);
     void SetClip(const Rect& canvasRect);
+    void DrawQuarterTurnedQuad(const Texture* texture, const Rect& rect, const Rect& uv, Color color,
+                               Snap snap);
     void DrawTurnedQuad(const Texture* texture, const Rect& rect, const Rect& uv, Color color);
     void Submit(const Texture* texture, std::span<const Vertex> vertices, const Affine& toPixels);
     void Flush();

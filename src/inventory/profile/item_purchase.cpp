@@ -49,7 +49,8 @@ void ShownPurchaseButton::Init(const BaseItemData& item) {
 void CurrencyPurchaseButton::Init(const BaseItemData& item) {
     ShownPurchaseButton::Init(item);
     if (const CurrencyPurchaseDataSO* price = item.GetCurrencyPrice()) {
-        _currencyAmountText->SetText(std::to_string(price->amount) + " : ");
+        // The coin or gem beside the amount says what it is counted in.
+        _currencyAmountText->SetText(std::to_string(price->amount));
         _currencyImage->SetSprite(Wallet().rewardSpriteDataSO.GetSprite(price->rewardName));
     }
 }
@@ -83,6 +84,8 @@ void ItemPurchaseView::SetView(const BaseItemData& item) {
     const CurrencyPurchaseDataSO* price = item.GetCurrencyPrice();
     HomeChrome::ShowShortage(*_shortText,
                              price ? RewardData{price->rewardName, price->amount} : RewardData::Of(kCoin, 0));
+    // A price that the wallet cannot pay greys the button; a tap on it still says why.
+    currencyPurchaseButton->GetNode().SetGrey(_shortText->GetNode().IsActiveSelf());
 }
 
 void ItemPurchaseView::OnApplyButtonClick() {

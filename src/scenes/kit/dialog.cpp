@@ -1,5 +1,9 @@
 #include "scenes/kit/dialog.h"
 
+#include <optional>
+
+#include "engine/core/runtime.h"
+#include "engine/input/inspector.h"
 #include "scenes/kit/effects.h"
 #include "screens/common/pop_up_in_out_animation.h"
 #include "screens/common/toast_massage_view.h"
@@ -9,6 +13,8 @@ namespace {
 
 constexpr float kHeaderHeight = 170;
 constexpr float kCurtainTime = 0.3f;
+// How far a toast keeps from the screen's edges and from what it moves away from, and the step of its search.
+constexpr float kToastMargin = 24, kToastStep = 10;
 constexpr Color kDim = Color::Rgb(0x0c0628);
 
 // The view shown last is the one that the back key closes, so it must also be the one on top.
@@ -23,6 +29,41 @@ public:
     Ref<engine::Button> close;
 };
 
+// A toast shows where it covers no title and no control that takes taps, as near its usual place as it can.
+class ToastPlace : public Component {
+public:
+    void OnEnable() override {
+        Node& toast = GetNode();
+        if (!_usual)
+            _usual = toast.GetPosition();
+        toast.SetPosition(*_usual);
+        const std::vector<Rect> covered = ListCovered(toast.GetRuntime());
+        const Rect usual = toast.GetWorldRect();
+        const float screen = toast.GetRuntime().GetRoot().GetSize().y;
+        float best = 0, leastCovered = Covered(usual, covered);
+        for (float shift = kToastMargin - usual.min.y; usual.GetMax().y + shift <= screen - kToastMargin;
+             shift += kToastStep) {
+            const float area = Covered({usual.min + Vec2{0, shift}, usual.size}, covered);
+            if (area < leastCovered || (area == leastCovered && std::abs(shift) < std::abs(best)))
+                std::tie(best, leastCovered) = std::pair(shift, area);
+        }
+        toast.SetPosition(*_usual + Vec2{0, best});
+    }
+
+private:
+    static std::vector<Rect> ListCovered(engine::Runtime& runtime);
+    static float Covered(const Rect& toast, const std::vector<Rect>& covered) {
+        float area = 0;
+        for (const Rect& rect : covered) {
+            const Rect overlap = toast.Expand(kToastMargin).Intersect(rect);
+            area += overlap.IsEmpty() ? 0 : overlap.size.x * overlap.size.y;
+        }
+        return area;
+    }
+
+    std::optional<Vec2> _usual;
+};
+
 Text& AddRibbon(Node& panel, Caption title, const DialogOptions& options) {
     Node& holder =
         Row(panel, "Ribbon", {}).Floating().Size(options.width - 240, 140).CenterAt(Anchor::Top, {0, 8});
@@ -32,6 +73,17 @@ Text& AddRibbon(Node& panel, Caption title, const DialogOptions& options) {
 }
 
 }  // namespace
+
+std::vector<Rect> ToastPlace::ListCovered(engine::Runtime& runtime) {
+    std::vector<Rect> covered;
+    for (const engine::VisibleNode& control : engine::ListTappableNodes(runtime))
+        covered.push_back(control.rect);
+    for (const Ref<FrameParts>& frame : runtime.GetRoot().GetAllInChildren<FrameParts>()) {
+        if (frame->title && frame->title->GetNode().IsActiveInHierarchy())
+            covered.push_back(frame->title->GetNode().GetParent()->GetWorldRect());
+    }
+    return covered;
+}
 
 Node& AddViewNode(Node& parent, std::string name) {
     Node& node = parent.AddChild(std::move(name)).Floating().Fill().SetActive(false);
@@ -88,6 +140,7 @@ engine::Button& GetCloseButton(Node& body) {
 Node& AddToast(Node& scene) {
     Node& place = Column(scene, "Toast", {}).Size(980, kFit).SetSortingLayer(kToastLayer).SetActive(false);
     Node& plate = Column(place.CenterAt(Anchor::Top, {0, 330}), "Plate", {.padding = {48, 30}});
+    place.Add<ToastPlace>();
     auto& toast = place.Add<ToastMassageView>();
     toast.bg = plate.Add<Image>(
         Box{.radius = 48, .top = kNight.WithAlpha(0.94f), .border = 5, .borderColor = kFrame, .shadow = 8});

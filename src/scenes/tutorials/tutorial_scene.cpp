@@ -62,8 +62,10 @@ void SetTimes(GamePlayTutorialStep& step, const TutorialScriptStep& script, bool
     step.resetScene = script.board.has_value();
     if (script.board)
         step.gamePlayDataJson = Utility::SerializeObject(script.board->ToSavedMatch());
-    step.waitAndInitBoard = followsClearing ? kFlightTime : 0;
-    step.waitForStartStep = script.wait + (script.board ? kFlightTime : 0);
+    // A board that continues the one on screen is laid once the last move has ended; one laid afresh
+    // waits for the pawns to fly in.
+    step.waitAndInitBoard = script.board ? (followsClearing ? kFlightTime : 0) + script.wait : 0;
+    step.waitForStartStep = script.board ? kFlightTime : script.wait;
     step.clearBoardOnStepOver = script.clear.has_value();
     step.waitAndClearBoard = script.clear.value_or(0);
 }

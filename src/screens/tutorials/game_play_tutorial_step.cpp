@@ -28,8 +28,10 @@ Task GamePlayTutorialStep::WaitAndStartStep(Action action) {
 
 void GamePlayTutorialStep::ResetScene() {
     auto& seats = InScene<PlayerManager>();
-    // The seats of a cleared board have flown off it, and nothing refers to them any more.
-    if (seats.GetPlayerList().empty()) {
+    // The seats of a cleared board have flown off it, and nothing refers to them any more. Pawns that
+    // stay on the board keep still: the position continues the one on screen.
+    const bool afresh = seats.GetPlayerList().empty();
+    if (afresh) {
         for (const auto& seat : FindObjectsFromLibrary<BasePlayer>().ToVector())
             Destroy(seat.Get());
     }
@@ -37,7 +39,8 @@ void GamePlayTutorialStep::ResetScene() {
     Wallet().gamePlayData = gamePlayData;
     InHome<GameManager>().LoadTutorialGame({gamePlayData.gameData.gameMode, gamePlayData.gameData.playMode},
                                            {gamePlayData.PlayerIds, gamePlayData.userNames.value()});
-    seats.SetPawnInAnimation();
+    if (afresh)
+        seats.SetPawnInAnimation();
 }
 
 void GamePlayTutorialStep::EndStep() {
