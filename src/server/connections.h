@@ -122,11 +122,9 @@ private:
                 ->Accept(request, bytes);
     }
 
-    // A request line that does not end within the limit is a long address; otherwise the headers are long.
+    // The parser takes the request line as soon as it is whole: without it, the address is what is long.
     void AnswerOversized() {
-        const auto bytes = _buffer.data();
-        const std::string_view start(static_cast<const char*>(bytes.data()), bytes.size());
-        if (start.find("\r\n") == std::string_view::npos)
+        if (_parser.get().target().empty())
             return Send({.status = 414, .body = "The address is too long\n"}, false);
         Send({.status = 431, .body = "The headers are too long\n"}, false);
     }
