@@ -3,11 +3,15 @@
 #include "rooms/links/message_socket.h"
 
 #include <boost/beast/http/empty_body.hpp>
+#include <boost/beast/http/parser.hpp>
 #include <boost/beast/http/read.hpp>
 #include <boost/beast/http/string_body.hpp>
 #include <boost/beast/http/write.hpp>
 
+#include <sstream>
+
 #include "rooms/service/room_service.h"
+#include "server/admission.h"
 #include "server/room_link.h"
 #include "server/web_site.h"
 
@@ -20,37 +24,55 @@ namespace http = beast::http;
 template <class Stream>
 class RoomConnection final : public MessageSocket<Stream>, public rooms::Peer {
 public:
-    RoomConnection(Stream stream, rooms::RoomService& service)
-        : MessageSocket<Stream>(std::move(stream), rooms::limits::kRequestBytes), _service(service) {}
+    RoomConnection(Stream stream, rooms::RoomService& service, Pass pass)
+        : MessageSocket<Stream>(std::move(stream), rooms::limits::kRequestBytes),
+          _service(service),
+          _pass(std::move(pass)) {}
 
-    void Accept(const http::request<http::empty_body>& upgrade) {
+    // The WebSocket reads the request again from `bytes`, and keeps what follows it as the first frames.
+    void Accept(const http::request<http::empty_body>& upgrade, const std::string& early) {
+        std::ostringstream bytes;
+        bytes << upgrade << early;
+        _bytes = std::move(bytes).str();
         this->AbortAfter(kGreetingTime);
         this->GetWebSocket().set_option(beast::websocket::stream_base::decorator(
             [](beast::websocket::response_type& answer) { answer.set(http::field::server, kServerName); }));
-        this->GetWebSocket().async_accept(upgrade, [this, self = this->shared_from_this()](Error error) {
-            if (error)
-                return;
-            _service.OnOpened(*this);
-            this->Begin();
-        });
+        this->GetWebSocket().async_accept(asio::buffer(_bytes),
+                                          [this, self = this->shared_from_this()](Error error) {
+                                              std::string().swap(_bytes);
+                                              if (error)
+                                                  return;
+                                              _service.OnOpened(*this);
+                                              this->Begin();
+                                          });
     }
 
     void Send(const rooms::Frame& frame) override { this->Enqueue(frame); }
     void Close() override { this->Finish(); }
+    const std::string& GetAddress() const override { return _pass.GetAddress(); }
+    void OnWelcomed() override { _pass.Welcome(); }
 
 private:
     void OnMessage(std::string_view bytes) override { _service.OnMessage(*this, bytes); }
     void OnEnded() override { _service.OnClosed(*this); }
 
     rooms::RoomService& _service;
+    Pass _pass;
+    std::string _bytes;
 };
 
 // A new connection: it gets one page, or becomes a client of the room service.
 template <class Stream>
 class Caller : public std::enable_shared_from_this<Caller<Stream>> {
 public:
-    Caller(Stream stream, rooms::RoomService& service, const rooms::ConfigSource& config)
-        : _stream(std::move(stream)), _deadline(_stream.get_executor()), _service(service), _config(config) {}
+    Caller(Stream stream, rooms::RoomService& service, const rooms::ConfigSource& config, Pass pass)
+        : _stream(std::move(stream)),
+          _deadline(_stream.get_executor()),
+          _service(service),
+          _config(config),
+          _pass(std::move(pass)) {
+        _parser.header_limit(kLargestRequest);
+    }
 
     void Greet() {
         _deadline.expires_after(kGreetingTime);
@@ -74,25 +96,54 @@ private:
         };
     }
 
-    void ReadRequest() { http::async_read(_stream, _buffer, _request, Then(&Caller::Route)); }
+    // Only the header is read: no page takes a body, so none is waited for.
+    void ReadRequest() {
+        http::async_read_header(
+            _stream, _buffer, _parser, [self = this->shared_from_this()](Error error, auto) {
+                if (!error)
+                    return self->Route();
+                if (error == http::error::header_limit || error == http::error::buffer_overflow)
+                    self->AnswerOversized();
+            });
+    }
 
     void Route() {
-        if (!beast::websocket::is_upgrade(_request))
+        const http::request<http::empty_body>& request = _parser.get();
+        if (!beast::websocket::is_upgrade(request))
             return Answer();
         _isHandedOver = true;
+        const auto early = _buffer.data();
+        std::string bytes(static_cast<const char*>(early.data()), early.size());
         if constexpr (std::is_same_v<Stream, Socket>)
-            std::make_shared<RoomLink>(std::move(_stream), _service)->Accept(_request);
+            std::make_shared<RoomLink>(std::move(_stream), _service, std::move(_pass))
+                ->Accept(request, std::move(bytes));
         else
-            std::make_shared<RoomConnection<Stream>>(std::move(_stream), _service)->Accept(_request);
+            std::make_shared<RoomConnection<Stream>>(std::move(_stream), _service, std::move(_pass))
+                ->Accept(request, bytes);
+    }
+
+    // The parser takes the request line as soon as it is whole: without it, the address is what is long.
+    void AnswerOversized() {
+        if (_parser.get().target().empty())
+            return Send({.status = 414, .body = "The address is too long\n"}, false);
+        Send({.status = 431, .body = "The headers are too long\n"}, false);
     }
 
     void Answer() {
         using namespace std::chrono;
         const auto now = duration_cast<milliseconds>(system_clock::now().time_since_epoch()).count();
-        const bool isHead = _request.method() == http::verb::head;
-        Page page = isHead || _request.method() == http::verb::get
-                        ? GetPage({_request.target().data(), _request.target().size()}, _config, now)
-                        : Page{.status = 405, .body = "Only GET and HEAD\n"};
+        const http::request<http::empty_body>& request = _parser.get();
+        const bool isHead = request.method() == http::verb::head;
+        if (!isHead && request.method() != http::verb::get)
+            return Send({.status = 405, .body = "Only GET and HEAD\n"}, false);
+        if (!_parser.is_done())
+            return Send({.status = 413, .body = "No page takes a body\n"}, false);
+        Send(GetPage({request.target().data(), request.target().size()}, _config, now), isHead);
+    }
+
+    void Send(Page page, bool isHead) {
+        using namespace std::chrono;
+        const auto now = duration_cast<milliseconds>(system_clock::now().time_since_epoch()).count();
         _response.result(page.status);
         _response.set(http::field::server, kServerName);
         _response.set(http::field::date, FormatHttpDate(now));
@@ -103,16 +154,37 @@ private:
         _response.keep_alive(false);
         if (!isHead)
             _response.body() = std::move(page.body);
-        http::async_write(_stream, _response, [self = this->shared_from_this()](Error, std::size_t) {});
+        http::async_write(_stream, _response, [self = this->shared_from_this()](Error error, std::size_t) {
+            if (!error)
+                self->Linger();
+        });
+    }
+
+    // Closing with unread bytes would reset the connection and could destroy the answer on its way, so
+    // what the caller still sends is read and dropped until it stops or the greeting time is up.
+    void Linger() {
+        Error ignored;
+        beast::get_lowest_layer(_stream).shutdown(Tcp::socket::shutdown_send, ignored);
+        Drop();
+    }
+
+    void Drop() {
+        beast::get_lowest_layer(_stream).async_read_some(
+            asio::buffer(_dropped), [self = this->shared_from_this()](Error error, auto) {
+                if (!error)
+                    self->Drop();
+            });
     }
 
     Stream _stream;
     Timer _deadline;
     rooms::RoomService& _service;
     const rooms::ConfigSource& _config;
+    Pass _pass;
     beast::flat_buffer _buffer{kLargestRequest};
-    http::request<http::empty_body> _request;
+    http::request_parser<http::empty_body> _parser;
     http::response<http::string_body> _response;
+    std::array<char, 1024> _dropped;
     bool _isHandedOver = false;
 };
 

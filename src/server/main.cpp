@@ -18,6 +18,10 @@ int main(int argc, char** argv) {
     auto* key = flags.add_option("--key", options.keyFile, "Its private key (PEM)");
     certificate->type_name("FILE")->needs(key);
     key->type_name("FILE")->needs(certificate);
+    flags
+        .add_option("--unlimited-address", options.unlimitedAddresses,
+                    "An address that the quotas on addresses do not bound, such as a gateway's")
+        ->type_name("ADDRESS");
     flags.add_flag("--exit-when-idle", options.exitWhenIdle, "Exit once nobody has needed it for a while");
     CLI11_PARSE(flags, argc, argv);
 

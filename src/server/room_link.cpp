@@ -35,13 +35,15 @@ bool IsBlocked() {
 
 }  // namespace
 
-RoomLink::RoomLink(Socket socket, rooms::RoomService& service)
+RoomLink::RoomLink(Socket socket, rooms::RoomService& service, Pass pass)
     : _handshake(std::make_unique<beast::websocket::stream<Socket>>(std::move(socket))),
       _socket(_handshake->get_executor()),
       _deadline(_handshake->get_executor()),
-      _service(service) {}
+      _service(service),
+      _pass(std::move(pass)) {}
 
-void RoomLink::Accept(const beast::http::request<beast::http::empty_body>& upgrade) {
+void RoomLink::Accept(const beast::http::request<beast::http::empty_body>& upgrade, std::string early) {
+    _unread = std::move(early);
     AbortAfter(kGreetingTime);
     _handshake->set_option(
         beast::websocket::stream_base::decorator([](beast::websocket::response_type& answer) {
@@ -50,7 +52,7 @@ void RoomLink::Accept(const beast::http::request<beast::http::empty_body>& upgra
     _handshake->async_accept(upgrade, [this, self = shared_from_this()](Error error) {
         if (error || _isAborted)
             return;
-        // The handshake reads nothing past the request, so the socket holds every frame that follows it.
+        // The handshake reads nothing itself: what followed the request is in the socket or in `_unread`.
         _socket = std::move(_handshake->next_layer());
         _handshake.reset();
         _socket.non_blocking(true, error);
@@ -81,35 +83,50 @@ void RoomLink::Begin() {
 
 void RoomLink::ReadAvailable() {
     static thread_local std::array<char, kReadSpace> space;
+    int budget = rooms::limits::kRequestsPerTurn;
     for (int read = 0; read < kReadsPerTurn; ++read) {
         if (_isAborted)
             return End();
         const std::size_t kept = _unread.size();
         std::copy(_unread.begin(), _unread.end(), space.begin());
         const std::size_t room = space.size() - kept;
-        const ssize_t got = ::recv(_socket.native_handle(), space.data() + kept, room, 0);
+        // With the space full of frames that wait for their turn, there is nothing to read them into.
+        ssize_t got = room == 0 ? 0 : ::recv(_socket.native_handle(), space.data() + kept, room, 0);
         if (got < 0 && errno == EINTR)
             continue;
-        if (got < 0 && IsBlocked())
-            return WaitToRead();
-        if (got <= 0)
+        const bool isDrained = got < 0 && IsBlocked();
+        if (isDrained)
+            got = 0;
+        else if (got < 0 || (got == 0 && room > 0))
             return End();
         const std::size_t filled = kept + static_cast<std::size_t>(got);
-        const std::size_t used = HandleFrames({space.data(), filled});
+        const std::size_t used = HandleFrames({space.data(), filled}, budget);
         if (_isAborted)
             return End();
         _unread.assign(space.data() + used, filled - used);
         Release(_unread);
+        if (!HoldUnread()) {
+            Fail(frames::CloseCode::kTryAgainLater);
+            return End();
+        }
+        if (budget == 0)
+            break;
         // A short read emptied the socket: the next arrival wakes the loop again.
-        if (static_cast<std::size_t>(got) < room)
+        if (isDrained || static_cast<std::size_t>(got) < room)
             return WaitToRead();
     }
     asio::post(_socket.get_executor(), [self = shared_from_this()] { self->ReadAvailable(); });
 }
 
-std::size_t RoomLink::HandleFrames(std::span<char> bytes) {
+// What waits here counts against the address, which may hold only so much for all its connections.
+bool RoomLink::HoldUnread() {
+    const auto weigh = [](const std::string& buffer) { return buffer.empty() ? 0 : buffer.capacity(); };
+    return _pass.HoldUnfinished(weigh(_unread) + weigh(_fragments));
+}
+
+std::size_t RoomLink::HandleFrames(std::span<char> bytes, int& budget) {
     std::size_t used = 0;
-    while (!_isAborted) {
+    for (; !_isAborted && budget > 0; --budget) {
         const frames::Received frame =
             frames::ReadClientFrame(bytes.subspan(used), rooms::limits::kRequestBytes);
         if (frame.status == frames::Received::Status::kIncomplete)

@@ -23,6 +23,23 @@ std::optional<asio::ssl::context> LoadCertificate(const Options& options) {
     return tls;
 }
 
+// The address that a client's quotas count against. A client on IPv6 can pick from many addresses, so
+// there it is the network, the first 64 bits.
+std::string NameAddress(const Socket& socket) {
+    Error error;
+    const asio::ip::address address = socket.remote_endpoint(error).address();
+    if (error)
+        return "";
+    if (address.is_v4())
+        return address.to_string();
+    const asio::ip::address_v6 v6 = address.to_v6();
+    if (v6.is_v4_mapped())
+        return asio::ip::make_address_v4(asio::ip::v4_mapped, v6).to_string();
+    asio::ip::address_v6::bytes_type bytes = v6.to_bytes();
+    std::fill(bytes.begin() + 8, bytes.end(), 0);
+    return asio::ip::address_v6(bytes).to_string() + "/64";
+}
+
 std::uint64_t DrawSeed() {
     std::random_device device;
     return std::uint64_t{device()} << 32 | device();
@@ -34,7 +51,8 @@ class Server::Loop {
 public:
     explicit Loop(Options options)
         : _options(std::move(options)),
-          _service(_options.clock, DrawSeed()),
+          _service(_options.clock, DrawSeed(), _options.unlimitedAddresses),
+          _admission(_options.unlimitedAddresses),
           _tls(LoadCertificate(_options)),
           _lastBusy(_options.clock()),
           _acceptor(_io, *Tcp::resolver(_io).resolve(_options.listen.host, _options.listen.port).begin()) {
@@ -65,18 +83,23 @@ private:
                 return _acceptPause.async_wait([this](Error) { AcceptNext(); });
             }
             _lastBusy = _options.clock();
-            socket.set_option(Tcp::no_delay(true), error);
-            if (_tls)
-                Greet(SecureSocket(std::move(socket), *_tls));
-            else
-                Greet(std::move(socket));
+            // Over its address's quota, the connection is closed at once, which keeps the queue of
+            // newcomers short however fast one address connects.
+            if (std::optional<Pass> pass = _admission.Admit(NameAddress(socket))) {
+                socket.set_option(Tcp::no_delay(true), error);
+                if (_tls)
+                    Greet(SecureSocket(std::move(socket), *_tls), std::move(*pass));
+                else
+                    Greet(std::move(socket), std::move(*pass));
+            }
             AcceptNext();
         });
     }
 
     template <class Stream>
-    void Greet(Stream stream) {
-        std::make_shared<Caller<Stream>>(std::move(stream), _service, _options.config)->Greet();
+    void Greet(Stream stream, Pass pass) {
+        std::make_shared<Caller<Stream>>(std::move(stream), _service, _options.config, std::move(pass))
+            ->Greet();
     }
 
     void TickForever() {
@@ -95,6 +118,7 @@ private:
 
     Options _options;
     rooms::RoomService _service;
+    Admission _admission;
     std::optional<asio::ssl::context> _tls;
     rooms::Millis _lastBusy;
     // Owns the connections, through their pending operations. One thread does the I/O, so it takes no locks.

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <memory>
+#include <unordered_set>
 
 #include "rooms/address.h"
 #include "rooms/config/config_texts.h"
@@ -15,6 +16,8 @@ struct Options {
     std::string certificateFile;
     std::string keyFile;
     bool exitWhenIdle = false;
+    // Addresses that the quotas on addresses do not bound, such as a gateway that speaks for many devices.
+    std::unordered_set<std::string> unlimitedAddresses;
     // For the rooms' deadlines and their shared clock.
     rooms::Clock clock = rooms::RealClock();
 };

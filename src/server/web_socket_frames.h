@@ -10,7 +10,12 @@ namespace server::frames {
 
 enum Opcode : std::uint8_t { kContinuation = 0, kText = 1, kBinary = 2, kClose = 8, kPing = 9, kPong = 10 };
 
-enum class CloseCode : std::uint16_t { kNormal = 1000, kProtocolError = 1002, kTooBig = 1009 };
+enum class CloseCode : std::uint16_t {
+    kNormal = 1000,
+    kProtocolError = 1002,
+    kTooBig = 1009,
+    kTryAgainLater = 1013
+};
 
 // The largest header of a frame that the server sends.
 constexpr std::size_t kLongestHeader = 10;

@@ -89,6 +89,8 @@ TEST(BadInput, GetsAnErrorOrLosesItsConnectionAndChangesNothing) {
         {"another's call", Member, Encode(request::Call{1001, "Roll"}), Result::NotController, false},
         {"another's destroy", Member, Encode(request::DestroyObject{1001}), Result::NotController, false},
         {"another's id", Member, Encode(request::CreateObject{{1002, "Seat"}}), Result::NotController, false},
+        {"id of no serial", Member, Encode(request::CreateObject{{2000, "Seat"}}), Result::NotController,
+         false},
         {"properties", Member, Encode(request::SetRoomProperties{ManyProperties(100)}), Result::LimitExceeded,
          false},
         {"room size", Greeted, Encode(request::CreateRoom{"", {.settings = {.maxPlayers = -1}}}),

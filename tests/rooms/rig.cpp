@@ -108,9 +108,20 @@ std::unique_ptr<Link> Rig::CreateLink() {
     return _memory ? _memory->CreateLink(line) : _sockets->CreateLink();
 }
 
+std::unique_ptr<Link> Rig::CreateLinkFrom(const std::string& localHost) {
+    auto [network, isNew] = _networksFrom.try_emplace(localHost, server->GetAddress());
+    if (isNew)
+        network->second.SetLocalHost(localHost);
+    return network->second.CreateLink();
+}
+
 User& Rig::Add(const std::string& name) {
+    return Add(name, CreateLink());
+}
+
+User& Rig::Add(const std::string& name, std::unique_ptr<Link> link) {
     return _users.emplace_back(
-        CreateLink(), [this] { return now; }, name);
+        std::move(link), [this] { return now; }, name);
 }
 
 User& Rig::Connect(const std::string& name) {

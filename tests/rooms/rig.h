@@ -2,6 +2,7 @@
 
 #include <deque>
 #include <functional>
+#include <map>
 #include <utility>
 
 #include "rooms/client/client.h"
@@ -56,8 +57,11 @@ public:
     explicit Rig(Wire wire, server::Options options = {}, const std::string& authorityFile = "");
 
     std::unique_ptr<Link> CreateLink();
+    // Over loopback from another of its addresses, such as 127.0.0.2: another device's network.
+    std::unique_ptr<Link> CreateLinkFrom(const std::string& localHost);
     // Not yet connected. Users of one name share a secret.
     User& Add(const std::string& name);
+    User& Add(const std::string& name, std::unique_ptr<Link> link);
     User& Connect(const std::string& name);
     // Connects users, puts them into a new room in that order, and clears their logs.
     std::vector<User*> Gather(const std::string& room, const RoomOptions& options, const Log& names);
@@ -76,6 +80,7 @@ public:
 private:
     std::optional<MemoryNetwork> _memory;
     std::optional<WebSocketNetwork> _sockets;
+    std::map<std::string, WebSocketNetwork> _networksFrom;
     std::deque<User> _users;
 };
 

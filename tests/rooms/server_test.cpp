@@ -1,7 +1,10 @@
 #include <curl/curl.h>
 #include <gmock/gmock.h>
+#include <netinet/in.h>
 #include <openssl/pem.h>
 #include <openssl/x509v3.h>
+#include <sys/socket.h>
+#include <unistd.h>
 
 #include <fstream>
 #include <future>
@@ -39,6 +42,26 @@ std::string Fetch(Rig& rig, const std::string& path, bool isHead = false) {
             curl_easy_cleanup(curl);
             return text;
         });
+    rig.Until([&] { return answer.wait_for(std::chrono::seconds(0)) == std::future_status::ready; });
+    return answer.get();
+}
+
+// What the server answers to these bytes on a connection of their own, up to its end.
+std::string Exchange(Rig& rig, const std::string& bytes) {
+    auto answer = std::async(std::launch::async, [port = std::stoi(rig.server->GetAddress().port), bytes] {
+        const int socket = ::socket(AF_INET, SOCK_STREAM, 0);
+        const sockaddr_in address{
+            .sin_family = AF_INET, .sin_port = htons(port), .sin_addr = {htonl(INADDR_LOOPBACK)}};
+        std::string text;
+        if (connect(socket, reinterpret_cast<const sockaddr*>(&address), sizeof address) == 0 &&
+            send(socket, bytes.data(), bytes.size(), MSG_NOSIGNAL) == std::ssize(bytes)) {
+            char buffer[4096];
+            for (ssize_t got; (got = recv(socket, buffer, sizeof buffer, 0)) > 0;)
+                text.append(buffer, got);
+        }
+        close(socket);
+        return text;
+    });
     rig.Until([&] { return answer.wait_for(std::chrono::seconds(0)) == std::future_status::ready; });
     return answer.get();
 }
@@ -84,6 +107,26 @@ TEST(Server, TellsTheTimeAndServesTheConfigurationAsTheOperatorEditsIt) {
                 AllOf(HasSubstr(R"("bots":"[\"a\"]")"), HasSubstr(R"("tutorial":"true")")));
     for (const char* path : {"/config/bots", "/config/../server.key", "/../../etc/passwd"})
         EXPECT_THAT(Fetch(rig, path), StartsWith("HTTP/1.1 404")) << path;
+}
+
+TEST(Server, AnswersEveryPlainRequestThatItDoesNotServeAtOnceWithItsStatus) {
+    Rig rig(Wire::WebSocket);
+    const std::string tooLong(10'000, 'a');
+    const struct {
+        const char* what;
+        std::string request;
+        const char* status;
+    } cases[] = {
+        {"a post", "POST / HTTP/1.1\r\nHost: x\r\nContent-Length: 5\r\n\r\nhello", "HTTP/1.1 405"},
+        {"a body that never comes", "GET / HTTP/1.1\r\nHost: x\r\nContent-Length: 100\r\n\r\n",
+         "HTTP/1.1 413"},
+        {"a chunked body", "GET / HTTP/1.1\r\nHost: x\r\nTransfer-Encoding: chunked\r\n\r\n", "HTTP/1.1 413"},
+        {"a long address", "GET /" + tooLong + " HTTP/1.1\r\nHost: x\r\n\r\n", "HTTP/1.1 414"},
+        {"a long header", "GET / HTTP/1.1\r\nHost: x\r\nX-Long: " + tooLong + "\r\n\r\n", "HTTP/1.1 431"},
+        {"a page", "GET / HTTP/1.1\r\nHost: x\r\n\r\n", "HTTP/1.1 200"},
+    };
+    for (const auto& [what, request, status] : cases)
+        EXPECT_THAT(Exchange(rig, request), StartsWith(status)) << what;
 }
 
 TEST(Server, IsTrustedOnlyWithAKnownCertificateThatNamesIt) {

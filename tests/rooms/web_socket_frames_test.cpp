@@ -39,7 +39,8 @@ struct Heard {
 // A bare TCP connection that speaks WebSocket by hand, so that it can send what no client of ours would.
 class HandMadeClient {
 public:
-    explicit HandMadeClient(Rig& rig) : _rig(rig) {
+    // `early` goes in the same write as the upgrade request, as a client in a hurry would send it.
+    explicit HandMadeClient(Rig& rig, std::string_view early = "") : _rig(rig) {
         const int port = std::stoi(rig.server->GetAddress().port);
         const sockaddr_in address{
             .sin_family = AF_INET, .sin_port = htons(port), .sin_addr = {htonl(INADDR_LOOPBACK)}};
@@ -47,7 +48,8 @@ public:
             throw std::runtime_error("The server does not answer");
         Write(
             "GET / HTTP/1.1\r\nHost: 127.0.0.1\r\nUpgrade: websocket\r\nConnection: Upgrade\r\n"
-            "Sec-WebSocket-Key: dGhlIHNhbXBsZSBub25jZQ==\r\nSec-WebSocket-Version: 13\r\n\r\n");
+            "Sec-WebSocket-Key: dGhlIHNhbXBsZSBub25jZQ==\r\nSec-WebSocket-Version: 13\r\n\r\n" +
+            std::string(early));
         _rig.Until([&] { return Receive() && _bytes.find("\r\n\r\n") != std::string::npos; });
         EXPECT_THAT(_bytes, testing::StartsWith("HTTP/1.1 101"));
         _bytes.erase(0, _bytes.find("\r\n\r\n") + 4);
@@ -127,6 +129,14 @@ TEST(WebSocketFrames, FragmentsPingsAndFramesSplitOrBatchedAreAllHeardInOrder) {
     const auto second = Decode(client.Next());
     ASSERT_TRUE(second);
     EXPECT_EQ(std::get<notice::Pong>(*second).sentAt, 7);
+}
+
+TEST(WebSocketFrames, AHelloInTheSameWriteAsTheUpgradeIsAnswered) {
+    Rig rig(Wire::WebSocket);
+    HandMadeClient client(rig, Masked(kFinal | kBinary, Encode(request::Hello{.secret = SecretOf("ann")})));
+    const auto welcome = Decode(client.Next());
+    ASSERT_TRUE(welcome);
+    EXPECT_TRUE(std::holds_alternative<notice::Welcome>(*welcome));
 }
 
 TEST(WebSocketFrames, ABrokenFrameClosesThatConnectionWithItsCode) {

@@ -35,6 +35,9 @@ struct MemoryNetwork::Connection final : Peer {
         toClient.push_back({serviceTime + delay});
         isOver = true;
     }
+    const std::string& GetAddress() const override { return address; }
+
+    std::string address = "memory";
 
     const Millis& serviceTime;
     Millis delay;

@@ -13,7 +13,7 @@ using namespace net;
 // What the link sees of one connection, plain or secure.
 class Connection {
 public:
-    virtual void Connect(const Address& server) = 0;
+    virtual void Connect(const Address& server, const std::string& localHost) = 0;
     virtual void Send(std::string message) = 0;
     virtual void Close() = 0;
 
@@ -43,8 +43,9 @@ public:
         : MessageSocket<Stream>(std::move(stream), limits::kNoticeBytes),
           _resolver(this->GetWebSocket().get_executor()) {}
 
-    void Connect(const Address& server) override {
+    void Connect(const Address& server, const std::string& localHost) override {
         _authority = server.GetAuthority();
+        _localHost = localHost;
         isBroken = !ExpectHost(this->GetWebSocket().next_layer(), server.host);
         if (!isBroken)
             _resolver.async_resolve(server.host, server.port,
@@ -73,11 +74,23 @@ private:
 
     void Dial(const Tcp::resolver::results_type& endpoints) {
         Socket& socket = beast::get_lowest_layer(this->GetWebSocket());
-        asio::async_connect(socket, endpoints, Then([this, &socket](const Tcp::endpoint&) {
-                                Error ignored;
-                                socket.set_option(Tcp::no_delay(true), ignored);
-                                Secure(this->GetWebSocket().next_layer());
-                            }));
+        const auto next = Then([this, &socket](const auto&...) {
+            Error ignored;
+            socket.set_option(Tcp::no_delay(true), ignored);
+            Secure(this->GetWebSocket().next_layer());
+        });
+        if (_localHost.empty())
+            return asio::async_connect(socket, endpoints, next);
+        const Tcp::endpoint server = *endpoints.begin();
+        Error error;
+        const asio::ip::address local = asio::ip::make_address(_localHost, error);
+        if (!error)
+            socket.open(server.protocol(), error);
+        if (!error)
+            socket.bind({local, 0}, error);
+        if (error)
+            return OnEnded();
+        socket.async_connect(server, next);
     }
 
     void Secure(Socket&) { Upgrade(); }
@@ -107,6 +120,7 @@ private:
 
     Tcp::resolver _resolver;
     std::string _authority;
+    std::string _localHost;
 };
 
 }  // namespace
@@ -119,6 +133,7 @@ struct WebSocketNetwork::State {
     }
 
     Address server;
+    std::string localHost;
     std::optional<asio::ssl::context> tls;
     asio::io_context loop{1};
     asio::executor_work_guard<Executor> keepRunning{loop.get_executor()};
@@ -134,7 +149,7 @@ public:
         Close();
         _connection = _network.CreateConnection();
         _connection->onNews = _onNews;
-        _connection->Connect(_network.server);
+        _connection->Connect(_network.server, _network.localHost);
     }
 
     void Close() override {
@@ -190,6 +205,10 @@ WebSocketNetwork::WebSocketNetwork(Address server, const std::string& extraAutho
 }
 
 WebSocketNetwork::~WebSocketNetwork() = default;
+
+void WebSocketNetwork::SetLocalHost(std::string host) {
+    _state->localHost = std::move(host);
+}
 
 std::unique_ptr<Link> WebSocketNetwork::CreateLink() {
     return CreateDrivenLink(nullptr);

@@ -17,6 +17,9 @@ public:
     explicit WebSocketNetwork(Address server, const std::string& extraAuthorityFile = "");
     ~WebSocketNetwork();
 
+    // Connections leave from this local address, such as one of loopback's many; by default any.
+    void SetLocalHost(std::string host);
+
     // Pumping the link does the work of the whole network.
     std::unique_ptr<Link> CreateLink();
     // For programs with many links: the link moves only inside Run, which calls back when it has news.

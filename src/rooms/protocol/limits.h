@@ -3,6 +3,7 @@
 #include <cstddef>
 
 #include "rooms/clock.h"
+#include "rooms/service/quota.h"
 
 // The bounds that keep one client from costing the others anything. docs/protocol.md lists them too.
 namespace rooms::limits {
@@ -25,6 +26,25 @@ constexpr std::size_t kProperties = 64;
 constexpr std::size_t kRoomPropertyBytes = 64 * 1024;
 constexpr std::size_t kPlayerPropertyBytes = 8 * 1024;
 constexpr int kEmptyRoomTtlMs = 5 * 60 * 1000;
+
+// What one device or one address may hold and do, well above what a game needs: a device plays in one room
+// at a time and hosts a new one every few minutes at most; an address may be a home or a whole campus.
+constexpr Quota kPerSecret{.roomsAlive = 16,
+                           .roomsAMinute = 30,
+                           .joinsAMinute = 30,
+                           .namedRooms = 3,
+                           .missedNamesAMinute = 20,
+                           .connections = 16};
+constexpr Quota kPerAddress{.roomsAlive = 1024,
+                            .roomsAMinute = 512,
+                            .joinsAMinute = 600,
+                            .namedRooms = 256,
+                            .missedNamesAMinute = 40,
+                            .connections = 1024,
+                            .unwelcomed = 64,
+                            .unfinishedBytes = 4 * 1024 * 1024};
+// A client whose requests keep arriving is served this many, then waits for the others' turn.
+constexpr int kRequestsPerTurn = 32;
 
 // Either end drops a peer that has sent nothing for this long.
 constexpr Millis kSilence = 9000;

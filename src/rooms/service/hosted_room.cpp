@@ -65,14 +65,18 @@ HostedRoom::HostedRoom(std::string name, const RoomOptions& options)
     Apply(_room.properties, options.properties);
 }
 
-bool HostedRoom::Matches(const request::JoinRandomRoom& search, const LobbyFilter& filter) const {
-    const auto holds = [this](const FilterTerm& term) {
-        return std::ranges::count(_lobbyProperties, term.property) > 0 &&
-               Find(_room.properties, term.property) == Value(term.value);
-    };
-    return _room.settings.isVisible && _lobby == search.lobby &&
-           (search.maxPlayers == 0 || search.maxPlayers == _room.settings.maxPlayers) &&
-           std::ranges::all_of(filter, holds);
+bool HostedRoom::IsListed() const {
+    return _room.settings.isVisible && _room.settings.isOpen && !_room.IsFull() &&
+           _lastActor < limits::kJoinsPerRoom;
+}
+
+std::map<std::string, std::int64_t> HostedRoom::GetListedValues() const {
+    std::map<std::string, std::int64_t> listed;
+    for (const std::string& key : _lobbyProperties) {
+        if (const auto* number = std::get_if<std::int64_t>(&Find(_room.properties, key).data))
+            listed[key] = *number;
+    }
+    return listed;
 }
 
 ActorNumber HostedRoom::FindActor(const std::string& userId) const {
@@ -121,14 +125,16 @@ void HostedRoom::Leave(ActorNumber actor, bool becomeInactive, Millis now) {
         Remove(actor);
 }
 
-void HostedRoom::RemoveExpiredPlayers(Millis now) {
+bool HostedRoom::RemoveExpiredPlayers(Millis now) {
     if (_room.settings.playerTtlMs == kKeepPlayerForever)
-        return;
+        return false;
+    const std::size_t before = _seats.size();
     for (std::size_t index = _seats.size(); index-- > 0;) {
         const Seat& seat = _seats[index];
         if (!seat.peer && now - seat.awaySince >= _room.settings.playerTtlMs)
             Remove(seat.actor);
     }
+    return _seats.size() != before;
 }
 
 bool HostedRoom::HasExpired(Millis now) const {
@@ -154,7 +160,8 @@ Result HostedRoom::Handle(ActorNumber sender, request::SetPlayerProperties& requ
 
 Result HostedRoom::Handle(ActorNumber sender, request::CreateObject& request) {
     const NetworkObject& object = request.object;
-    if (object.GetCreator() != sender || _room.FindObject(object.id))
+    // The id is the creator's actor number times 1000 plus a serial number from 1 to 999.
+    if (object.GetCreator() != sender || object.id % kObjectsPerActor == 0 || _room.FindObject(object.id))
         return Result::NotController;
     if (_room.objects.size() >= limits::kObjects || !IsShort(object.templateName)) {
         // The creator made its own copy without waiting.

@@ -13,7 +13,12 @@ public:
     HostedRoom(std::string name, const RoomOptions& options);
 
     const std::string& GetName() const { return _room.name; }
-    bool Matches(const request::JoinRandomRoom& search, const LobbyFilter& filter) const;
+    const std::string& GetLobby() const { return _lobby; }
+    int GetMaxPlayers() const { return _room.settings.maxPlayers; }
+    // Whether a random join may pick it: visible, open and with a free seat.
+    bool IsListed() const;
+    // The integer values of the properties that the lobby lists, which are all that a filter can match.
+    std::map<std::string, std::int64_t> GetListedValues() const;
     // The seat of a user, present or not; 0 when there is none.
     ActorNumber FindActor(const std::string& userId) const;
     Peer* FindPeer(ActorNumber actor);
@@ -22,7 +27,8 @@ public:
     ActorNumber Join(const std::string& userId, Peer& peer);
     void Rejoin(ActorNumber actor, Peer& peer);
     void Leave(ActorNumber actor, bool becomeInactive, Millis now);
-    void RemoveExpiredPlayers(Millis now);
+    // Tells whether anyone was removed.
+    bool RemoveExpiredPlayers(Millis now);
     bool HasExpired(Millis now) const;
 
     Result Handle(ActorNumber sender, request::ChangeSettings& request);

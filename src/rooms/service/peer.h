@@ -8,12 +8,16 @@ namespace rooms {
 // One encoded notice, shared by everyone who is sent it.
 using Frame = std::shared_ptr<const std::string>;
 
-// The service's way to one client. Neither operation may call back into the service.
+// The service's way to one client. No operation may call back into the service.
 class Peer {
 public:
     virtual void Send(const Frame& frame) = 0;
     // Sends what is queued, then ends the connection. The service has already forgotten the peer.
     virtual void Close() = 0;
+    // Where the client connects from, as the quotas on addresses count it.
+    virtual const std::string& GetAddress() const = 0;
+    // The client's Hello was taken: it is no longer a stranger.
+    virtual void OnWelcomed() {}
 
 protected:
     ~Peer() = default;

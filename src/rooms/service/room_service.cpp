@@ -17,10 +17,16 @@ void Send(Peer& peer, const Notice& notice) {
 
 }  // namespace
 
-RoomService::RoomService(Clock clock, std::uint64_t seed) : _clock(std::move(clock)), _random(seed) {}
+RoomService::RoomService(Clock clock, std::uint64_t seed, std::unordered_set<std::string> unlimitedAddresses)
+    : _clock(std::move(clock)),
+      _random(seed),
+      _bySecret(limits::kPerSecret),
+      _byAddress(limits::kPerAddress) {
+    _byAddress.Exempt(std::move(unlimitedAddresses));
+}
 
 void RoomService::OnOpened(Peer& peer) {
-    _sessions[&peer] = {.peer = &peer, .lastHeard = _clock()};
+    _sessions[&peer] = {.peer = &peer, .lastHeard = _clock(), .address = peer.GetAddress()};
 }
 
 void RoomService::OnMessage(Peer& peer, std::string_view bytes) {
@@ -48,8 +54,10 @@ void RoomService::OnClosed(Peer& peer) {
         Leave(session, true);
     auto [user, end] = _users.equal_range(session.userId);
     user = std::find_if(user, end, [&](const auto& entry) { return entry.second == &session; });
-    if (user != end)
+    if (user != end) {
         _users.erase(user);
+        _bySecret.Release(session.userId, Held::Connections);
+    }
     _sessions.erase(found);
 }
 
@@ -65,14 +73,27 @@ void RoomService::Tick() {
         Drop(*peer);
 
     for (auto room = _rooms.begin(); room != _rooms.end();) {
-        room->second.RemoveExpiredPlayers(now);
-        room = room->second.HasExpired(now) ? _rooms.erase(room) : std::next(room);
+        if (room->second.RemoveExpiredPlayers(now))
+            _lobby.Update(room->second);
+        const auto next = std::next(room);
+        if (room->second.HasExpired(now))
+            EraseRoom(room);
+        room = next;
     }
+    _bySecret.Prune(now);
+    _byAddress.Prune(now);
 }
 
 template <class RoomRequest>
 Result RoomService::Handle(Session& session, RoomRequest& request) {
-    return session.room ? session.room->Handle(session.actor, request) : Result::OutOfPlace;
+    if (!session.room)
+        return Result::OutOfPlace;
+    const Result result = session.room->Handle(session.actor, request);
+    // Only these can change what a random join sees of the room.
+    if constexpr (std::is_same_v<RoomRequest, request::ChangeSettings> ||
+                  std::is_same_v<RoomRequest, request::SetRoomProperties>)
+        _lobby.Update(*session.room);
+    return result;
 }
 
 Result RoomService::Dispatch(Session& session, Request& request) {
@@ -88,8 +109,12 @@ Result RoomService::Handle(Session& session, request::Hello& request) {
     if (request.secret.size() < limits::kShortestSecret ||
         (!request.userId.empty() && request.userId != userId))
         return Result::NotAuthorised;
+    if (!_bySecret.CanHold(userId, Held::Connections))
+        return Result::LimitExceeded;
     session.userId = userId;
     _users.emplace(userId, &session);
+    _bySecret.Hold(userId, Held::Connections);
+    session.peer->OnWelcomed();
     Send(*session.peer, notice::Welcome{userId, session.lastHeard});
     return Result::Ok;
 }
@@ -106,22 +131,35 @@ Result RoomService::Handle(Session& session, request::CreateRoom& request) {
         return Result::LimitExceeded;
     if (const Result result = HostedRoom::Check(request.options); result != Result::Ok)
         return result;
-    const std::string name = request.name.empty() ? DrawRoomName() : request.name;
+    const bool isNamed = !request.name.empty();
+    if (!CanHold(session, Held::Rooms) || !CanDo(session, Rate::RoomsMade) ||
+        (isNamed && (!CanHold(session, Held::NamedRooms) || !CanDo(session, Rate::MissedNames))))
+        return Result::LimitExceeded;
+    const std::string name = isNamed ? request.name : DrawRoomName();
     const auto [entry, isNew] = _rooms.try_emplace(name, name, request.options);
     if (!isNew)
-        return Result::NameInUse;
+        return Missed(session, Result::NameInUse);
+    Did(session, Rate::RoomsMade);
+    _makers[name] = {session.userId, session.address, isNamed};
+    Hold(session.userId, session.address, Held::Rooms);
+    if (isNamed)
+        Hold(session.userId, session.address, Held::NamedRooms);
     // The creator gets in even when the room starts closed.
     session.room = &entry->second;
     session.actor = session.room->Join(session.userId, *session.peer);
+    _lobby.Update(*session.room);
     return Result::Ok;
 }
 
 Result RoomService::Handle(Session& session, request::JoinRoom& request) {
     if (session.room)
         return Result::OutOfPlace;
+    // Checked first, so that a client past its misses learns nothing more about which names exist.
+    if (!CanDo(session, Rate::MissedNames))
+        return Result::LimitExceeded;
     const auto found = _rooms.find(request.name);
     if (found == _rooms.end())
-        return Result::RoomDoesNotExist;
+        return Missed(session, Result::RoomDoesNotExist);
     return request.isRejoin ? Rejoin(session, found->second) : Join(session, found->second);
 }
 
@@ -131,14 +169,10 @@ Result RoomService::Handle(Session& session, request::JoinRandomRoom& request) {
     const auto filter = ParseLobbyFilter(request.filter);
     if (!filter)
         return Result::BadFilter;
-    std::vector<HostedRoom*> matches;
-    for (auto& [name, room] : _rooms) {
-        if (room.Matches(request, *filter) && room.CanJoin(session.userId) == Result::Ok)
-            matches.push_back(&room);
-    }
-    if (matches.empty())
-        return Result::NoMatchFound;
-    return Join(session, *matches[_random() % matches.size()]);
+    if (!CanDo(session, Rate::Joins))
+        return Result::LimitExceeded;
+    HostedRoom* room = _lobby.Pick(request.lobby, *filter, request.maxPlayers, session.userId, _random);
+    return room ? Join(session, *room) : Result::NoMatchFound;
 }
 
 Result RoomService::Handle(Session& session, request::LeaveRoom& request) {
@@ -161,17 +195,21 @@ Result RoomService::Handle(Session& session, request::FindUser& request) {
 }
 
 Result RoomService::Join(Session& session, HostedRoom& room) {
+    if (!CanDo(session, Rate::Joins))
+        return Result::LimitExceeded;
     if (const Result result = room.CanJoin(session.userId); result != Result::Ok)
         return result;
+    Did(session, Rate::Joins);
     session.room = &room;
     session.actor = room.Join(session.userId, *session.peer);
+    _lobby.Update(room);
     return Result::Ok;
 }
 
 Result RoomService::Rejoin(Session& session, HostedRoom& room) {
     const ActorNumber actor = room.FindActor(session.userId);
     if (actor == 0)
-        return Result::RejoinerNotFound;
+        return Missed(session, Result::RejoinerNotFound);
     // The user may be back before the old connection is known to be dead. The seat passes straight over.
     if (Peer* stale = room.FindPeer(actor)) {
         _sessions.at(stale).room = nullptr;
@@ -188,12 +226,55 @@ void RoomService::Leave(Session& session, bool becomeInactive) {
     const Millis now = _clock();
     room.Leave(session.actor, becomeInactive, now);
     if (room.HasExpired(now))
-        _rooms.erase(_rooms.find(room.GetName()));
+        EraseRoom(_rooms.find(room.GetName()));
+    else
+        _lobby.Update(room);
 }
 
 void RoomService::Drop(Peer& peer) {
     OnClosed(peer);
     peer.Close();
+}
+
+void RoomService::EraseRoom(std::map<std::string, HostedRoom>::iterator room) {
+    _lobby.Remove(room->second);
+    if (const auto maker = _makers.find(room->first); maker != _makers.end()) {
+        Release(maker->second.userId, maker->second.address, Held::Rooms);
+        if (maker->second.isNamed)
+            Release(maker->second.userId, maker->second.address, Held::NamedRooms);
+        _makers.erase(maker);
+    }
+    _rooms.erase(room);
+}
+
+bool RoomService::CanHold(const Session& session, Held what) const {
+    return _bySecret.CanHold(session.userId, what) && _byAddress.CanHold(session.address, what);
+}
+
+void RoomService::Hold(const std::string& userId, const std::string& address, Held what) {
+    _bySecret.Hold(userId, what);
+    _byAddress.Hold(address, what);
+}
+
+void RoomService::Release(const std::string& userId, const std::string& address, Held what) {
+    _bySecret.Release(userId, what);
+    _byAddress.Release(address, what);
+}
+
+bool RoomService::CanDo(const Session& session, Rate what) {
+    const Millis now = _clock();
+    return _bySecret.CanDo(session.userId, what, now) && _byAddress.CanDo(session.address, what, now);
+}
+
+void RoomService::Did(const Session& session, Rate what) {
+    const Millis now = _clock();
+    _bySecret.Did(session.userId, what, now);
+    _byAddress.Did(session.address, what, now);
+}
+
+Result RoomService::Missed(const Session& session, Result result) {
+    Did(session, Rate::MissedNames);
+    return result;
 }
 
 std::string RoomService::DrawRoomName() {

@@ -3,8 +3,11 @@
 #include <map>
 #include <random>
 #include <unordered_map>
+#include <unordered_set>
 
 #include "rooms/service/hosted_room.h"
+#include "rooms/service/lobby_index.h"
+#include "rooms/service/quota.h"
 
 namespace rooms {
 
@@ -14,7 +17,8 @@ public:
     // How often Tick has to run for the time limits to hold.
     static constexpr Millis kTickInterval = 500;
 
-    RoomService(Clock clock, std::uint64_t seed);
+    // The quotas on addresses do not bound the unlimited ones.
+    RoomService(Clock clock, std::uint64_t seed, std::unordered_set<std::string> unlimitedAddresses = {});
 
     void OnOpened(Peer& peer);
     // Both ignore a peer that the service has closed.
@@ -32,9 +36,18 @@ private:
         Millis lastHeard = 0;
         // Empty until the client has said hello.
         std::string userId;
+        std::string address;
         HostedRoom* room = nullptr;
         ActorNumber actor = 0;
     };
+    // Who made a room, whose quotas it counts against.
+    struct Maker {
+        std::string userId;
+        std::string address;
+        bool isNamed = false;
+    };
+    using Held = Ledger::Held;
+    using Rate = Ledger::Rate;
 
     Result Dispatch(Session& session, Request& request);
     Result Handle(Session& session, request::Hello& request);
@@ -52,12 +65,25 @@ private:
     void Leave(Session& session, bool becomeInactive);
     void Drop(Peer& peer);
     std::string DrawRoomName();
+    void EraseRoom(std::map<std::string, HostedRoom>::iterator room);
+
+    bool CanHold(const Session& session, Held what) const;
+    void Hold(const std::string& userId, const std::string& address, Held what);
+    void Release(const std::string& userId, const std::string& address, Held what);
+    bool CanDo(const Session& session, Rate what);
+    void Did(const Session& session, Rate what);
+    // A join or creation by name that missed, counted so that nobody can try every name.
+    Result Missed(const Session& session, Result result);
 
     Clock _clock;
     std::mt19937_64 _random;
     std::unordered_map<Peer*, Session> _sessions;
     std::multimap<std::string, Session*> _users;
     std::map<std::string, HostedRoom> _rooms;
+    std::unordered_map<std::string, Maker> _makers;
+    LobbyIndex _lobby;
+    Ledger _bySecret;
+    Ledger _byAddress;
 };
 
 }  // namespace rooms

@@ -1,0 +1,175 @@
+#include <gmock/gmock.h>
+#include <netinet/in.h>
+#include <sys/resource.h>
+#include <sys/socket.h>
+#include <unistd.h>
+
+#include <filesystem>
+
+#include "rooms/protocol/limits.h"
+#include "rooms/rig.h"
+
+namespace rooms::test {
+namespace {
+
+// Loopback has many addresses: the attacker connects from its own, the honest players from 127.0.0.1.
+constexpr const char* kAttackerAddress = "127.0.0.2";
+const RoomOptions kLingering{.settings = {.emptyRoomTtlMs = limits::kEmptyRoomTtlMs}};
+
+class HostileClient : public testing::Test {
+protected:
+    User& Connect(const std::string& name, const char* from = kAttackerAddress) {
+        User& user = rig.Add(name, rig.CreateLinkFrom(from));
+        user.client.Connect();
+        EXPECT_EQ(Next(user), "connected");
+        return user;
+    }
+
+    // The first thing that the user hears next.
+    std::string Next(User& user) {
+        rig.Until([&] { return !user.log.empty(); });
+        std::string heard = user.log.front();
+        user.log.erase(user.log.begin());
+        return heard;
+    }
+
+    // Makes rooms that outlive their maker until it is refused, and tells how many it made.
+    int MakeRooms(User& user, const std::string& firstName = "") {
+        for (int made = 0;; ++made) {
+            const std::string name = firstName.empty() ? "" : std::to_string(std::stoi(firstName) + made);
+            user.client.CreateRoom(name, kLingering);
+            if (const std::string heard = Next(user); heard != "joined") {
+                EXPECT_EQ(heard, "create failed 6");
+                return made;
+            }
+            user.client.LeaveRoom(false);
+            EXPECT_EQ(Next(user), "left");
+        }
+    }
+
+    Rig rig{Wire::WebSocket};
+};
+
+TEST_F(HostileClient, MakesNoMoreRoomsThanItsQuotaWhileAnHonestHostStillCan) {
+    EXPECT_EQ(MakeRooms(Connect("eve")), limits::kPerSecret.roomsAlive);
+    // A new secret for every quota's worth: then the address's own quota stops it.
+    int made = limits::kPerSecret.roomsAlive;
+    for (int device = 0; device < 100; ++device) {
+        const int more = MakeRooms(Connect("eve" + std::to_string(device)));
+        made += more;
+        if (more < limits::kPerSecret.roomsAlive)
+            break;
+    }
+    EXPECT_EQ(made, limits::kPerAddress.roomsAMinute);
+
+    User& ann = Connect("ann", "127.0.0.1");
+    ann.client.CreateRoom("", kLingering);
+    EXPECT_EQ(Next(ann), "joined");
+}
+
+TEST_F(HostileClient, ATryOfEveryRoomCodeIsStoppedWithinItsLimitAndNeverGetsIn) {
+    User& ann = Connect("ann", "127.0.0.1");
+    ann.client.CreateRoom("9998", {.settings = {.isVisible = false}});
+    ASSERT_EQ(Next(ann), "joined");
+
+    std::map<std::string, int> outcomes;
+    int device = 0;
+    for (int code = 1000; code <= 9998; ++device) {
+        User& eve = Connect("eve" + std::to_string(device));
+        // A new secret once the last is stopped: the address is stopped too.
+        for (std::string heard; heard != "join failed 6" && code <= 9998; ++code) {
+            eve.client.JoinRoom(std::to_string(code));
+            ++outcomes[heard = Next(eve)];
+        }
+        if (device > 4)
+            break;
+    }
+    EXPECT_EQ(outcomes["join failed 32758"], limits::kPerAddress.missedNamesAMinute);
+    EXPECT_EQ(outcomes["joined"], 0);
+
+    // A friend who mistypes the code a few times still gets in.
+    User& bob = Connect("bob", "127.0.0.1");
+    for (const char* typo : {"9989", "8998", "9999"}) {
+        bob.client.JoinRoom(typo);
+        EXPECT_EQ(Next(bob), "join failed 32758");
+    }
+    bob.client.JoinRoom("9998");
+    EXPECT_EQ(Next(bob), "joined");
+}
+
+TEST_F(HostileClient, ASquatterHoldsOnlyAFewRoomCodes) {
+    EXPECT_EQ(MakeRooms(Connect("eve"), "1000"), limits::kPerSecret.namedRooms);
+    User& ann = Connect("ann", "127.0.0.1");
+    ann.client.CreateRoom("2000", {.settings = {.isVisible = false}});
+    EXPECT_EQ(Next(ann), "joined");
+}
+
+TEST_F(HostileClient, AJoinAndLeaveLoopCannotCloseARoom) {
+    User& ann = Connect("ann", "127.0.0.1");
+    ann.client.CreateRoom("pit", {.settings = {.maxPlayers = 4}});
+    ASSERT_EQ(Next(ann), "joined");
+
+    User& eve = Connect("eve");
+    int joins = 0;
+    for (; joins < 1000; ++joins) {
+        eve.client.JoinRoom("pit");
+        if (Next(eve) != "joined")
+            break;
+        eve.client.LeaveRoom(false);
+        EXPECT_EQ(Next(eve), "left");
+    }
+    EXPECT_EQ(joins, limits::kPerSecret.joinsAMinute);
+
+    User& bob = Connect("bob", "127.0.0.1");
+    bob.client.JoinRoom("pit");
+    EXPECT_EQ(Next(bob), "joined");
+}
+
+// One process plays both sides here, so the attack is made to run the server out of files, as a flood
+// from outside would, by lowering the process's limit to a little above what is open.
+class FileLimit {
+public:
+    explicit FileLimit(rlim_t spare) {
+        getrlimit(RLIMIT_NOFILE, &_old);
+        const auto open = std::distance(std::filesystem::directory_iterator("/proc/self/fd"), {});
+        rlimit lowered = _old;
+        lowered.rlim_cur = std::min<rlim_t>(_old.rlim_max, open + spare);
+        setrlimit(RLIMIT_NOFILE, &lowered);
+    }
+    ~FileLimit() { setrlimit(RLIMIT_NOFILE, &_old); }
+
+private:
+    rlimit _old{};
+};
+
+TEST_F(HostileClient, AFloodOfSocketsThatNeverSayHelloLeavesANewcomerServedAtOnce) {
+    constexpr int kFlood = 300;
+    const FileLimit limit(kFlood + 100);
+    std::vector<int> flood;
+    const sockaddr_in server{.sin_family = AF_INET,
+                             .sin_port = htons(std::stoi(rig.server->GetAddress().port)),
+                             .sin_addr = {htonl(INADDR_LOOPBACK)}};
+    const sockaddr_in attacker{.sin_family = AF_INET, .sin_port = 0, .sin_addr = {htonl(0x7f000002)}};
+    for (int opened = 0; opened < kFlood; ++opened) {
+        const int socket = ::socket(AF_INET, SOCK_STREAM, 0);
+        ASSERT_GE(socket, 0);
+        flood.push_back(socket);
+        ASSERT_EQ(bind(socket, reinterpret_cast<const sockaddr*>(&attacker), sizeof attacker), 0);
+        ASSERT_EQ(connect(socket, reinterpret_cast<const sockaddr*>(&server), sizeof server), 0);
+        rig.Step();
+    }
+
+    const Clock realTime = RealClock();
+    const Millis start = realTime();
+    User& ann = rig.Add("ann");
+    ann.client.Connect();
+    EXPECT_EQ(Next(ann), "connected");
+    const Millis took = realTime() - start;
+    RecordProperty("newcomer_ms", std::to_string(took));
+    EXPECT_LT(took, 100);
+    for (const int socket : flood)
+        close(socket);
+}
+
+}  // namespace
+}  // namespace rooms::test
