@@ -17,6 +17,8 @@ const std::string& APP_URL();
 // Preference keys.
 constexpr const char* WINNER_CHEST_TYPE_KEY = "WinnerChestType";
 constexpr const char* WINNER_CHEST_NOT_ADDED_KEY = "WinnerChestNotAdded";
+// 1 when the last won chest found four full slots and could not be kept.
+constexpr const char* WINNER_CHEST_LOST_KEY = "WinnerChestLost";
 constexpr const char* IS_LOCAL_PLAYER_REWARD_ADDED_KEY = "IsLocalPlayerRewardAdded";
 constexpr const char* ROOM_NAME_PREFS_KEY = "roomName";
 constexpr const char* LAST_ACTIVE_IN_GAME_TIME_PREFS_KEY = "LastActiveInGameTimeStore";

@@ -1,6 +1,7 @@
 #include "inventory/home_chrome.h"
 
 #include "core/lookup.h"
+#include "core/time/custom_timer.h"
 #include "core/wallet/data_manager.h"
 #include "engine/ui/text.h"
 #include "screens/common/toast_massage_view.h"
@@ -41,6 +42,13 @@ void ShowToast(const std::string& term, Caption value) {
 void ShowShortage(Text& note, const RewardData& price) {
     note.GetNode().SetActive(Wallet().GetRewardValue(price.GetId()) < price.Quantity);
     note.SetTerm(price.GetId() == kGem ? "Not Enough Gems" : "Not Enough Coins");
+}
+
+bool IsClockReady() {
+    if (CustomTimer::IsSet())
+        return true;
+    ShowToast("Needs connection");
+    return false;
 }
 
 void RefreshChestDot() {

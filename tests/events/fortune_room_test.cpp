@@ -1,3 +1,4 @@
+#include "core/time/custom_timer.h"
 #include "events/events_test.h"
 #include "events/fortune/hot_congratulations_popup.h"
 
@@ -203,6 +204,34 @@ TEST_P(FortuneRoomTest, EachRunStartsWithFreshMarkersAndItsOwnJackpots) {
 }
 
 ON_BOTH_VISITS(FortuneRoomTest);
+
+using FortuneDayTest = FortuneRoomTest;
+
+// Over launches with the device's calendar anywhere from two days behind to two days ahead.
+TEST_F(FortuneDayTest, TheDeviceCalendarNeitherGivesNorTakesAFreeEntry) {
+    constexpr int kLaunches = 50;
+    constexpr std::int64_t kHourMillis = 3'600'000;
+    GoHome();
+    std::map<std::string, int> freeRunsByDay;
+    for (int launch = 0; launch < kLaunches; ++launch) {
+        game.GetDevice().clock.errorMillis = ((launch * 37) % 97 - 48) * kHourMillis;
+        game.Kill();
+        game.Skip(7 * kHour);
+        game.Start();
+        WaitForLaunch();
+        const std::string day = Zuvo::CustomTimer::GetCurrentTime().GetDate().ToString();
+        int& freeRuns = freeRunsByDay[day];
+        Enter({1});
+        WaitUntil([&] { return IsTappable("Offer/Pay") || IsTappable("Slot1/Card"); }, "the room");
+        if (IsTappable("Slot1/Card")) {
+            GiveUpAtOnce();
+            ++freeRuns;
+        }
+    }
+    EXPECT_GT(freeRunsByDay.size(), 12u);
+    for (const auto& [day, freeRuns] : freeRunsByDay)
+        EXPECT_EQ(freeRuns, 1) << day;
+}
 
 using FortuneRules = GameTest;
 

@@ -1,5 +1,6 @@
 #include "core/event_manager.h"
 #include "core/json/json.h"
+#include "core/time/custom_timer.h"
 #include "events/events_test.h"
 #include "events/leaderboard/bot_data_handler.h"
 #include "events/leaderboard/leader_board_event_handler.h"
@@ -19,6 +20,20 @@ protected:
             EventManager::RaiseOnKillPawn();
     }
     static int Score() { return Leaderboards().GetLocalPlayerScore("KillEvent"); }
+    // By every bot's last session of the event, played or still to come.
+    static int RankAtTheEnd(int score) {
+        const auto& bots = Leaderboards().GetActiveEventData("KillEvent")->botDataList;
+        return 1 + static_cast<int>(std::ranges::count_if(bots, [&](const CurrentBotDetails& bot) {
+                   return !bot.scorePerSessionList.empty() && bot.scorePerSessionList.back().score > score;
+               }));
+    }
+
+    static int TopScoreAtTheEnd() {
+        int top = 0;
+        for (const CurrentBotDetails& bot : Leaderboards().GetActiveEventData("KillEvent")->botDataList)
+            top = std::max(top, bot.scorePerSessionList.empty() ? 0 : bot.scorePerSessionList.back().score);
+        return top;
+    }
 
     void OpenTheBoard() {
         Tap("Tabs/Events");
@@ -43,23 +58,39 @@ TEST_P(LeaderboardTest, AnEventIsJoinedClimbedEndedAndClaimedOnce) {
     EXPECT_EQ(TextOf("Pinned/Rank/Value"), "1");
     game.Back();
 
-    const int gems = Gems();
+    // The bots play on all week, so a tie on Monday morning is no win on Sunday night. One short of the
+    // week's best total comes second or lower.
+    ASSERT_GT(RankAtTheEnd(best), 1);
+    const int score = std::max(best, TopScoreAtTheEnd() - 1);
+    Capture(score - best);
+    const int finalRank = RankAtTheEnd(score);
+    ASSERT_GT(finalRank, 1);
+    const RewardDetails* prize = Leaderboards().leaderBoardRewardDataSO.GetRewards(finalRank, "KillEvent");
+    ASSERT_TRUE(prize);
+    const std::string currency = prize->rewardType.stringId;
+    const int quantity = prize->RewardQuantity;
+    const int balance = Zuvo::Dadova::Wallet().GetRewardValue(currency);
     game.Skip(7 * kDay);
     WaitForText("Event Completed");
+    EXPECT_EQ(Leaderboards().GetLocalPlayerRank("KillEvent"), finalRank);
     WaitFor("Joined/GoldEvent");
     Capture(1);
-    EXPECT_EQ(Score(), best) << "captures count no longer";
+    EXPECT_EQ(Score(), score) << "captures count no longer";
 
     Tap("Joined/KillEvent");
+    WaitForText("You finished in place " + std::to_string(finalRank));
+    EXPECT_EQ(TextOf("Rows/Row#" + std::to_string(finalRank) + "/Score/Value"), std::to_string(score))
+        << "the board agrees with the result";
     Tap("EventResult/Stage/Panel/Claim");
     Tap("Leaderboard/Header/Back");
     EXPECT_FALSE(IsShown("KillEvent"));
     Restart();
     game.Wait(1);
     EXPECT_FALSE(IsShown("EventResult"));
-    EXPECT_EQ(Gems(), gems + 100);
+    EXPECT_EQ(Zuvo::Dadova::Wallet().GetRewardValue(currency), balance + quantity);
     EXPECT_EQ(Score(), 0);
-    EXPECT_THAT(DesignEvents("Leaderboard_ended"), ElementsAre("Leaderboard_ended:KillEvent:0:1"));
+    EXPECT_THAT(DesignEvents("Leaderboard_ended"),
+                ElementsAre("Leaderboard_ended:KillEvent:0:" + std::to_string(finalRank)));
 }
 
 TEST_P(LeaderboardTest, APublicMatchPlayedByTapsClimbsTheBoard) {
@@ -108,7 +139,8 @@ class LeaderboardRecordTest : public GameTest {
 protected:
     void WinAndComeBackAfter(int days) {
         GoHome();
-        for (int i = 0; i < 50; ++i)
+        // More than any bot captures in a week.
+        for (int i = 0; i < 500; ++i)
             EventManager::RaiseOnKillPawn();
         game.Step();
         game.Kill();
@@ -128,6 +160,67 @@ TEST_F(LeaderboardRecordTest, AWaitingRewardIsOfferedAtLaunch) {
     game.Back();
     WaitUntilGone("EventResult");
     EXPECT_TRUE(IsShown("Leaderboard"));
+}
+
+// A Win event of 50 that runs four days while the game stays closed, but for a look at the board each day.
+TEST_F(LeaderboardRecordTest, AnEventThatRunsWithTheGameClosedRanksByTheBotsRealTotals) {
+    game.GetWorld().configOverrides["leaderboard"] = R"({"eventDataList":[{"EventId":"WinEvent",
+        "startDate":"03/01/2027 08:00:00","endDate":"03/05/2027 00:00:00","totalPlayers":50,
+        "livePlayersCapacity":1,"statisticName":"Win"}]})";
+    GoHome();
+    const std::vector<CurrentBotDetails> bots = Leaderboards().GetActiveEventData("WinEvent")->botDataList;
+    const auto botsAhead = [&](DateTime when) {
+        return std::ranges::count_if(bots, [&](const CurrentBotDetails& bot) {
+            return std::ranges::any_of(bot.scorePerSessionList, [&](const SessionScoreData& session) {
+                return session.sessionTime <= when && session.score > 0;
+            });
+        });
+    };
+    for (int day = 1; day <= 4; ++day) {
+        game.Kill();
+        game.Skip(EventsTest::kDay);
+        game.Set("welcomeBackData", std::nullopt);
+        game.Start();
+        WaitForLaunch();
+        const int rank = 1 + static_cast<int>(botsAhead(CustomTimer::GetCurrentTime()));
+        SCOPED_TRACE(day);
+        if (day < 4) {
+            Tap("Tabs/Events");
+            Tap("Joined/WinEvent");
+            EXPECT_EQ(TextOf("Pinned/Rank/Value"), std::to_string(rank));
+            int best = 0;
+            for (const CurrentBotDetails& bot : bots)
+                best = std::max(best, BotDataHandler::GetCurrentSessionScore(bot));
+            EXPECT_EQ(std::stoi(TextOf("Rows/Row/Score/Value")), best);
+            continue;
+        }
+        ASSERT_GT(rank, 40) << "nearly every bot won something in four days";
+        WaitForText("You finished in place " + std::to_string(rank));
+        EXPECT_EQ(TextOf("Pinned/Rank/Value"), std::to_string(rank));
+    }
+}
+
+// A capture made in a match that began before the event did is not wiped when Home joins the event.
+TEST_F(LeaderboardRecordTest, WhatIsScoredBeforeTheJoinIsKept) {
+    game.GetWorld().configOverrides["leaderboard"] = R"({"eventDataList":[{"EventId":"Late",
+        "startDate":"03/01/2027 09:10:00","endDate":"03/08/2027 00:00:00","totalPlayers":20,
+        "livePlayersCapacity":1,"statisticName":"Kill"}]})";
+    GoHome();
+    EXPECT_THAT(Joined(), testing::IsEmpty());
+    Tap("Menu/Play");
+    Tap("Players/2");
+    Tap("Start");
+    WaitUntil([&] { return FindMyDice().has_value(); }, "the player's turn", 90);
+    game.Skip(15 * 60);
+    EventManager::RaiseOnKillPawn();
+    game.Back();
+    Tap("Choices/Yes");
+    WaitForScene("Home");
+    game.Wait(2);
+    EXPECT_THAT(Joined(), ElementsAre("Late"));
+    EXPECT_EQ(Leaderboards().GetLocalPlayerScore("Late"), 1);
+    Restart();
+    EXPECT_EQ(Leaderboards().GetLocalPlayerScore("Late"), 1);
 }
 
 TEST_F(LeaderboardRecordTest, AnEventThatComesRoundAgainStartsFromNothing) {
@@ -181,8 +274,7 @@ TEST_F(LeaderboardRecordTest, BotsOfEqualScoreStandInTheOrderOfTheExchanges) {
     const std::pair<const char*, int> standings[] = {{"Ana", 1}, {"Bea", 1}, {"Cruz", 2}};
     for (std::size_t i = 0; i < bots.size(); ++i) {
         bots[i].playerData.playerName = standings[i].first;
-        bots[i].playerData.SetLeaderBoardStats("Kill", standings[i].second);
-        bots[i].scorePerSessionList.clear();
+        bots[i].scorePerSessionList = {{CustomTimer::GetCurrentTime().AddHours(-1), standings[i].second}};
     }
     Tap("Tabs/Events");
     Tap("Joined/KillEvent");

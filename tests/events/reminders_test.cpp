@@ -45,7 +45,7 @@ TEST_P(RemindersTest, PausingSchedulesWhatAppliesAndResumingCancelsIt) {
     Tap("Header/Fortune");
     Tap("Slot1/Card");
     game.Pause();
-    EXPECT_THAT(Reminders(), ElementsAre("01 09:45 Chest Unlocked", "01 23:59 Fortune Room"));
+    EXPECT_THAT(Reminders(), ElementsAre("01 09:45 Chest Unlocked", "02 00:00 Fortune Room"));
     Restart();
     EXPECT_THAT(Reminders(), IsEmpty());
 }

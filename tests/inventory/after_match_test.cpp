@@ -2,6 +2,7 @@
 #include "core/json/json.h"
 #include "engine/core/scenes.h"
 #include "engine/draw/cube.h"
+#include "engine/text/localization.h"
 #include "engine/ui/image.h"
 #include "inventory/inventory_test.h"
 
@@ -122,6 +123,34 @@ TEST_F(AfterMatchTest, FullSlotsBringTheOfferOfAnExtraOne) {
     WatchAd();
     GoBackHome();
     WaitFor("Slot3/Time");
+}
+
+TEST_F(AfterMatchTest, AMissingAdLosesNoChestAndFourFullSlotsPromiseNone) {
+    SeedSlots({Common, Common, Common});
+    GoHome();
+    StartPublicMatch();
+    WinThePublicMatch();
+    game.GetDevice().hasAds = false;
+    Tap("SlotOffer/Stage/Panel/WatchAd");
+    WaitFor("NoAdsPopup");
+    game.Back();
+    WaitUntilGone("NoAdsPopup");
+    EXPECT_TRUE(IsShown("SlotOffer")) << "the chest is still on offer";
+    game.GetDevice().hasAds = true;
+    Tap("SlotOffer/Stage/Panel/WatchAd");
+    Tap("AdCard/Close");
+    EXPECT_TRUE(IsShown("SlotOffer")) << "an ad closed early earns nothing and loses nothing";
+    Tap("SlotOffer/Stage/Panel/WatchAd");
+    WatchAd();
+    WaitUntilGone("SlotOffer");
+    EXPECT_EQ(TextOf("Prize/Chest/Caption"), Localization::Translate("Result Winner Chest"));
+    GoBackHome();
+    WaitFor("Slot3/Time");
+
+    StartPublicMatch();
+    WinThePublicMatch();
+    EXPECT_EQ(TextOf("Prize/Chest/Caption"), Localization::Translate("Result Chest Lost"));
+    EXPECT_FALSE(IsShown("SlotOffer"));
 }
 
 using ChosenItemsTest = BothVisits<AfterMatchTest>;

@@ -1,5 +1,6 @@
 #include <cmath>
 #include <numeric>
+#include "core/time/custom_timer.h"
 #include "engine/text/localization.h"
 #include "inventory/chests/chest_system_manager.h"
 #include "inventory/chests/time_handler.h"
@@ -27,6 +28,8 @@ public:
     std::string TimeLeft() { return TextOf("Opener/Timer/Caption/Time/Value"); }
     ChestSystemManager& Chests() { return Find<ChestSystemManager>("Home"); }
 };
+
+using ChestClockTest = ChestTest;
 
 TEST_P(ChestTest, UnlocksAcrossARestartAndPaysWhatItsCardsShow) {
     SeedEveryFace();
@@ -118,6 +121,26 @@ TEST_P(ChestTest, AnOpenTimeThatDoesNotParseLeavesTheChestUnlocked) {
     Tap("Ready/Open");
     WaitFor("ChestReveal/Epic");
     EXPECT_GE(Count(kCoin), 2500 + 1500);
+}
+
+// Until a server has answered the trusted clock is unset, and Home is in use meanwhile.
+TEST_F(ChestClockTest, NothingStartsBeforeServerTimeAndAStoredChestOfThatTimeWaitsInFull) {
+    SeedSlots({Epic});
+    game.Set("ActiveChestData", R"({"activeChestType":2,"chestOpenTime":"01/01/0001 09:00:11"})");
+    game.SetNetworkDelay(30'000);
+    GoHome();
+    OpenPage("Chest");
+    Tap("Slots/Slot0");
+    WaitForText(Localization::Translate("Needs connection"));
+    Tap("Opener/Place");
+    EXPECT_FALSE(IsShown("ChestInfo"));
+    EXPECT_THAT(StoredText("ActiveChestData"), HasSubstr("0001"));
+
+    game.SetNetworkDelay(0);
+    WaitUntil([] { return CustomTimer::IsSet(); }, "server time", 60);
+    game.Wait(61);
+    EXPECT_EQ(TimeLeft(), "02h:59m") << "the Rare chest waits its whole time from now";
+    EXPECT_TRUE(Chests().IsChestAvailableInSlot());
 }
 
 TEST_P(ChestTest, ExtraSlotsNeverShareAnIndex) {

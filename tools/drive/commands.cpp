@@ -20,6 +20,7 @@ using platform::PreferenceValue;
 
 constexpr double kLongestWait = 24 * 3600;
 constexpr double kLongestSkip = 100 * 365 * kLongestWait;
+constexpr double kLongestCalendarError = 100 * 365 * 24;
 constexpr double kFarthestPoint = 100'000;
 constexpr double kLongestDelayMillis = 3'600'000;
 constexpr double kMostDevices = 64;
@@ -213,6 +214,13 @@ constexpr Command kCommands[] = {
     {"device", "N", "switches to another device, launched on first use",
      [](Call& c) { c.driver.SelectDevice(c.words.Last(c.words.Number<int>(1, kMostDevices))); }},
     {"net", "on | off | delay MS", "changes this device's network", Net},
+    {"calendar", "HOURS", "sets this device's own calendar that far from the true time",
+     [](Call& c) {
+         c.driver.GetDevice().clock.errorMillis = std::llround(
+             c.words.Last(c.words.Number<double>(-kLongestCalendarError, kLongestCalendarError)) * 3'600'000);
+     }},
+    {"server", "on | off", "makes the server answer, or not, for every device",
+     [](Call& c) { c.driver.GetWorld().isServerUp = c.words.Switch(); }},
     {"ads", "on | off", "decides whether this device finds an ad",
      [](Call& c) { c.driver.GetDevice().hasAds = c.words.Switch(); }},
     {"config", "KEY TEXT", "replaces a text of the server's remote configuration", Config},

@@ -26,8 +26,16 @@ BOOST_DESCRIBE_STRUCT(Tuning, (),
                       (datasets, costToRetry, costToContinue, adsPerDay, minLevel, maxLevel,
                        coinPouchMultiplier, premiumRewardMultiply))
 
-std::string GetEndOfDeviceDay() {
-    return CustomTimer::GetDeviceTime().GetDate().AddDays(1).AddSeconds(-1).ToString();
+// A day ends at midnight on the trusted clock, which runs in the zone recorded on first use, so setting the
+// device's calendar neither gives nor takes a day.
+DateTime GetNextMidnight() {
+    return CustomTimer::GetCurrentTime().GetDate().AddDays(1);
+}
+
+// A stored end can never lie beyond the coming midnight; one that does was set from a calendar that ran
+// ahead.
+DateTime GetDayEnd(const std::string& stored) {
+    return std::min(DateTime::Parse(stored).value_or(DateTime()), GetNextMidnight());
 }
 
 }  // namespace
@@ -77,17 +85,22 @@ void FortuneRoomManager::SetDataSet() {
     _localData.dataSetIndex = (_localData.dataSetIndex + 1) % static_cast<int>(_hotPlateLevelsSOList.size());
 }
 
+// Until server time has arrived no day can be told from the next.
 bool FortuneRoomManager::IsFortuneRoomAvailable() const {
-    return CustomTimer::GetCurrentTime() >= _localData.GetNextFreeTime();
+    return CustomTimer::IsSet() && CustomTimer::GetCurrentTime() >= GetNextFreeTime();
+}
+
+DateTime FortuneRoomManager::GetNextFreeTime() const {
+    return GetDayEnd(_localData.nextFreeTime);
 }
 
 TimeSpan FortuneRoomManager::GetTimeToFreeEntry() const {
-    return std::max(_localData.GetNextFreeTime() - CustomTimer::GetTimeToShow(), TimeSpan());
+    return std::max(GetNextFreeTime() - CustomTimer::GetTimeToShow(), TimeSpan());
 }
 
 void FortuneRoomManager::SetNextFreeTime() {
     if (!_localData.isPremiumOn)
-        _localData.nextFreeTime = GetEndOfDeviceDay();
+        _localData.nextFreeTime = GetNextMidnight().ToString();
 }
 
 void FortuneRoomManager::ResetPaidEntries() {
@@ -97,7 +110,7 @@ void FortuneRoomManager::ResetPaidEntries() {
 
 int FortuneRoomManager::GetAdsWatchedToday() const {
     const bool isNewDay = _localData.totalAdWatched >= adsPerDay &&
-                          CustomTimer::GetCurrentTime() > DateTime::Parse(_localData.nextAdTime);
+                          CustomTimer::GetCurrentTime() >= GetDayEnd(_localData.nextAdTime);
     return isNewDay ? 0 : _localData.totalAdWatched;
 }
 
@@ -108,7 +121,7 @@ bool FortuneRoomManager::IsAdOffered() const {
 void FortuneRoomManager::CountWatchedAd() {
     _localData.totalAdWatched = GetAdsWatchedToday() + 1;
     if (_localData.totalAdWatched >= adsPerDay)
-        _localData.nextAdTime = GetEndOfDeviceDay();
+        _localData.nextAdTime = GetNextMidnight().ToString();
     SaveLocalData();
 }
 

@@ -46,6 +46,8 @@ public:
     // Entries. None of these saves, except where it says so.
     void SetDataSet();
     bool IsFortuneRoomAvailable() const;
+    // When the free entry opens again: the trusted midnight after the last free run began.
+    DateTime GetNextFreeTime() const;
     TimeSpan GetTimeToFreeEntry() const;
     void SetNextFreeTime();
     int GetCostToRetry() const { return _costToRetrySO.GetCostByIndex(_localData.costToRetryIndex); }

@@ -4,6 +4,7 @@
 #include "engine/ui/button.h"
 #include "events/countdown.h"
 #include "events/counters.h"
+#include "inventory/home_chrome.h"
 #include "screens/common/open_view.h"
 #include "screens/common/toast_massage_view.h"
 #include "screens/home/home_view.h"
@@ -94,7 +95,7 @@ void FortuneRoomView::Init() {
 
 void FortuneRoomView::ShowRoom() {
     Init();
-    if (Room().isGameStarted)
+    if (Room().isGameStarted || !Dadova::HomeChrome::IsClockReady())
         return;
     ShowView();
     closeButton->SetActive(true);

@@ -123,11 +123,13 @@ std::vector<int> BotDataHandler::GetUpdatedAllBotData(const std::vector<CurrentB
     return scores;
 }
 
-int BotDataHandler::GetCurrentSessionScore(const CurrentBotDetails& bot) const {
+// The schedule is cumulative and holds only sessions inside the event, so the last one begun is the total,
+// however long ago it was and however late the board is read.
+int BotDataHandler::GetCurrentSessionScore(const CurrentBotDetails& bot) {
     const DateTime now = CustomTimer::GetCurrentTime();
-    int score = bot.playerData.GetLeaderBoardStatsById(statsName);
+    int score = 0;
     for (const SessionScoreData& session : bot.scorePerSessionList) {
-        if (session.sessionTime >= now.GetDate() && session.sessionTime <= now)
+        if (session.sessionTime <= now)
             score = session.score;
     }
     return score;

@@ -42,7 +42,7 @@ public:
     // These work on the event that was last named to this handler.
     std::vector<SessionScoreData> GetAllSessionScore(const BotDetails& kind) const;
     std::vector<int> GetKillPerSessionList(const BotDetails& kind) const;
-    int GetCurrentSessionScore(const CurrentBotDetails& bot) const;
+    static int GetCurrentSessionScore(const CurrentBotDetails& bot);
     static std::vector<int> AddGamesToSessions(const BotDetails& kind);
     static std::vector<int> GetGamePerSessionList(const BotDetails& kind) { return AddGamesToSessions(kind); }
     static std::vector<int> GenerateGamesPerSession(const BotDetails& kind);

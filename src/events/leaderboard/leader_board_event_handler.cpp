@@ -73,8 +73,8 @@ void LeaderBoardEventHandler::Init(const std::string& recordText) {
     std::erase_if(*leaderBoardEventConfig.eventDataList, IsUnplayable);
     LoadActiveEvents();
     JoinRunningEvents();
-    RemoveEndedWithoutReward();
     RefreshAllEventData();
+    RemoveEndedWithoutReward();
     PromptClaim();
 }
 
@@ -191,6 +191,14 @@ void LeaderBoardEventHandler::AddNewActiveEvent(const std::string& eventId) {
     InHome<PlayerProfileManager>().ResetLeaderBoardEventStat(event.statisticName);
 }
 
+// Counting starts with the join, so a score made before Home has joined, such as in a match that began before
+// the event did, joins first and is kept.
+void LeaderBoardEventHandler::JoinBeforeCounting(const std::string& statisticName) {
+    const EventData* event = FindById(GetEvents(), &EventData::statisticName, statisticName);
+    if (event && event->IsRunningAt(CustomTimer::GetCurrentTime()))
+        AddNewActiveEvent(event->EventId);
+}
+
 // A device that slept through the whole event does not join it: it would win against bots that never scored.
 void LeaderBoardEventHandler::OnEventStart(const std::string& eventId) {
     if (!IsEventComplete(eventId))
@@ -237,9 +245,9 @@ int LeaderBoardEventHandler::GetLocalPlayerScore(const std::string& eventId) con
 
 int LeaderBoardEventHandler::GetLocalPlayerRank(const std::string& eventId) const {
     const ActiveEventData* joined = FindJoined(eventId);
-    const std::string& statistic = RequireEvent(eventId).statisticName;
-    const auto isAhead = [&, own = GetLocalPlayerScore(eventId)](const CurrentBotDetails& bot) {
-        return bot.playerData.GetLeaderBoardStatsById(statistic) > own;
+    // By the bots' schedules rather than their counters, which are written only now and then.
+    const auto isAhead = [own = GetLocalPlayerScore(eventId)](const CurrentBotDetails& bot) {
+        return BotDataHandler::GetCurrentSessionScore(bot) > own;
     };
     return 1 + (joined ? static_cast<int>(std::ranges::count_if(joined->botDataList, isAhead)) : 0);
 }

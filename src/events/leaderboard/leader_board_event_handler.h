@@ -33,6 +33,8 @@ public:
 
     void JoinRunningEvents();
     void AddNewActiveEvent(const std::string& eventId);
+    // Joins the running event that counts this statistic, unless it is joined already.
+    void JoinBeforeCounting(const std::string& statisticName);
     void OnEventStart(const std::string& eventId);
     void RemoveActiveEvent(std::string eventId);
     void RefreshAllEventData();

@@ -22,8 +22,8 @@ using PlayerProfile::PlayerData;
 void LeaderBoardView::ShowView(std::string event) {
     eventId = std::move(event);
     Counters::HideAll();
-    if (!Leaderboards().IsEventComplete(eventId))
-        Leaderboards().UpdateEventData(eventId);
+    // Also for an ended event, whose final order must agree with the rank that its reward goes by.
+    Leaderboards().UpdateEventData(eventId);
     SetView();
     ShowView();
     viewPort->SetOffset(0);

@@ -51,7 +51,7 @@ void ChestNotification::SendNotifications() {
 }
 
 void FortuneRoomNotification::SendNotifications() {
-    const DateTime nextFreeTime = InHome<FortuneRoom::FortuneRoomManager>().GetLocalData().GetNextFreeTime();
+    const DateTime nextFreeTime = InHome<FortuneRoom::FortuneRoomManager>().GetNextFreeTime();
     if (CustomTimer::GetTimeToShow() < nextFreeTime)
         return RemindAt(nextFreeTime, "Fortune Room", "Free fortune room availabe. Play now!");
     RemindTodayAt(kFortuneMorning, "Fortune Room", "Fortune Room Free Entry Available! Best of Luck");

@@ -98,9 +98,20 @@ void ChestOpener::StartUnlockingTheChest() {
     _countdown = StartTask(CountDown());
 }
 
+// Earlier versions could start a chest before server time had arrived, and stored an open time in year 1.
+// Such a chest waits its whole time from when the clock is first known.
+void ChestOpener::MendUnsetOpenTime() {
+    const std::optional<DateTime> stored = DateTime::Parse(activeChestData.value().chestOpenTime);
+    if (CustomTimer::IsSet() && stored && stored->GetYear() == 1) {
+        activeChestData.value().chestOpenTime =
+            CustomTimer::GetCurrentTime().AddSeconds(activeChest->timeToUnlock).ToString();
+        SaveActiveChestData();
+    }
+}
+
 Task ChestOpener::CountDown() {
     activeChest->IsUnlocked = false;
-    while (GetSecondsLeft() > 0) {
+    for (MendUnsetOpenTime(); GetSecondsLeft() > 0; MendUnsetOpenTime()) {
         ShowState(timerObject);
         countdownText->SetText(TimeHandler::GetRemainingTimeString(GetSecondsLeft()));
         co_await Seconds(1);
@@ -118,6 +129,9 @@ void ChestOpener::ShowState(const Ref<Node>& shown) {
 }
 
 void ChestOpener::OnChestOpenClick() {
+    // Neither the time left nor its price in gems can be told before server time has arrived.
+    if (activeChest && !activeChest->IsUnlocked && !HomeChrome::IsClockReady())
+        return;
     // A chest that is still flying in has not been told yet that its time is up.
     if (activeChest && !activeChest->IsUnlocked && GetSecondsLeft() == 0)
         StartUnlockingTheChest();

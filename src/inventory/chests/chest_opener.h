@@ -58,6 +58,7 @@ public:
 private:
     Task FlyIn(Vec2 start);
     Task CountDown();
+    void MendUnsetOpenTime();
     void ShowState(const Ref<Node>& shown);
 
     TaskHandle _countdown;

@@ -16,7 +16,21 @@ void GamePlaySlotPurchasePopup::ShowView(ChestType wonChest) {
     chestType = wonChest;
     SetView();
     BaseView::ShowView();
+}
+
+// The chest stays on offer, also across a kill, until the player declines or an ad has been watched whole.
+void GamePlaySlotPurchasePopup::ForgetChest() {
     Prefs().SetInt(Constants::WINNER_CHEST_NOT_ADDED_KEY, static_cast<int>(ChestType::None));
+}
+
+void GamePlaySlotPurchasePopup::OnBack() {
+    ForgetChest();
+    BaseView::OnBack();
+}
+
+void GamePlaySlotPurchasePopup::OnCloseButtonClick() {
+    ForgetChest();
+    BaseView::OnCloseButtonClick();
 }
 
 void GamePlaySlotPurchasePopup::SetView() {
@@ -31,14 +45,18 @@ void GamePlaySlotPurchasePopup::PlayClickSound() const {
 void GamePlaySlotPurchasePopup::OnWatchAdButtonClick() {
     using Analytics::AdAnalyricsHandler;
     constexpr auto kPlace = Plugins::RewardAdPlaceType::CHEST_SLOT;
-    OnCloseButtonClick();
-    // Nothing here belongs to the match's scene, so the chest arrives even if that has gone by then.
+    PlayClickSound();
+    // The slot and the chest come from the kept "Home" library, so they arrive even if the match's scene has
+    // gone meanwhile; the offer stays open until then.
     RequestRewardAd({.rewardAdPlace = kPlace,
                      .adShowAction = [] { InLoading<AdAnalyricsHandler>().RewardedAdInfoAttempt(kPlace); },
                      .adCompletedAction =
-                         [won = chestType] {
+                         [won = chestType, offer = Ref<GamePlaySlotPurchasePopup>(*this)] {
                              InHome<ChestSystemManager>().AddSlotForThisChest(won);
+                             ForgetChest();
                              InLoading<AdAnalyricsHandler>().RewardedAdSuccess(kPlace);
+                             if (offer)
+                                 offer->HideView();
                          },
                      .adFailedAction =
                          [] {

@@ -6,7 +6,8 @@
 
 namespace Zuvo::Dadova::ChestSystem {
 
-// After a win that finds every slot full: an ad earns a slot for the chest, and declining loses it.
+// After a win that finds every slot full: an ad earns a slot for the chest, and declining loses it. Without
+// an ad the chest stays on offer.
 class GamePlaySlotPurchasePopup : public BaseView {
 public:
     Ref<Text> _discriptionText;
@@ -17,7 +18,12 @@ public:
     void ShowView(ChestType wonChest);
     void SetView();
     void OnWatchAdButtonClick();
+    void OnBack() override;
+    void OnCloseButtonClick() override;
     void PlayClickSound() const;
+
+private:
+    static void ForgetChest();
 };
 
 }  // namespace Zuvo::Dadova::ChestSystem

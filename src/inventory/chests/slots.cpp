@@ -58,6 +58,8 @@ void Slots::OnUnLockedSlotButtonClick() {
     const ChestType chestType = GetChestType();
     if (chestType == ChestType::None)
         return HomeChrome::ShowToast("Slot is Empty");
+    if (!HomeChrome::IsClockReady())
+        return;
     if (InScene<ChestOpener>().isChestInProcess)
         return InScene<InfoPopup>().ShowPopup(slotIndex, chestType);
     InHome<ChestSystemManager>().AssignChestToChestOpener(chestType, GetNode());

@@ -97,8 +97,10 @@ void PlayerProfileManager::AddValueInPlayerStats(PlayerStatsTypes kind, int valu
 
 void PlayerProfileManager::AddLeaderBoardStats(LeaderBoardStatsTypes kind, int value) {
     const std::string name = NameOf(kind);
-    if (!NewLeaderboard::Leaderboards().IsEventTimeActive(name))
+    auto& events = NewLeaderboard::Leaderboards();
+    if (!events.IsEventTimeActive(name))
         return;
+    events.JoinBeforeCounting(name);
     playerData.SetLeaderBoardStats(name, playerData.GetLeaderBoardStatsById(name) + value);
 }
 

@@ -124,8 +124,10 @@ void GameOverHandler::PayCoins(int amount) {
 
 void GameOverHandler::GiveWinnersChest(ChestType type) {
     auto& chests = InHome<ChestSystem::ChestSystemManager>();
-    if (chests.CanShowAddSlotPopup())
+    const bool isOffered = chests.CanShowAddSlotPopup();
+    if (isOffered)
         SetWinnerChestNotAdded(type);
+    Prefs().SetInt(Constants::WINNER_CHEST_LOST_KEY, !isOffered && chests.GetEmptySlotsCount() == 0);
     chests.AddChestToEmptySlot(type);
     Wallet().AddInGameXp(kWinnerXp);
 }
@@ -136,6 +138,10 @@ bool GameOverHandler::GetIsLocalPlayerRewardAddedPrefs() {
 
 void GameOverHandler::SetIsLocalPlayerRewardAddedPrefs(bool isAdded) {
     Prefs().SetInt(Constants::IS_LOCAL_PLAYER_REWARD_ADDED_KEY, isAdded);
+}
+
+bool GameOverHandler::IsWinnerChestLost() {
+    return Prefs().GetInt(Constants::WINNER_CHEST_LOST_KEY) != 0;
 }
 
 ChestType GameOverHandler::GetWinnerChestNotAdded() {

@@ -33,6 +33,8 @@ public:
     static void SetIsLocalPlayerRewardAddedPrefs(bool isAdded);
     // A won chest that waits for the offer of an extra slot.
     static ChestType GetWinnerChestNotAdded();
+    // The player won a chest that no slot could hold.
+    static bool IsWinnerChestLost();
     static void SetWinnerChestNotAdded(ChestType type);
     static ChestType GetWinnerChestTypePrefs();
     static void SetWinnerChestTypePrefs(ChestType type);

@@ -20,10 +20,12 @@
 #include "online/matchmaking/fake_match_making_handler.h"
 
 namespace Zuvo::Dadova {
+
 namespace {
 
 // How often the opponents stay for another match.
 constexpr float kRematchChance = 26;
+constexpr float kLostChestAlpha = 0.35f;
 
 }  // namespace
 
@@ -129,9 +131,14 @@ void OnlineWinningPopup::SetChest() {
         return;
     if (_chestType == ChestType::None)
         _chestType = InHome<WinningRewardHandler>().GetChest();
+    // A won chest that four full slots could not hold is not promised.
+    const bool isLost = IsWinningRank(GetLocalPlayerRank()) && GameOverHandler::IsWinnerChestLost();
+    if (chestCaption)
+        chestCaption->SetTerm(isLost ? "Result Chest Lost" : "Result Winner Chest");
     if (chestBG)
-        chestBG->SetActive(GetLocalPlayerRank() == 0);
+        chestBG->SetActive(GetLocalPlayerRank() == 0 && !isLost);
     chestImage->SetSprite(InHome<ChestSystem::ChestSystemManager>().GetChestSpriteBy(_chestType));
+    chestImage->GetNode().SetAlpha(isLost ? kLostChestAlpha : 1);
 }
 
 int OnlineWinningPopup::GetLocalPlayerRank() const {

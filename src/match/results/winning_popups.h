@@ -48,6 +48,7 @@ public:
 class OnlineWinningPopup : public BaseWinningPopup {
 public:
     Ref<Node> chestContainer;
+    Ref<Text> chestCaption;
     Ref<Image> chestImage;
     Ref<Node> chestBG;
     Ref<Text> rewardCaption;

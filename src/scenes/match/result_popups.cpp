@@ -80,7 +80,7 @@ void AddPrize(Node& body, OnlineWinningPopup& popup) {
     popup.rewardAmountText = kit::Amount(coins, "Amount", "icons/coin", {}, kit::kStrong.Sized(76)).label;
     Node& chest = kit::Column(row, "Chest", {.spacing = 0});
     popup.chestContainer = chest;
-    kit::Label(chest, "Caption", Term("Result Winner Chest"), kit::kHeading);
+    popup.chestCaption = kit::Label(chest, "Caption", Term("Result Winner Chest"), kit::kHeading);
     Node& picture = chest.AddChild("Picture").Size(150, 136);
     popup.chestBG = kit::Rays(picture, 250, kit::kGold).GetNode();
     popup.chestImage = kit::Icon(picture, "Image", {}, 160);
