@@ -97,7 +97,7 @@ TEST_F(FriendsPlayTest, AFriendWhoDropsBeforeTheStartIsGivenUpAndTheLobbyGoesOn)
     Tap("Start");
     game.Wait(1);
     EXPECT_TRUE(IsTappable("FriendsLobby/Stage/Panel/Close"));
-    WaitForText("A friend's connection dropped before the start. The room is open again.",
+    WaitForText("A friend's connection dropped. The room is open again.",
                 MultiPlayerManager::kSeatArrivalTime + 1);
     WaitUntil(
         [&] {

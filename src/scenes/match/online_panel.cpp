@@ -14,20 +14,28 @@ namespace {
 constexpr float kMargin = 36;
 constexpr float kControlsHeight = 114;
 constexpr int kEmoteButtons = 4;
+// Where a bubble's tip meets the portrait: a little into it from below the board, and under the name above.
+constexpr float kMouthLift = 10, kMouthDrop = 78, kTipOverhang = 11;
 constexpr Box kSpeechBox{.radius = 36, .top = kWhite, .border = 5, .borderColor = kit::kFrame, .shadow = 6};
 
-// A white bubble over the portrait, which grows towards the middle of the screen.
+// A white bubble at the portrait, which grows towards the middle of the screen: up from the portrait below
+// the board, and down from under the name above it, clear of the controls at the screen's top.
 Node& AddSpeechBubble(const SeatPanelParts& parts, std::string name, Insets padding) {
     const float outerEdge = parts.side > 0 ? 1 : 0;
-    Node& mouth = parts.portrait.GetParent()->AddChild(std::move(name)).CenterAt({outerEdge, 0}, {0, -10});
-    Node& bubble = kit::Row(mouth.SetSortingOrder(2), "Bubble", {.padding = padding})
-                       .At({outerEdge, 1})
-                       .SetActive(false);
+    const bool isBelow = parts.row > 0;
+    const Vec2 mouth = isBelow ? Vec2{outerEdge, 0} : Vec2{outerEdge, 1};
+    const Vec2 corner = isBelow ? Vec2{outerEdge, 1} : Vec2{outerEdge, 0};
+    Node& holder = parts.portrait.GetParent()
+                       ->AddChild(std::move(name))
+                       .CenterAt(mouth, {0, isBelow ? -kMouthLift : kMouthDrop});
+    Node& bubble =
+        kit::Row(holder.SetSortingOrder(2), "Bubble", {.padding = padding}).At(corner).SetActive(false);
     bubble.Add<Image>(kSpeechBox);
     kit::Icon(bubble, "Tip", "match/tip", 44)
         .GetNode()
         .Floating()
-        .CenterAt({outerEdge, 1}, {-parts.side * kSeatPortraitSide / 2, 11});
+        .SetRotation(isBelow ? 0 : 180)
+        .CenterAt(corner, {-parts.side * kSeatPortraitSide / 2, parts.row * kTipOverhang});
     kit::PopIn(bubble);
     return bubble;
 }

@@ -145,7 +145,7 @@ SeatPanelParts FillSeatPanel(const MatchScene& match, BasePlayerUI& panel) {
                      .Size(kTraySize.x, kTraySize.y)
                      .At(side > 0 ? Anchor::TopLeft : Anchor::TopRight, {side * 6, 20});
     FillTray(panel, tray, side);
-    return {portrait, tray, side};
+    return {portrait, tray, side, IsAtBottom(index) ? 1.0f : -1.0f};
 }
 
 }  // namespace Zuvo::Dadova

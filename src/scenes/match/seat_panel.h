@@ -15,6 +15,8 @@ struct SeatPanelParts {
     Node& tray;
     // 1 for a panel on the right, -1 for one on the left.
     float side;
+    // 1 for a panel below the board, -1 for one above it.
+    float row;
 };
 
 // The hidden node of the next panel, at its corner of the board. Add the panel's component, then fill it.
