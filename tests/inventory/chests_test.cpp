@@ -56,6 +56,25 @@ TEST_P(ChestTest, UnlocksAcrossARestartAndPaysWhatItsCardsShow) {
     EXPECT_EQ(StoredText("ActiveChestData"), "null");
 }
 
+TEST_P(ChestTest, WhatLooksTappableOnAnEmptyPageAnswers) {
+    Arrive();
+    OpenPage("Chest");
+    const Vec2 chest = game.FindAll("Opener/Place").at(0).rect.GetCenter();
+    // The locked extra slot, the empty opener's chest and its pedestal beside it.
+    const std::pair<std::function<void()>, const char*> taps[] = {
+        {[&] { Tap("Slots/Slot3/Locked"); }, "Chest slot extra hint"},
+        {[&] { Tap("Opener/Place"); }, "Chest opener idle tap"},
+        {[&] {
+             game.Tap(chest + Vec2{-320, 250});
+         },
+         "Chest opener idle tap"}};
+    for (const auto& [tap, term] : taps) {
+        game.Wait(3);
+        tap();
+        WaitForText(Localization::Translate(term));
+    }
+}
+
 TEST_P(ChestTest, GemsOpenTheOpenersChestOrOneInASlot) {
     StartChest({Common, Rare, Epic});
     Tap("Slots/Slot2");

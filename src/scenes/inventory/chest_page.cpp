@@ -4,6 +4,7 @@
 #include "inventory/chests/chest_opener.h"
 #include "inventory/chests/chest_system_view.h"
 #include "inventory/chests/slots.h"
+#include "inventory/home_chrome.h"
 #include "scenes/inventory/pieces.h"
 #include "scenes/inventory/screens.h"
 
@@ -61,10 +62,9 @@ void AddReadyState(Node& stage, ChestOpener& opener) {
 
 void AddIdleState(Node& stage, ChestOpener& opener) {
     opener.idleObject = stage.AddChild("Idle").Fill();
-    kit::Icon(*opener.idleObject, "Ghost", "chests/common", 440)
-        .SetColor(kit::kNight.WithAlpha(0.35f))
-        .GetNode()
-        .SetPosition({0, -96});
+    // One flat silhouette, so that nothing behind it shows through and no part of it looks darker than
+    // another.
+    kit::Icon(*opener.idleObject, "Ghost", "chests/ghost", 440).GetNode().SetPosition({0, -96});
     Node& caption = AddCaption(*opener.idleObject).SetPosition({0, -20});
     kit::Label(caption, "Heading", Term("Chest opener empty"), kit::kOutlined.Sized(52));
     kit::Label(caption, "Hint", Term("Chest opener hint"), kit::kNote.Sized(36));
@@ -83,8 +83,13 @@ void AddOpener(Node& column, float minutesPerAd) {
     AddReadyState(stage, opener);
     AddIdleState(stage, opener);
 
+    // An empty opener answers a tap with where chests come from.
+    kit::AsButton(*opener.idleObject, [] { HomeChrome::ShowToast("Chest opener idle tap"); }).sinks = false;
     opener._chestPosition = stage.AddChild("Place").Size(kChestSide).SetPosition({0, -120});
-    kit::AsButton(*opener._chestPosition, Bind(opener, &ChestOpener::OnChestOpenClick));
+    kit::AsButton(*opener._chestPosition, Guard(opener, [&opener] {
+        opener.idleObject->IsActiveSelf() ? HomeChrome::ShowToast("Chest opener idle tap")
+                                          : opener.OnChestOpenClick();
+    }));
     opener._chestAnimationMidPosition = stage.AddChild("Apex").SetPosition({0, -520});
     opener.chestTemplate = BuildChest;
     opener.chestPosition = Ease::InOut;
@@ -118,6 +123,7 @@ Slots& AddSlot(Node& row, int index) {
     slot._emptyText = AddSlotCaption(node, "Empty", "Chest slot empty", kit::kNote);
 
     slot._lockedBackground = kit::Backdrop(node, "Locked", kit::Flat(kit::kNight.WithAlpha(0.5f))).GetNode();
+    kit::AsButton(*slot._lockedBackground, [] { HomeChrome::ShowToast("Chest slot extra hint"); });
     kit::Icon(*slot._lockedBackground, "Lock", "icons/lock", 96)
         .GetNode()
         .SetPosition({0, -30})

@@ -15,6 +15,7 @@ constexpr float kHeaderHeight = 170;
 constexpr float kCurtainTime = 0.3f;
 // How far a toast keeps from the screen's edges and from what it moves away from, and the step of its search.
 constexpr float kToastMargin = 24, kToastStep = 10;
+constexpr float kTitleLettering = 48;
 constexpr Color kDim = Color::Rgb(0x0c0628);
 
 // The view shown last is the one that the back key closes, so it must also be the one on top.
@@ -52,13 +53,16 @@ public:
 
 private:
     static std::vector<Rect> ListCovered(engine::Runtime& runtime);
+    // How much of each title and control the toast would hide, added up: a sliver of a large picture that
+    // takes taps costs less than a whole button.
     static float Covered(const Rect& toast, const std::vector<Rect>& covered) {
-        float area = 0;
+        float hidden = 0;
         for (const Rect& rect : covered) {
             const Rect overlap = toast.Expand(kToastMargin).Intersect(rect);
-            area += overlap.IsEmpty() ? 0 : overlap.size.x * overlap.size.y;
+            if (!overlap.IsEmpty() && !rect.IsEmpty())
+                hidden += overlap.size.x * overlap.size.y / (rect.size.x * rect.size.y);
         }
-        return area;
+        return hidden;
     }
 
     std::optional<Vec2> _usual;
@@ -81,6 +85,11 @@ std::vector<Rect> ToastPlace::ListCovered(engine::Runtime& runtime) {
     for (const Ref<FrameParts>& frame : runtime.GetRoot().GetAllInChildren<FrameParts>()) {
         if (frame->title && frame->title->GetNode().IsActiveInHierarchy())
             covered.push_back(frame->title->GetNode().GetParent()->GetWorldRect());
+    }
+    // Lettering this large is a title, such as a page's.
+    for (const Ref<Text>& text : runtime.GetRoot().GetAllInChildren<Text>()) {
+        if (text->GetNode().IsActiveInHierarchy() && text->GetStyle().size >= kTitleLettering)
+            covered.push_back(text->GetNode().GetWorldRect());
     }
     return covered;
 }
