@@ -164,6 +164,10 @@ TEST_P(FortuneRoomTest, PaidEntriesClimbTheLadderToItsLimitAndPayDouble) {
     EXPECT_EQ(Gems(), 30);
     Tap("Slot1/Card");
     WaitForText(" x2");
+    const std::string shown = TextOf("Slot1/Card/Reward/Quantity");
+    WaitUntil([&] { return !Room().collectedRewardList.empty(); }, "the reward to land");
+    EXPECT_EQ(shown, std::to_string(Room().collectedRewardList[0].quantityList[0] / 2) + " x2")
+        << "the card reads what is paid";
     Tap("Foot/Leave");
     Tap("Confirm");
     Tap("FortunePayout/Stage/Panel/Collect");

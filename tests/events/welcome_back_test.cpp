@@ -47,4 +47,25 @@ TEST_F(WelcomeBackTest, TheGiftWaitsForTheClockAndForTheCollect) {
     }
 }
 
+// Away is counted from the last moment in use, whether the game was closed or only in the background.
+TEST_F(WelcomeBackTest, AwayRunsFromTheLastUseAndAReturnFromTheBackgroundIsGreeted) {
+    GoHome();
+    game.Wait(1);
+    for (int day = 0; day < 6; ++day) {
+        game.Pause();
+        game.Skip(EventsTest::kDay);
+        game.Resume();
+        game.Wait(1);
+        ASSERT_FALSE(IsShown("WelcomeBack")) << day;
+    }
+    ComeBackAfter(0);
+    EXPECT_FALSE(IsShown("WelcomeBack")) << "the game was in use every day";
+
+    game.Pause();
+    game.Skip(6 * EventsTest::kDay);
+    game.Resume();
+    game.Wait(1);
+    EXPECT_EQ(TextOf("Rewards/Gem/Amount"), "12");
+}
+
 }  // namespace

@@ -105,6 +105,30 @@ TEST_P(CollectionTest, AnEmoteIsBoughtAndPutOnTheDeck) {
                 ElementsAre("EmoteLaugh", "EmoteThumbsUp", "EmoteCool", "EmoteAngry"));
 }
 
+// A stored deck may be shorter than the editor's row of slots.
+TEST_F(CollectionTest, AShortStoredDeckIsFilledSoThatEverySlotKeepsItsEmote) {
+    GoHome();
+    auto& profile = Find<PlayerProfile::PlayerProfileManager>("Home");
+    profile.playerData.currentEmotesData->curreEmoteDack.resize(2);
+    profile.SavePlayerData();
+    Wallet().AddRewardValue("EmoteCool", 1);
+    game.Step();
+    Restart();
+    OpenCollection("Emotes");
+    Tap("Collected/EmoteCool");
+    Tap("Bubble/Use");
+    Tap("Deck/Slots/Slot3");
+    EXPECT_FALSE(IsShown("Collected/EmoteCool"));
+
+    Restart();
+    const auto deck = Find<PlayerProfile::PlayerProfileManager>("Home").playerData.currentEmotesData.value();
+    std::vector<int> slots;
+    for (const CurrentEmoteDetails& entry : deck.curreEmoteDack)
+        slots.push_back(entry.slotId);
+    EXPECT_THAT(slots, ElementsAre(0, 1, 2, 3));
+    EXPECT_EQ(deck.curreEmoteDack.back().emoteId.stringId, "EmoteCool");
+}
+
 TEST_F(CollectionTest, ALoopingCarouselWrapsInOneStepBothWays) {
     GoHome();
     Node& window = Scenes::GetActiveRoot().AddChild("Window").Size(500);

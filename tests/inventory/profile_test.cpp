@@ -1,6 +1,7 @@
 #include "core/event_manager.h"
 #include "engine/text/localization.h"
 #include "inventory/inventory_test.h"
+#include "inventory/profile/item_purchase.h"
 #include "inventory/profile/mini_player_profile_view.h"
 #include "inventory/profile/player_profile_manager.h"
 #include "online/bots/bot_data_generator.h"
@@ -118,6 +119,26 @@ TEST_P(ProfileTest, OnlyOwnedAvatarsAndFramesAreApplied) {
     Tap("Apply");
     EXPECT_EQ(Stored().avatarId, "AvatarTiger");
     EXPECT_EQ(Count(kGem), 0);
+}
+
+// No catalogue item is priced in ads yet, so the avatar here is given that price.
+TEST_F(ProfileTest, AnAdPricedAvatarIsGrantedOnlyAfterAWholeAd) {
+    GoHome();
+    AvatarData item;
+    item.avatarId.stringId = "AvatarCat";
+    item.purchaseData = std::make_shared<ADPrchaseDataSO>(1);
+    auto& popup = Find<ItemPurchaseView>();
+    popup.currencyPurchaseButton->Init(item);
+    popup.ShowView(item);
+
+    Tap("ItemPurchase/Stage/Panel/Buy");
+    EXPECT_EQ(Count("AvatarCat"), 0) << "nothing before the ad";
+    Tap("AdCard/Close");
+    WaitUntilGone("AdCard");
+    EXPECT_EQ(Count("AvatarCat"), 0) << "an ad closed early pays for nothing";
+    Tap("ItemPurchase/Stage/Panel/Buy");
+    WatchAd();
+    WaitUntil([] { return Count("AvatarCat") == 1; }, "the avatar");
 }
 
 TEST_F(ProfileTest, MatchesMoveTheCountersAndALossEndsTheStreak) {

@@ -109,9 +109,13 @@ void FortuneRoomGamePlayView::SetSelectedCardData(HotCard& card) {
 }
 
 void FortuneRoomGamePlayView::SetRewardCard(HotCard& card, const ItemData& item) {
-    const bool isPaid = Room().gameMode == HotplateGameMode::Preminum;
+    // A paid run's quantities are already multiplied, so the card reads the roll times the factor: what is
+    // paid.
+    const int factor = Room().gameMode == HotplateGameMode::Preminum ? Room()._premiumRewardMultiply : 1;
+    const std::string text =
+        factor == 1 ? to_string(item.quantity) : to_string(item.quantity / factor) + " x" + to_string(factor);
     card.SetCardId(item.itemId);
-    card.SetRewardData(GetItemSprite(item.itemId), to_string(item.quantity) + (isPaid ? " x2" : ""));
+    card.SetRewardData(GetItemSprite(item.itemId), text);
     card.ShowFrontFlipAnimation();
 }
 

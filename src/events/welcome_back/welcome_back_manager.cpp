@@ -18,6 +18,8 @@ namespace {
 using namespace Dadova;
 
 constexpr double kCheckInterval = 0.25;
+// How often a game in use notes that it is, so that a kill costs at most this much of the time away.
+constexpr double kInUseMarkInterval = 60;
 
 bool IsHomeQuiet() {
     return Scenes::GetActiveName() == Constants::HOME_SCENE && InLoading<LoadingManager>().IsDone() &&
@@ -36,14 +38,40 @@ std::string CurrentWelcomeBackData::FindFault() const {
     return DateTime::Parse(lastActiveDate) ? "" : "lastActiveDate does not parse";
 }
 
+void WelcomeBackManager::OnStart() {
+    _check = StartTask(CheckWhenHomeIsQuiet());
+}
+
+// Away runs from the last moment in use: going to the background is one, and coming back is a return.
+void WelcomeBackManager::OnPause(bool paused) {
+    if (paused) {
+        StopTask(_check);
+        if (IsCounting())
+            MarkActive();
+    } else if (!_check) {
+        _check = StartTask(CheckWhenHomeIsQuiet());
+    }
+}
+
+// Only once the clock is known, and not while a greeting waits to be collected, which keeps the old date.
+bool WelcomeBackManager::IsCounting() const {
+    return _isLoaded && CustomTimer::IsSet() && _rewardDataList.empty();
+}
+
 Task WelcomeBackManager::CheckWhenHomeIsQuiet() {
-    while (CustomTimer::GetCurrentTime().GetYear() == 1 || !IsHomeQuiet())
+    while (!CustomTimer::IsSet() || !IsHomeQuiet())
         co_await RealSeconds(kCheckInterval);
     Init();
     ShowWelcomBackView();
+    for (;;) {
+        co_await RealSeconds(kInUseMarkInterval);
+        if (IsCounting())
+            MarkActive();
+    }
 }
 
 void WelcomeBackManager::LoadData() {
+    _isLoaded = true;
     if (const auto stored = LoadStoredRecord<CurrentWelcomeBackData>(_prefsKey))
         _localData = *stored;
     else

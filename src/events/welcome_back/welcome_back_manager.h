@@ -35,7 +35,7 @@ struct CurrentWelcomeBackData {
 BOOST_DESCRIBE_STRUCT(CurrentWelcomeBackData, (), (lastActiveDate))
 
 // Greets a player who has been away for days with a reward that grows with them. It lives in the kept
-// "Home" library, and checks once a launch.
+// "Home" library, and checks at each launch and each return from the background.
 class WelcomeBackManager : public CustomBehaviour {
 public:
     void Init() { LoadData(); }
@@ -48,7 +48,8 @@ public:
     void GenerateReward(double days, const ComponentId& rewardId);
     void OnCollect();
 
-    void OnStart() override { StartTask(CheckWhenHomeIsQuiet()); }
+    void OnStart() override;
+    void OnPause(bool paused) override;
 
     int _minDays = 5;
     int _maxDays = 15;
@@ -58,11 +59,14 @@ public:
 
 private:
     Task CheckWhenHomeIsQuiet();
+    bool IsCounting() const;
     void MarkActive();
 
     CurrentWelcomeBackData _localData;
     std::vector<Ref<WelcomeReward>> welcomeRewardList;
     std::vector<Dadova::RewardData> _rewardDataList;
+    bool _isLoaded = false;
+    TaskHandle _check;
 };
 
 }  // namespace Zuvo::WelcomeBack

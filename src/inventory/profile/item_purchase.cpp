@@ -6,6 +6,7 @@
 #include "core/wallet/data_manager.h"
 #include "engine/ui/image.h"
 #include "engine/ui/text.h"
+#include "inventory/ad_request.h"
 #include "inventory/home_chrome.h"
 #include "inventory/profile/item_selection.h"
 #include "inventory/profile/player_profile_manager.h"
@@ -29,6 +30,22 @@ void BasePurchaseButton::OnDisable() {
 void BasePurchaseButton::OnPurchaseButtonClick() {
     if (!itemData || itemData->IsOwned() || !itemData->CanPurchase())
         return EventManager::RaiseOnPurchaseFail();
+    if (itemData->purchaseData->purchaseType != PurchaseType::Ad)
+        return CompletePurchase();
+    // The price is one ad watched whole: one closed early or missing grants nothing. The item is granted even
+    // if this button has gone meanwhile.
+    RequestRewardAd({.rewardAdPlace = Plugins::RewardAdPlaceType::GAMEPLAY,
+                     .adCompletedAction = [button = Ref<BasePurchaseButton>(*this), item = itemData] {
+                         if (button)
+                             return button->CompletePurchase();
+                         if (!item->IsOwned())
+                             item->OnPurchaseItem();
+                     }});
+}
+
+void BasePurchaseButton::CompletePurchase() {
+    if (!itemData || itemData->IsOwned())
+        return;
     itemData->purchaseData->OnPurchase();
     EventManager::RaiseOnPurchaseSuccessful();
     Sounds().PlaySfx(SFXType::Star);

@@ -18,6 +18,8 @@ public:
     virtual void Show() { GetNode().SetActive(true); }
     virtual void Hide() { GetNode().SetActive(false); }
     void OnPurchaseButtonClick();
+    // Charges the price and grants the item.
+    void CompletePurchase();
     void EventManager_OnSuccessfulPurchase();
 
     void OnEnable() override;

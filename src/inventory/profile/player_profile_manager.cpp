@@ -1,5 +1,7 @@
 #include "inventory/profile/player_profile_manager.h"
 
+#include <algorithm>
+
 #include "core/enum_name.h"
 #include "core/event_manager.h"
 #include "core/lookup.h"
@@ -15,6 +17,28 @@ namespace {
 
 void LogWhetherStored(const std::string& label, const char* key) {
     Log::Info(label + (Prefs().HasKey(key) ? "True" : "False"));
+}
+
+// The default deck has an entry for every slot of the editor. A shorter stored deck gets the missing slots
+// from it, each with an emote that the deck does not hold yet, so that a placement there is kept.
+void FillDeckToSlots(CollectionSystem::CurrentEmotesData& deck,
+                     const CollectionSystem::CurrentEmotesData& full) {
+    using CollectionSystem::CurrentEmoteDetails;
+    auto& entries = deck.curreEmoteDack;
+    for (const CurrentEmoteDetails& slot : full.curreEmoteDack) {
+        if (std::ranges::find(entries, slot.slotId, &CurrentEmoteDetails::slotId) != entries.end())
+            continue;
+        CurrentEmoteDetails entry = slot;
+        if (deck.Holds(entry.emoteId.stringId)) {
+            const auto free = std::ranges::find_if(
+                full.curreEmoteDack,
+                [&](const CurrentEmoteDetails& other) { return !deck.Holds(other.emoteId.stringId); });
+            if (free != full.curreEmoteDack.end())
+                entry.emoteId = free->emoteId;
+        }
+        entries.push_back(entry);
+    }
+    std::ranges::stable_sort(entries, {}, &CurrentEmoteDetails::slotId);
 }
 
 }  // namespace
@@ -48,8 +72,11 @@ void PlayerProfileManager::CheckForOldEmoteData() {
         SavePlayerData();
     }
     Prefs().DeleteKey(Constants::OLD_EMOTES_CARD_DATA);
+    const auto defaultDeck = Utility::DeserializeObject<PlayerData>(defaultPlayerData).currentEmotesData;
     if (!deck || deck->curreEmoteDack.empty())
-        deck = Utility::DeserializeObject<PlayerData>(defaultPlayerData).currentEmotesData;
+        deck = defaultDeck;
+    if (deck && defaultDeck)
+        FillDeckToSlots(*deck, *defaultDeck);
 }
 
 std::optional<PlayerData> PlayerProfileManager::GetPlayerDataPrefs() const {

@@ -69,7 +69,7 @@ void AddAds(Node& kept) {
     ads.rewardAd = node.Add<RewardAd>();
     ads.appId = Device().settings.adAppId;
     using enum RewardAdPlaceType;
-    for (const RewardAdPlaceType place : {AD_PASS, HOTPLATE, CHEST_SLOT, CHEST_TIMER})
+    for (const RewardAdPlaceType place : {AD_PASS, HOTPLATE, CHEST_SLOT, CHEST_TIMER, GAMEPLAY})
         ads.rewardAdTypeDatas.push_back({.adPlaceType = place, .adId = ads.appId + "/" + NameOf(place)});
 
     Device().ads.SetPresenter([card = Ref<AdCardView>(AddAdCard(kept))](platform::AdViewing viewing) {
