@@ -19,16 +19,22 @@ public:
     bool CanStart() const;
 
     void OnJoinedRoom() override;
+    void OnCreateRoomFailed(rooms::Result result) override;
     void OnPlayerLeftRoom(const rooms::Player&) override;
     void OnRoomPropertiesUpdate(rooms::ActorNumber writer, const rooms::Properties& changes) override;
     void OnPlayerPropertiesUpdate(rooms::ActorNumber, const rooms::Properties&) override;
 
+    // Room codes in use that hosting draws past before it gives up: strangers may hold many of them.
+    static constexpr int kMostTakenCodes = 8;
+
 private:
     void OnRejoinedLobby();
+    void GiveUpHosting();
     void LeaveLobbyForMatch();
 
     // From showing the lobby until the match starts.
     bool _isInLobby = false;
+    int _takenCodes = 0;
 };
 
 }  // namespace Zuvo::Dadova
