@@ -9,6 +9,9 @@
 
 namespace {
 
+// Every client of the load comes from loopback, so the quotas on one address would stop it.
+const std::vector<std::string> kLoadTester{"--unlimited-address", "127.0.0.1"};
+
 double GetCpuMicros(const ChildProcess& process) {
     clockid_t clock;
     timespec time{};
@@ -61,7 +64,7 @@ void ServerAgainstBareFanOut(benchmark::State& state) {
         double bare = 1e9, served = 1e9, kiB = 0, p99Ms = 0, lost = 0;
         for (int round = 0; round < kRounds; ++round) {
             bare = std::min(bare, MeasureBareFanOut(rooms, kSeconds));
-            ServerProcess server(DADOVA_SERVER);
+            ServerProcess server(DADOVA_SERVER, "127.0.0.1:0", kLoadTester);
             const double emptyKiB = GetResidentKiB(server);
             Meter meter;
             const load::Report report = load::Run(meter.Plan(server, server.url, rooms, kSeconds));
@@ -84,7 +87,7 @@ void RepeatedFills(benchmark::State& state) {
     constexpr int kFills = 5;
     constexpr int kSeconds = 4;
     for (auto _ : state) {
-        ServerProcess server(DADOVA_SERVER);
+        ServerProcess server(DADOVA_SERVER, "127.0.0.1:0", kLoadTester);
         for (int fill = 1; fill <= kFills; ++fill) {
             Meter meter;
             state.counters["lost"] +=

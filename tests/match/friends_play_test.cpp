@@ -8,8 +8,10 @@
 #include "match/seats/base_player_manager.h"
 #include "online/connection/connection_manager.h"
 #include "online/friends/multi_player_manager.h"
+#include "online/matchmaking/friends_match_making_handler.h"
 #include "online/peer_input.h"
 #include "online/room_service.h"
+#include "rooms/protocol/limits.h"
 #include "screens/match/base_player_ui.h"
 #include "sim/trace.h"
 
@@ -132,6 +134,33 @@ TEST_F(FriendsPlayTest, ClosingTheLobbyWhileTheMatchStartsLeavesWithoutPaying) {
     WaitForScene(Constants::HOME_SCENE);
     EXPECT_FALSE(Rooms().IsInRoom());
     EXPECT_EQ(Coins(), kStartCoins);
+}
+
+TEST_F(FriendsPlayTest, HostingGivesUpWithAMessageAfterAFewTakenCodesOrWhenTheServerRefuses) {
+    constexpr const char* kGivenUp = "No room could be opened just now. Please try again in a minute.";
+    Tap("Modes/Friends");
+    auto& handler = Find<FriendsMatchMakingHandler>(Constants::HOME_SCENE);
+    Rooms().Disconnect();
+    for (int taken = 1; taken < FriendsMatchMakingHandler::kMostTakenCodes; ++taken)
+        handler.OnCreateRoomFailed(rooms::Result::NameInUse);
+    game.Wait(1);
+    EXPECT_FALSE(ShowsText(kGivenUp));
+    handler.OnCreateRoomFailed(rooms::Result::NameInUse);
+    WaitForText(kGivenUp);
+    game.Back();
+
+    // A device that has tried many wrong codes is refused new codes for a while, and hears so too.
+    Join("0000");
+    WaitForText("Game does not exist anymore.");
+    for (int typo = 1; typo < rooms::limits::kPerSecret.missedNamesAMinute; ++typo) {
+        Rooms().JoinRoom("0000");
+        game.Wait(0.1);
+    }
+    Tap("Host");
+    WaitForText(kGivenUp);
+    EXPECT_EQ(game.GetScene(), Constants::HOME_SCENE);
+    EXPECT_FALSE(Rooms().IsInRoom());
+    EXPECT_TRUE(IsTappable("Host"));
 }
 
 TEST_F(FriendsPlayTest, TheLastPlayerLeftWinsByWalkover) {

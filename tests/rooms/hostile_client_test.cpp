@@ -151,8 +151,10 @@ TEST_F(HostileClient, AFloodOfSocketsThatNeverSayHelloLeavesANewcomerServedAtOnc
                              .sin_addr = {htonl(INADDR_LOOPBACK)}};
     const sockaddr_in attacker{.sin_family = AF_INET, .sin_port = 0, .sin_addr = {htonl(0x7f000002)}};
     for (int opened = 0; opened < kFlood; ++opened) {
+        // A server that takes every socket leaves the process no file for another.
         const int socket = ::socket(AF_INET, SOCK_STREAM, 0);
-        ASSERT_GE(socket, 0);
+        if (socket < 0)
+            break;
         flood.push_back(socket);
         ASSERT_EQ(bind(socket, reinterpret_cast<const sockaddr*>(&attacker), sizeof attacker), 0);
         ASSERT_EQ(connect(socket, reinterpret_cast<const sockaddr*>(&server), sizeof server), 0);

@@ -94,12 +94,20 @@ private:
 // A real dadova-server, by default on a free loopback port.
 class ServerProcess : public ChildProcess {
 public:
-    explicit ServerProcess(const std::string& program, const std::string& listen = "127.0.0.1:0")
-        : ChildProcess(std::vector<std::string>{program, "--listen", listen}) {
+    explicit ServerProcess(const std::string& program, const std::string& listen = "127.0.0.1:0",
+                           std::vector<std::string> flags = {})
+        : ChildProcess(WithFlags({program, "--listen", listen}, std::move(flags))) {
         const std::string greeting = ReadLine();
         url = greeting.substr(greeting.rfind(' ') + 1);
     }
 
     // Empty when the server could not listen there.
     std::string url;
+
+private:
+    static std::vector<std::string> WithFlags(std::vector<std::string> command,
+                                              std::vector<std::string> flags) {
+        command.insert(command.end(), flags.begin(), flags.end());
+        return command;
+    }
 };

@@ -1,5 +1,7 @@
 #include "online/matchmaking/friends_match_making_handler.h"
 
+#include <fmt/format.h>
+
 #include <algorithm>
 
 #include "core/lookup.h"
@@ -9,6 +11,7 @@
 #include "online/lobby/play_with_friends_match_making_popup.h"
 #include "online/notices.h"
 #include "online/peer_input.h"
+#include "online/set_up/play_with_friends_view.h"
 
 namespace Zuvo::Dadova {
 
@@ -16,6 +19,7 @@ void FriendsMatchMakingHandler::OnJoinedRoom() {
     if (!TakeSearch())
         return OnRejoinedLobby();
     _isInLobby = false;
+    _takenCodes = 0;
     if (!SetGameData() || Rooms().GetRoom()->settings.maxPlayers != GetMaxPlayerValue(_gameData.playMode)) {
         Log::Warning("The room's settings are not ones that the game offers");
         return Connection().AbandonResume();
@@ -30,6 +34,21 @@ void FriendsMatchMakingHandler::OnJoinedRoom() {
         InHome<SceneHandler>().LoadSceneAsync(Constants::ONLINEGAMEPLAY_SCENE,
                                               Bind(*this, &FriendsMatchMakingHandler::OnSceneLoaded));
     }
+}
+
+void FriendsMatchMakingHandler::OnCreateRoomFailed(rooms::Result result) {
+    if (result == rooms::Result::NameInUse && ++_takenCodes < kMostTakenCodes)
+        return void(HostRoom(GameData(_gameData)));
+    GiveUpHosting();
+}
+
+// The player hears why, and may host again, rather than wait on a search that might never end.
+void FriendsMatchMakingHandler::GiveUpHosting() {
+    Log::Info(fmt::format("No room was created, after {} codes in use", _takenCodes));
+    _takenCodes = 0;
+    _isSearching = false;
+    ShowNotice("Room not opened");
+    InScene<PlayWithFriendsView>().OnHostingFailed();
 }
 
 // A member who dropped and came back keeps the settings that it agreed to, but may have missed the start.

@@ -19,6 +19,7 @@ public:
     bool CanStart() const;
 
     void OnJoinedRoom() override;
+    void OnCreateRoomFailed(rooms::Result result) override;
     void OnPlayerLeftRoom(const rooms::Player&) override;
     void OnRoomPropertiesUpdate(rooms::ActorNumber writer, const rooms::Properties& changes) override;
     void OnPlayerPropertiesUpdate(rooms::ActorNumber, const rooms::Properties&) override;
@@ -27,12 +28,17 @@ public:
     // The match could not be seated: the room opens again, and its members wait in the lobby once more.
     void ReturnToLobby();
 
+    // Room codes in use that hosting draws past before it gives up: strangers may hold many of them.
+    static constexpr int kMostTakenCodes = 8;
+
 private:
     void OnRejoinedLobby();
+    void GiveUpHosting();
     void LeaveLobbyForMatch();
 
     // From showing the lobby until the match starts.
     bool _isInLobby = false;
+    int _takenCodes = 0;
 };
 
 }  // namespace Zuvo::Dadova

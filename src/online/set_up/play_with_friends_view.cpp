@@ -68,6 +68,10 @@ void PlayWithFriendsView::ConnectAfresh(Action action) {
     StartTask(ConnectBeforeStartingGame(std::move(action)));
 }
 
+void PlayWithFriendsView::OnHostingFailed() {
+    _createButton->SetInteractable(true);
+}
+
 void PlayWithFriendsView::OnConnectFailed() {
     InScene<ToastMassageView>().ShowViewWithoutLocalize("Connection Error Try Again");
 }

@@ -22,6 +22,8 @@ public:
     void OnTeamUpButtonClick();
     void OnHostButtonClick();
     void OnJoinRoomButtonClick();
+    // No room could be created: the player may try again.
+    void OnHostingFailed();
     void SetModeData() override;
     void SetPlayerMode();
 

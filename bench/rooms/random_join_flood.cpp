@@ -1,0 +1,159 @@
+#include <benchmark/benchmark.h>
+#include <fmt/format.h>
+
+#include <chrono>
+#include <deque>
+#include <thread>
+
+#include "load/load.h"
+#include "rooms/client/client.h"
+#include "rooms/file_limit.h"
+#include "rooms/links/web_socket_network.h"
+#include "rooms/protocol/limits.h"
+#include "rooms/protocol/messages.h"
+#include "support/child_process.h"
+
+namespace {
+
+using Clock = std::chrono::steady_clock;
+
+constexpr const char* kLobby = "myLobby";
+constexpr int kFees[] = {100, 250, 500, 1000, 2500, 5000, 10000};
+// Makers at once, each of which makes its secret's quota of rooms.
+constexpr int kMakersAtOnce = 100;
+constexpr int kRoomsPerMaker = rooms::limits::kPerSecret.roomsAlive;
+// One room in this many carries nearly all the properties that a room may hold.
+constexpr int kHeavyEvery = 50;
+
+// A device that makes its quota of rooms, each left behind to wait for players as long as an empty room may.
+class Maker final : rooms::Listener {
+public:
+    Maker(rooms::WebSocketNetwork& network, int serial, int& made)
+        : client(network.CreateDrivenLink([this] { client.Poll(); }), rooms::RealClock(),
+                 fmt::format("random join flood maker {}", serial)),
+          _serial(serial),
+          _made(made) {
+        client.AddListener(*this);
+        client.Connect();
+    }
+
+    bool IsDone() const { return _count == kRoomsPerMaker || client.IsDisconnected(); }
+
+    rooms::Client client;
+
+private:
+    void OnConnectedToMaster() override { Create(); }
+    void OnCreateRoomFailed(rooms::Result) override { client.Disconnect(); }
+
+    void Create() {
+        const int room = _serial * kRoomsPerMaker + _count;
+        client.CreateRoom("", {.settings = {.emptyRoomTtlMs = rooms::limits::kEmptyRoomTtlMs},
+                               .properties = {{"C0", 1 + room % 2},
+                                              {"C1", 1 + room / 2 % 4},
+                                              {"C2", kFees[room / 8 % std::size(kFees)]}},
+                               .lobby = kLobby,
+                               .lobbyProperties = {"C0", "C1", "C2"}});
+    }
+
+    void OnJoinedRoom() override {
+        if ((_serial * kRoomsPerMaker + _count) % kHeavyEvery == 0) {
+            const std::string half(rooms::limits::kRequestBytes - 1024, 'x');
+            client.SetRoomProperties({{"a", half}});
+            client.SetRoomProperties({{"b", half}});
+        }
+        client.LeaveRoom(false);
+    }
+
+    void OnLeftRoom() override {
+        ++_made;
+        if (++_count < kRoomsPerMaker)
+            Create();
+        else
+            client.Disconnect();
+    }
+
+    int _serial;
+    int& _made;
+    int _count = 0;
+};
+
+// Puts that many rooms on the server, and gives how many there are.
+int MakeRooms(const rooms::Address& server, int rooms) {
+    rooms::WebSocketNetwork network(server);
+    std::deque<Maker> makers;
+    int made = 0, serial = 0;
+    while (made < rooms) {
+        while (std::ssize(makers) < kMakersAtOnce && serial * kRoomsPerMaker < rooms)
+            makers.emplace_back(network, serial++, made);
+        network.Run(1);
+        while (!makers.empty() && makers.front().IsDone())
+            makers.pop_front();
+        if (makers.empty() && serial * kRoomsPerMaker >= rooms)
+            break;
+    }
+    return made;
+}
+
+// One client that sends its searches in one burst, none of which can match, and waits for every answer.
+struct Flood {
+    void Run(const rooms::Address& server, int searches) {
+        rooms::WebSocketNetwork network(server);
+        const auto link = network.CreateLink();
+        link->Open();
+        link->Send(rooms::Encode(rooms::request::Hello{.secret = "random join flood: the attacker"}));
+        const char* filters[] = {"C0 = 3", "C0 = 1 AND C1 = 2 AND C2 = 7", "C2 = 100 AND C1 = 5"};
+        const auto start = Clock::now();
+        for (int sent = 0; sent < searches; ++sent) {
+            link->Send(rooms::Encode(rooms::request::JoinRandomRoom{
+                kLobby, filters[sent % std::size(filters)], sent % 5 == 0 ? 3 : 4}));
+        }
+        while (refused < searches && !link->IsBroken() && Clock::now() - start < std::chrono::minutes(2)) {
+            link->Pump();
+            while (const auto message = link->Receive()) {
+                const auto notice = rooms::DecodeNotice(*message);
+                if (notice && std::holds_alternative<rooms::notice::Refused>(*notice))
+                    ++refused;
+            }
+        }
+        seconds = std::chrono::duration<double>(Clock::now() - start).count();
+    }
+
+    int refused = 0;
+    double seconds = 0;
+};
+
+// Honest rooms play while one client floods the server with random joins that it has to search many rooms
+// for; their delay is what that client costs the others. The rooms made beforehand and the honest ones
+// together reach the server's cap.
+void RandomJoinFloodBesideHonestRooms(benchmark::State& state) {
+    constexpr int kSeconds = 10;
+    constexpr int kSearches = 2000;
+    rooms::RaiseOpenFileLimit();
+    for (auto _ : state) {
+        ServerProcess server(DADOVA_SERVER, "127.0.0.1:0", {"--unlimited-address", "127.0.0.1"});
+        const rooms::Address address = rooms::ParseAddress(server.url);
+        const auto fillStart = Clock::now();
+        state.counters["rooms"] = MakeRooms(address, state.range(0));
+        state.counters["fill_s"] = std::chrono::duration<double>(Clock::now() - fillStart).count();
+
+        Flood flood;
+        std::thread attacker;
+        const load::Report report =
+            load::Run({.server = address,
+                       .rooms = static_cast<int>(rooms::limits::kRooms) - state.range(0),
+                       .seconds = kSeconds,
+                       .onFilled = [&] { attacker = std::thread([&] { flood.Run(address, kSearches); }); },
+                       .onFinished = [&] { attacker.join(); }});
+        state.counters["honest_p99_ms"] = report.p99Ms;
+        state.counters["honest_p50_ms"] = report.p50Ms;
+        state.counters["lost"] = report.lost;
+        state.counters["flood_answered"] = flood.refused;
+        state.counters["flood_s"] = flood.seconds;
+    }
+}
+BENCHMARK(RandomJoinFloodBesideHonestRooms)
+    ->Arg(rooms::limits::kRooms - 500)
+    ->Iterations(1)
+    ->Unit(benchmark::kSecond);
+
+}  // namespace
