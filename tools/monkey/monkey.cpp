@@ -68,7 +68,7 @@ void Monkey::MakeRich() {
 
 // The device is launched already, and reads its store at its first frame.
 void Monkey::Launch() {
-    if (_options.serverDownSeconds <= 0)
+    if (_options.serverDownSeconds <= 0 || _isSeekingHome)
         return;
     _game.GetWorld().isServerUp = false;
     _serverBackAtMillis =
@@ -171,15 +171,20 @@ void Monkey::Cut() {
     _offlineActionsLeft = 1 + Draw(40);
 }
 
-// No screen may be a dead end: with the network back, taps and the back key alone must lead to Home.
+// No screen may be a dead end: with the network and the server back, taps and the back key alone must lead to
+// Home.
 void Monkey::FindWayHome() {
-    Note("net on, and looking for Home");
+    Note("net and server on, and looking for Home");
     _game.SetNetwork(true);
+    _game.GetWorld().isServerUp = true;
     _offlineActionsLeft = 0;
+    _isSeekingHome = true;
     for (int tries = 0; tries < kTriesToGetHome; ++tries) {
         Settle(1);
-        if (std::ranges::any_of(_game.FindAll("TopBar/Settings"), &VisibleNode::tappable))
+        if (std::ranges::any_of(_game.FindAll("TopBar/Settings"), &VisibleNode::tappable)) {
+            _isSeekingHome = false;
             return;
+        }
         if (Draw(2)) {
             Note("back");
             _game.Back();

@@ -61,6 +61,8 @@ private:
     std::deque<std::string> _lastActions;
     int _offlineActionsLeft = 0;
     std::int64_t _serverBackAtMillis = 0;
+    // The way home is sought with the network and the server up, also after the app has quit meanwhile.
+    bool _isSeekingHome = false;
 };
 
 }  // namespace monkey
