@@ -190,7 +190,7 @@ TEST_F(LeaderboardRecordTest, AnEventThatRunsWithTheGameClosedRanksByTheBotsReal
             EXPECT_EQ(TextOf("Pinned/Rank/Value"), std::to_string(rank));
             int best = 0;
             for (const CurrentBotDetails& bot : bots)
-                best = std::max(best, BotDataHandler::GetCurrentSessionScore(bot));
+                best = std::max(best, Find<BotDataHandler>().GetCurrentSessionScore(bot));
             EXPECT_EQ(std::stoi(TextOf("Rows/Row/Score/Value")), best);
             continue;
         }

@@ -140,12 +140,19 @@ TEST_F(AfterMatchTest, AMissingAdLosesNoChestAndFourFullSlotsPromiseNone) {
     Tap("SlotOffer/Stage/Panel/WatchAd");
     Tap("AdCard/Close");
     EXPECT_TRUE(IsShown("SlotOffer")) << "an ad closed early earns nothing and loses nothing";
+    EXPECT_EQ(TextOf("Prize/Chest/Caption"), Localization::Translate("Result Winner Chest"));
+
+    // Nor does a kill: the offer is made again at the next launch.
+    Restart();
+    WaitForScene(Constants::HOME_SCENE);
     Tap("SlotOffer/Stage/Panel/WatchAd");
     WatchAd();
     WaitUntilGone("SlotOffer");
-    EXPECT_EQ(TextOf("Prize/Chest/Caption"), Localization::Translate("Result Winner Chest"));
-    GoBackHome();
+    OpenPage("Chest");
     WaitFor("Slot3/Time");
+    Restart();
+    game.Wait(2);
+    EXPECT_FALSE(IsShown("SlotOffer"));
 
     StartPublicMatch();
     WinThePublicMatch();

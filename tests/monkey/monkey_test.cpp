@@ -15,5 +15,17 @@ TEST_P(MonkeyTest, FindsNoFault) {
 
 INSTANTIATE_TEST_SUITE_P(Seeds, MonkeyTest, testing::Values(1, 2, 3, 4));
 
+// Each launch meets a server that does not answer for a minute, on a device whose calendar is two days off.
+TEST(MonkeyClockTest, FindsNoFaultWhileTheClockIsUnsetOrTheCalendarWrong) {
+    for (const double calendarShiftHours : {-48.0, 48.0}) {
+        Monkey monkey({.driver = {.seed = 10},
+                       .actions = 500,
+                       .rich = true,
+                       .serverDownSeconds = 60,
+                       .calendarShiftHours = calendarShiftHours});
+        EXPECT_EQ(monkey.Run(), "") << calendarShiftHours;
+    }
+}
+
 }  // namespace
 }  // namespace monkey

@@ -14,7 +14,8 @@ int main(int argc, char** argv) {
     bool surveys = false;
 
     CLI::App app{
-        "Plays Dadova at random and reports crashes, logged errors, negative balances and dead ends."};
+        "Plays Dadova at random and reports crashes, logged errors, negative balances, chests ready too soon "
+        "and dead ends."};
     app.add_option("--seed", firstSeed, "The first seed");
     app.add_option("--seeds", seeds, "How many seeds to run");
     app.add_option("--actions", options.actions, "Actions for each seed");
@@ -23,6 +24,9 @@ int main(int argc, char** argv) {
     app.add_option("--language", options.language, "The language of a rich install");
     app.add_option("--width", options.driver.width, "The screen's width in pixels");
     app.add_option("--height", options.driver.height, "The screen's height in pixels");
+    app.add_option("--server-down", options.serverDownSeconds,
+                   "Seconds after each launch for which the server does not answer");
+    app.add_option("--calendar", options.calendarShiftHours, "Hours that the device's calendar is off");
     app.add_flag("--survey", surveys, "Also list small, clipped and overlapping texts and small tap targets");
     app.add_option("--shots", shotFolder, "With --survey, keep a picture of every different screen here");
     CLI11_PARSE(app, argc, argv);

@@ -5,10 +5,13 @@
 #include <algorithm>
 
 #include "core/lookup.h"
+#include "core/time/custom_timer.h"
 #include "core/wallet/data_manager.h"
 #include "engine/core/scenes.h"
 #include "engine/input/collider.h"
 #include "engine/text/localization.h"
+#include "inventory/chests/chest.h"
+#include "inventory/chests/chest_opener.h"
 #include "inventory/chests/chest_system_manager.h"
 
 namespace monkey {
@@ -31,6 +34,8 @@ Monkey::Monkey(const MonkeyOptions& options)
 
 std::string Monkey::Run() {
     try {
+        _game.GetDevice().clock.errorMillis = std::llround(_options.calendarShiftHours * kHour * 1000);
+        Launch();
         if (_options.rich)
             MakeRich();
         for (int action = 1; action <= _options.actions; ++action) {
@@ -59,6 +64,15 @@ void Monkey::MakeRich() {
         InHome<ChestSystem::ChestSystemManager>().AddChestToEmptySlot(type);
     Settle(0.1);
     Kill();
+}
+
+// The device is launched already, and reads its store at its first frame.
+void Monkey::Launch() {
+    if (_options.serverDownSeconds <= 0 || _isSeekingHome)
+        return;
+    _game.GetWorld().isServerUp = false;
+    _serverBackAtMillis =
+        _game.GetWorld().GetElapsedMillis() + std::llround(_options.serverDownSeconds * 1000);
 }
 
 void Monkey::Act() {
@@ -147,6 +161,7 @@ void Monkey::Kill() {
     _game.Kill();
     _game.Skip(absence);
     _game.Start();
+    Launch();
     _game.Step();
 }
 
@@ -156,15 +171,20 @@ void Monkey::Cut() {
     _offlineActionsLeft = 1 + Draw(40);
 }
 
-// No screen may be a dead end: with the network back, taps and the back key alone must lead to Home.
+// No screen may be a dead end: with the network and the server back, taps and the back key alone must lead to
+// Home.
 void Monkey::FindWayHome() {
-    Note("net on, and looking for Home");
+    Note("net and server on, and looking for Home");
     _game.SetNetwork(true);
+    _game.GetWorld().isServerUp = true;
     _offlineActionsLeft = 0;
+    _isSeekingHome = true;
     for (int tries = 0; tries < kTriesToGetHome; ++tries) {
         Settle(1);
-        if (std::ranges::any_of(_game.FindAll("TopBar/Settings"), &VisibleNode::tappable))
+        if (std::ranges::any_of(_game.FindAll("TopBar/Settings"), &VisibleNode::tappable)) {
+            _isSeekingHome = false;
             return;
+        }
         if (Draw(2)) {
             Note("back");
             _game.Back();
@@ -177,15 +197,21 @@ void Monkey::FindWayHome() {
 
 void Monkey::Settle(double seconds) {
     _game.Wait(seconds);
+    if (!_game.GetWorld().isServerUp && _game.GetWorld().GetElapsedMillis() >= _serverBackAtMillis) {
+        Note("server back");
+        _game.GetWorld().isServerUp = true;
+    }
     // It may have answered Yes to the exit prompt.
     if (!_game.IsRunning()) {
         Note("start");
         _game.Start();
+        Launch();
         _game.Step();
     }
     if (const auto errors = _game.TakeErrors(); !errors.empty())
         throw std::runtime_error("Logged error: " + errors.front());
     CheckWallet();
+    CheckChest();
 }
 
 void Monkey::CheckWallet() const {
@@ -195,6 +221,18 @@ void Monkey::CheckWallet() const {
         if (Wallet().GetRewardValue(currency) < 0)
             throw std::runtime_error("Negative balance of " + currency);
     }
+}
+
+// A chest may be ready only once the trusted clock has reached its open time.
+void Monkey::CheckChest() const {
+    if (_game.GetScene() != Constants::HOME_SCENE)
+        return;
+    const auto opener = CustomBehaviour::FindObjFromLibrary<ChestSystem::ChestOpener>();
+    if (!opener || !opener->activeChest || !opener->activeChest->IsUnlocked || !opener->activeChestData)
+        return;
+    if (!CustomTimer::IsSet() || opener->activeChestData->GetOpenTime() > CustomTimer::GetCurrentTime())
+        throw std::runtime_error("A chest opened before its time, at " +
+                                 opener->activeChestData->chestOpenTime);
 }
 
 void Monkey::Note(std::string action) {

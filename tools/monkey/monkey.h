@@ -15,6 +15,10 @@ struct MonkeyOptions {
     bool rich = false;
     // For a rich install; a fresh one picks its own.
     std::string language = "en";
+    // After every launch the server does not answer for this long, so the trusted clock starts unset.
+    double serverDownSeconds = 0;
+    // How far the device's own calendar is set from the true time.
+    double calendarShiftHours = 0;
 };
 
 // Plays one device at random: taps, drags, types, goes back, pauses, cuts the network, skips days and kills.
@@ -40,6 +44,8 @@ private:
     void Kill();
     void Cut();
     void CheckWallet() const;
+    void CheckChest() const;
+    void Launch();
     void FindWayHome();
     void Note(std::string action);
     void Settle(double seconds);
@@ -54,6 +60,9 @@ private:
     std::map<std::string, int> _actionsByScene;
     std::deque<std::string> _lastActions;
     int _offlineActionsLeft = 0;
+    std::int64_t _serverBackAtMillis = 0;
+    // The way home is sought with the network and the server up, also after the app has quit meanwhile.
+    bool _isSeekingHome = false;
 };
 
 }  // namespace monkey

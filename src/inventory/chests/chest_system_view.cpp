@@ -3,10 +3,13 @@
 #include "core/audio/sound_manager.h"
 #include "core/event_manager.h"
 #include "core/lookup.h"
+#include "core/shell/loading_manager.h"
+#include "core/shell/scene_handler.h"
 #include "inventory/chests/chest_opener.h"
 #include "inventory/chests/chest_system_manager.h"
 #include "inventory/chests/chest_unlock_view.h"
 #include "inventory/chests/final_reward_view.h"
+#include "inventory/chests/game_play_slot_purchase_popup.h"
 #include "inventory/chests/slots.h"
 #include "inventory/home_chrome.h"
 #include "screens/effects/fx_item_factory.h"
@@ -31,6 +34,16 @@ void ChestSystemView::OnDisable() {
 void ChestSystemView::OnStart() {
     developerButton->SetActive(false);
     UpdateView();
+    if (GamePlaySlotPurchasePopup::HasChestOnOffer())
+        StartTask(OfferWaitingChest());
+}
+
+// A kill while the extra slot was on offer: the offer comes back once Home has settled.
+Task ChestSystemView::OfferWaitingChest() {
+    constexpr double kWaitTick = 0.25;
+    while (!InLoading<LoadingManager>().IsDone() || InHome<SceneHandler>().IsInTransition())
+        co_await RealSeconds(kWaitTick);
+    InScene<GamePlaySlotPurchasePopup>().OfferWaitingChest();
 }
 
 void ChestSystemView::SetSlots() {

@@ -28,6 +28,7 @@ public:
 
 private:
     Task FlyRewardsOut();
+    Task OfferWaitingChest();
 };
 
 }  // namespace Zuvo::Dadova::ChestSystem

@@ -20,6 +20,8 @@ public:
     void OnWatchAdButtonClick();
     void OnBack() override;
     void OnCloseButtonClick() override;
+    static bool HasChestOnOffer();
+    void OfferWaitingChest();
     void PlayClickSound() const;
 
 private:

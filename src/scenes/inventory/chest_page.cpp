@@ -154,6 +154,7 @@ void AddChestPage(Node& page, Node& popups) {
 
     AddChestInfoPopup(popups, tuning.unlockCostInSeconds);
     AddChestReveal(popups);
+    AddSlotOffer(popups);
 }
 
 }  // namespace Zuvo::Dadova
