@@ -60,6 +60,7 @@ TEST_P(ProfileTest, TheLastLevelIsClaimedOnce) {
 TEST_P(ProfileTest, ANameIsCheckedAndACountryPicked) {
     Arrive();
     Tap("Header/Profile");
+    const std::string named = Stored().playerName;
     const std::pair<const char*, const char*> refusals[] = {
         {"Ana 2", "Name should not contain special characters"},
         {"", "Name should not be empty"},
@@ -68,7 +69,7 @@ TEST_P(ProfileTest, ANameIsCheckedAndACountryPicked) {
     for (const auto& [name, term] : refusals) {
         Rename(name);
         WaitForText(Localization::Translate(term, {{"VALUE_1", "12"}}));
-        EXPECT_EQ(TextOf("NameField/Value"), "Rook");
+        EXPECT_EQ(TextOf("NameField/Value"), named);
     }
     Rename("Abcdefghijkl");
 
@@ -79,6 +80,22 @@ TEST_P(ProfileTest, ANameIsCheckedAndACountryPicked) {
     EXPECT_EQ(TextOf("Header/Profile/Name"), "Abcdefghijkl");
     EXPECT_EQ(Stored().playerName, "Abcdefghijkl");
     EXPECT_EQ(Stored().currentSelectedCountry, "Turkey");
+}
+
+TEST_F(ProfileTest, NewPlayersHaveNamesOfTheirOwnAndTheirSystemsCountry) {
+    game.GetDevice().system.region = "MX";
+    GoHome();
+    const PlayerData first = Stored();
+    EXPECT_THAT(first.playerName, MatchesRegex("Rook[0-9]{3,4}"));
+    EXPECT_EQ(first.currentSelectedCountry, "Mexico");
+    Restart();
+    EXPECT_EQ(Stored().playerName, first.playerName);
+
+    // A locale that names no country leaves the default one.
+    game.SelectDevice(2);
+    GoHome();
+    EXPECT_THAT(Stored().playerName, AllOf(MatchesRegex("Rook[0-9]{3,4}"), Ne(first.playerName)));
+    EXPECT_EQ(Stored().currentSelectedCountry, "Spain");
 }
 
 TEST_P(ProfileTest, OnlyOwnedAvatarsAndFramesAreApplied) {

@@ -1,13 +1,16 @@
 #include "inventory/profile/player_profile_manager.h"
 
+#include "core/device.h"
 #include "core/enum_name.h"
 #include "core/event_manager.h"
 #include "core/lookup.h"
 #include "core/stored_record.h"
 #include "core/wallet/data_manager.h"
+#include "engine/core/random.h"
 #include "events/leaderboard/leader_board_event_handler.h"
 #include "inventory/collection/item_handlers.h"
 #include "inventory/profile/player_profile_button.h"
+#include "platform/system.h"
 
 namespace Zuvo::PlayerProfile {
 
@@ -33,9 +36,22 @@ void PlayerProfileManager::LoadPlayerData() {
         CheckForOldEmoteData();
     } else {
         playerData = Utility::DeserializeObject<PlayerData>(defaultPlayerData);
+        MakeNewPlayerOwn(playerData);
         SavePlayerData();
     }
     currentSelectedData = profileDataSO.GetAvatarData(playerData.avatarId);
+}
+
+// Two new players who meet should not both be the default name from the default country: the name takes a
+// few digits, drawn once since the record is stored at once, and the country follows the system's locale.
+void PlayerProfileManager::MakeNewPlayerOwn(PlayerData& record) const {
+    constexpr int kLeastSuffix = 100, kSuffixes = 9900;
+    const std::string named =
+        record.playerName + std::to_string(engine::Random::Int(kLeastSuffix, kLeastSuffix + kSuffixes));
+    if (std::ssize(named) <= maxPlayerNameLength)
+        record.playerName = named;
+    if (const CountryDetails* country = countrySO.FindByRegion(Device().system.GetRegion()))
+        record.currentSelectedCountry = country->countryName;
 }
 
 // Earlier versions kept the emote deck under a key of its own.

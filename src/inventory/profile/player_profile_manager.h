@@ -74,6 +74,7 @@ public:
 private:
     void SetText(std::string& field, const std::string& text);
     void CheckForOldEmoteData();
+    void MakeNewPlayerOwn(PlayerData& record) const;
     void Listen(bool listening);
 
     void OnGameWon();

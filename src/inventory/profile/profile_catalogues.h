@@ -77,6 +77,8 @@ struct CountrySO {
         return FindById(countryDetailsList, &CountryDetails::countryName, name);
     }
     Sprite GetCountrySpriteByCountryName(IdText name) const;
+    // The country whose flag is that of a two-letter region code, such as "MX", or none.
+    const CountryDetails* FindByRegion(const std::string& region) const;
     std::vector<std::string> GetAllContryNames() const {
         return IdsOf(countryDetailsList, &CountryDetails::countryName);
     }
