@@ -6,7 +6,6 @@
 #include "core/lookup.h"
 #include "core/stored_record.h"
 #include "core/wallet/data_manager.h"
-#include "engine/core/random.h"
 #include "events/leaderboard/leader_board_event_handler.h"
 #include "inventory/collection/item_handlers.h"
 #include "inventory/profile/player_profile_button.h"
@@ -42,14 +41,20 @@ void PlayerProfileManager::LoadPlayerData() {
     currentSelectedData = profileDataSO.GetAvatarData(playerData.avatarId);
 }
 
-// Two new players who meet should not both be the default name from the default country: the name takes a
-// few digits, drawn once since the record is stored at once, and the country follows the system's locale.
+// Two new players who meet should not both have the default name and country. The name is a word from each
+// list, in letters only as a typed name must be, picked by the device's own id, so that it differs from
+// device to device and takes nothing from the game's random draws; it is stored at once, so it is picked
+// once. The country follows the system's locale.
 void PlayerProfileManager::MakeNewPlayerOwn(PlayerData& record) const {
-    constexpr int kLeastSuffix = 100, kSuffixes = 9900;
-    const std::string named =
-        record.playerName + std::to_string(engine::Random::Int(kLeastSuffix, kLeastSuffix + kSuffixes));
-    if (std::ssize(named) <= maxPlayerNameLength)
-        record.playerName = named;
+    const auto& [starts, ends] = newPlayerNames;
+    if (!starts.empty() && !ends.empty()) {
+        std::uint64_t pick = 14695981039346656037u;  // FNV-1a
+        for (const char letter : Device().system.GetDeviceId())
+            pick = (pick ^ static_cast<unsigned char>(letter)) * 1099511628211u;
+        const std::string named = starts[pick % starts.size()] + ends[pick / starts.size() % ends.size()];
+        if (std::ssize(named) <= maxPlayerNameLength)
+            record.playerName = named;
+    }
     if (const CountryDetails* country = countrySO.FindByRegion(Device().system.GetRegion()))
         record.currentSelectedCountry = country->countryName;
 }

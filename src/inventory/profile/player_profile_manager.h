@@ -14,6 +14,7 @@ public:
     ProfileDataSO profileDataSO;
     CountrySO countrySO;
     int maxPlayerNameLength = 0;
+    NewPlayerNames newPlayerNames;
     // A new player's record, as text and as its structure; GetJson and LoadJsonData turn one into the other.
     std::string defaultPlayerData;
     PlayerData _defaultPlayerData;

@@ -70,6 +70,12 @@ struct CountryDetails {
 };
 BOOST_DESCRIBE_STRUCT(CountryDetails, (), (countryImage, countryName))
 
+// A new player's name is a word from each list, such as "Lucky" and "Owl".
+struct NewPlayerNames {
+    std::vector<std::string> starts, ends;
+};
+BOOST_DESCRIBE_STRUCT(NewPlayerNames, (), (starts, ends))
+
 struct CountrySO {
     std::vector<CountryDetails> countryDetailsList;
 
