@@ -14,6 +14,9 @@ public:
     virtual std::string GetDeviceId() = 0;
     // A new globally unique identifier: 32 lower-case hexadecimal digits.
     virtual std::string NewUniqueId() = 0;
+    // The two upper-case letters of the country that the system's locale names, such as "MX"; empty when it
+    // names none.
+    virtual std::string GetRegion() = 0;
     virtual void KeepScreenAwake() = 0;
     virtual void SetTargetFrameRate(int framesPerSecond) = 0;
     // Closes the app at the end of the frame.

@@ -66,7 +66,8 @@ TEST_F(FirstMatchTest, AKillAtAnyStepResumesAtItsCheckpoint) {
         WaitForAHighlight();
         ASSERT_EQ(game.GetScene(), "TutorialScene");
         EXPECT_EQ(GetStep(), checkpoint);
-        EXPECT_TRUE(IsTappable("Skip"));
+        // Until the closing popup, over which there is nothing left to skip.
+        EXPECT_EQ(IsTappable("Skip"), step < std::ssize(steps) - 1);
     }
 }
 

@@ -141,6 +141,17 @@ TEST_F(HomeTest, ASecondVisitKeepsTheManagersAndHasNewViews) {
     EXPECT_EQ(CurrentTab(), "Chests");
 }
 
+TEST_F(HomeTest, ChangingThePlayerCountKeepsTheFirstPlayersColour) {
+    Tap("PassAndPlay");
+    Tap("Seat1/Color");
+    Tap("Picker/Blue");
+    Tap("Players/4");
+    Tap("Players/2");
+    Tap("OfflinePlaySelectionView/Stage/Panel/Start");
+    WaitForScene("OfflineGamePlay");
+    EXPECT_THAT(Find<GameManager>("Home").selectionData.colorIds, ElementsAre("Blue", "Green"));
+}
+
 TEST_F(HomeTest, PassAndPlaySeatsTakeColoursRoundTheTable) {
     Tap("PassAndPlay");
     Tap("Seat1/Color");

@@ -42,6 +42,10 @@ TEST_F(AfterMatchTest, AWinBringsAChestAndALevel) {
     GoHome();
     StartPublicMatch();
     WinThePublicMatch();
+    // The prize and the chest are captioned on one line.
+    game.Wait(1);
+    const auto topOf = [&](std::string_view path) { return game.FindAll(path).at(0).rect.min.y; };
+    EXPECT_NEAR(topOf("Prize/Coins/Caption"), topOf("Prize/Chest/Caption"), 1);
     GoBackHome();
     EXPECT_EQ(Count(kXp), 60 + 10 + 50);
 

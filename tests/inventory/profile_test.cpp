@@ -61,17 +61,19 @@ TEST_P(ProfileTest, TheLastLevelIsClaimedOnce) {
 TEST_P(ProfileTest, ANameIsCheckedAndACountryPicked) {
     Arrive();
     Tap("Header/Profile");
+    const std::string named = Stored().playerName;
     const std::pair<const char*, const char*> refusals[] = {
         {"Ana 2", "Name should not contain special characters"},
         {"", "Name should not be empty"},
-        {"Zoë", "Name should not contain special characters"},
-        {"Abcdefghijklm", "Maximum length of name should be"}};
+        {"Zoë", "Name should not contain special characters"}};
     for (const auto& [name, term] : refusals) {
         Rename(name);
         WaitForText(Localization::Translate(term, {{"VALUE_1", "12"}}));
-        EXPECT_EQ(TextOf("NameField/Value"), "Rook");
+        EXPECT_EQ(TextOf("NameField/Value"), named);
     }
-    Rename("Abcdefghijkl");
+    // The field stops at the twelve letters that a name may have.
+    Rename("Abcdefghijklm");
+    EXPECT_EQ(TextOf("NameField/Value"), "Abcdefghijkl");
 
     Tap("Identity/Country");
     Tap("Content/Turkey");
@@ -80,6 +82,22 @@ TEST_P(ProfileTest, ANameIsCheckedAndACountryPicked) {
     EXPECT_EQ(TextOf("Header/Profile/Name"), "Abcdefghijkl");
     EXPECT_EQ(Stored().playerName, "Abcdefghijkl");
     EXPECT_EQ(Stored().currentSelectedCountry, "Turkey");
+}
+
+TEST_F(ProfileTest, NewPlayersHaveNamesOfTheirOwnAndTheirSystemsCountry) {
+    game.GetDevice().system.region = "MX";
+    GoHome();
+    const PlayerData first = Stored();
+    EXPECT_THAT(first.playerName, MatchesRegex("[A-Z][a-z]+[A-Z][a-z]+"));
+    EXPECT_EQ(first.currentSelectedCountry, "Mexico");
+    Restart();
+    EXPECT_EQ(Stored().playerName, first.playerName);
+
+    // A locale that names no country leaves the default one.
+    game.SelectDevice(2);
+    GoHome();
+    EXPECT_THAT(Stored().playerName, AllOf(MatchesRegex("[A-Z][a-z]+[A-Z][a-z]+"), Ne(first.playerName)));
+    EXPECT_EQ(Stored().currentSelectedCountry, "Spain");
 }
 
 TEST_P(ProfileTest, OnlyOwnedAvatarsAndFramesAreApplied) {

@@ -4,8 +4,13 @@
 
 #include "core/wallet/data_manager.h"
 #include "engine/core/scenes.h"
+#include "engine/draw/screenshot.h"
+#include "engine/ui/image.h"
+#include "engine/ui/text.h"
 #include "match/dice/dice.h"
 #include "match/dice/dice_roller.h"
+#include "match/results/game_over_handler.h"
+#include "match/results/winning_popups.h"
 #include "match/seats/base_player.h"
 #include "match/seats/base_player_manager.h"
 #include "match_test.h"
@@ -127,6 +132,15 @@ TEST_F(PassAndPlayTest, TheResultRanksEveryoneAndARematchStartsAfresh) {
     game.Back();
     game.Wait(1);
     EXPECT_THAT(TextsIn("RankedResult/Stage/Panel/Ranking"), ElementsAre("Cy", "Ann", "Bo"));
+    // Each row shows its seat's picture, not a blank disc: at 1080 pixels across a unit is a pixel.
+    const engine::Bitmap screen = engine::TakeScreenshot(game.GetApp().GetRuntime(), 1080, 1920);
+    for (const RankRow& row : Find<GameOverHandler>().threePlayerWinningPopup->playerImageAndTextList) {
+        if (!row.node->IsActiveInHierarchy())
+            continue;
+        const Vec2 middle = row.player.playerImage->GetNode().GetWorldRect().GetCenter();
+        const auto pixel = screen.At(static_cast<int>(middle.x), static_cast<int>(middle.y));
+        EXPECT_LT(std::min({pixel.r, pixel.g, pixel.b}), 200) << row.player.playerNameText->GetText();
+    }
     EXPECT_FALSE(Wallet().GetGamePlayDataPrefs());
     EXPECT_EQ(Wallet().GetRewardValue(kCoin), coins);
 

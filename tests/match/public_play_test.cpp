@@ -4,9 +4,11 @@
 
 #include "core/wallet/data_manager.h"
 #include "engine/core/scenes.h"
+#include "engine/text/localization.h"
 #include "match/dice/dice.h"
 #include "match/dice/dice_roll_manipulator.h"
 #include "match/dice/dice_roller.h"
+#include "match/seat_colors.h"
 #include "match/seats/base_player.h"
 #include "match/seats/base_player_manager.h"
 #include "online/bots/bot_interaction_handler.h"
@@ -70,6 +72,19 @@ protected:
 
 TEST_F(RealServerTurnTest, SetUpSearchATurnAndQuit) {
     SearchPlayATurnAndQuit();
+}
+
+TEST_F(PublicPlayTest, ATeamSearchShowsThePartnerBesideThePlayer) {
+    Search(PlayMode::Team);
+    WaitUntil([&] { return !ShowsText(Localization::Translate("Searching")); }, "every seat filled");
+    const std::string mine = StoredText(Constants::LOCAL_PLAYER_COLOR_ID);
+    std::vector<std::string> partners, opponents;
+    for (const UserData& seat : SeatList().GetUserDatas()) {
+        if (seat.colorID != mine)
+            (AreOpposite(seat.colorID, mine) ? partners : opponents).push_back(seat.playerData.playerName);
+    }
+    EXPECT_THAT(TextsIn("MatchmakingPopup/Body/Player"), testing::Contains(partners.at(0)));
+    EXPECT_THAT(TextsIn("MatchmakingPopup/Body/Opponents"), testing::UnorderedElementsAreArray(opponents));
 }
 
 TEST_F(PublicPlayTest, TheBotTakesOverAtEitherDeadlineAndLetsGoAtTheNextTurn) {

@@ -61,7 +61,8 @@ TEST_F(LaunchTest, TheFirstRunAsksForTermsAndLanguageAndTheSecondDoesNot) {
 TEST_F(LaunchTest, SpanishChangesEveryVisibleText) {
     GoHome();
     // Figures, countdowns and names.
-    const auto mayStay = testing::MatchesRegex("[^a-zA-Z]*|([0-9]+[dhms] ?)+|DADOVA|Rook|VS|UserId.*");
+    const auto mayStay =
+        testing::MatchesRegex("[^a-zA-Z]*|([0-9]+[dhms] ?)+|DADOVA|VS|[A-Z][a-z]+[A-Z][a-z]+");
     const auto expectTranslated = [&] {
         game.Wait(1);
         Localization::SetLanguage("en");

@@ -9,7 +9,10 @@
 namespace Zuvo::PlayerProfile {
 
 void PlayerNameEditView::SetPlayerNameText() {
-    _playerNameInputField->SetText(InHome<PlayerProfileManager>().playerData.playerName);
+    const auto& profile = InHome<PlayerProfileManager>();
+    // The field stops where a name must, rather than take letters that the name would then refuse.
+    _playerNameInputField->characterLimit = profile.maxPlayerNameLength;
+    _playerNameInputField->SetText(profile.playerData.playerName);
 }
 
 void PlayerNameEditView::OnApplyButtonClick() {

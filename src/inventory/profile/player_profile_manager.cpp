@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "core/device.h"
 #include "core/enum_name.h"
 #include "core/event_manager.h"
 #include "core/lookup.h"
@@ -10,6 +11,7 @@
 #include "events/leaderboard/leader_board_event_handler.h"
 #include "inventory/collection/item_handlers.h"
 #include "inventory/profile/player_profile_button.h"
+#include "platform/system.h"
 
 namespace Zuvo::PlayerProfile {
 
@@ -57,9 +59,28 @@ void PlayerProfileManager::LoadPlayerData() {
         CheckForOldEmoteData();
     } else {
         playerData = Utility::DeserializeObject<PlayerData>(defaultPlayerData);
+        MakeNewPlayerOwn(playerData);
         SavePlayerData();
     }
     currentSelectedData = profileDataSO.GetAvatarData(playerData.avatarId);
+}
+
+// Two new players who meet should not both have the default name and country. The name is a word from each
+// list, in letters only as a typed name must be, picked by the device's own id, so that it differs from
+// device to device and takes nothing from the game's random draws; it is stored at once, so it is picked
+// once. The country follows the system's locale.
+void PlayerProfileManager::MakeNewPlayerOwn(PlayerData& record) const {
+    const auto& [starts, ends] = newPlayerNames;
+    if (!starts.empty() && !ends.empty()) {
+        std::uint64_t pick = 14695981039346656037u;  // FNV-1a
+        for (const char letter : Device().system.GetDeviceId())
+            pick = (pick ^ static_cast<unsigned char>(letter)) * 1099511628211u;
+        const std::string named = starts[pick % starts.size()] + ends[pick / starts.size() % ends.size()];
+        if (std::ssize(named) <= maxPlayerNameLength)
+            record.playerName = named;
+    }
+    if (const CountryDetails* country = countrySO.FindByRegion(Device().system.GetRegion()))
+        record.currentSelectedCountry = country->countryName;
 }
 
 // Earlier versions kept the emote deck under a key of its own.

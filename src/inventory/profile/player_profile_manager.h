@@ -14,6 +14,7 @@ public:
     ProfileDataSO profileDataSO;
     CountrySO countrySO;
     int maxPlayerNameLength = 0;
+    NewPlayerNames newPlayerNames;
     // A new player's record, as text and as its structure; GetJson and LoadJsonData turn one into the other.
     std::string defaultPlayerData;
     PlayerData _defaultPlayerData;
@@ -74,6 +75,7 @@ public:
 private:
     void SetText(std::string& field, const std::string& text);
     void CheckForOldEmoteData();
+    void MakeNewPlayerOwn(PlayerData& record) const;
     void Listen(bool listening);
 
     void OnGameWon();

@@ -54,6 +54,28 @@ Sprite CountrySO::GetCountrySpriteByCountryName(IdText name) const {
     return country ? country->countryImage : Sprite();
 }
 
+// A flag is drawn from two regional indicator letters, which spell its region's code.
+const CountryDetails* CountrySO::FindByRegion(const std::string& region) const {
+    constexpr std::string_view kPrefix = "emoji:";
+    constexpr std::string_view kIndicator = "\xF0\x9F\x87";  // U+1F1E6 to U+1F1FF are A to Z
+    constexpr unsigned char kIndicatorA = 0xA6;
+    if (region.size() != 2)
+        return nullptr;
+    for (const CountryDetails& country : countryDetailsList) {
+        const std::string flag = country.countryImage.GetName();
+        if (!flag.starts_with(kPrefix) || flag.size() != kPrefix.size() + 8)
+            continue;
+        std::string code;
+        for (std::size_t at = kPrefix.size(); at < flag.size(); at += 4) {
+            if (std::string_view(flag).substr(at, 3) == kIndicator)
+                code += static_cast<char>('A' + static_cast<unsigned char>(flag[at + 3]) - kIndicatorA);
+        }
+        if (code == region)
+            return &country;
+    }
+    return nullptr;
+}
+
 void CountrySO::GetCountriesString() const {
     Log::Info(fmt::to_string(fmt::join(GetAllContryNames(), ",")));
 }

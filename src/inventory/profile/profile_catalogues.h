@@ -70,6 +70,12 @@ struct CountryDetails {
 };
 BOOST_DESCRIBE_STRUCT(CountryDetails, (), (countryImage, countryName))
 
+// A new player's name is a word from each list, such as "Lucky" and "Owl".
+struct NewPlayerNames {
+    std::vector<std::string> starts, ends;
+};
+BOOST_DESCRIBE_STRUCT(NewPlayerNames, (), (starts, ends))
+
 struct CountrySO {
     std::vector<CountryDetails> countryDetailsList;
 
@@ -77,6 +83,8 @@ struct CountrySO {
         return FindById(countryDetailsList, &CountryDetails::countryName, name);
     }
     Sprite GetCountrySpriteByCountryName(IdText name) const;
+    // The country whose flag is that of a two-letter region code, such as "MX", or none.
+    const CountryDetails* FindByRegion(const std::string& region) const;
     std::vector<std::string> GetAllContryNames() const {
         return IdsOf(countryDetailsList, &CountryDetails::countryName);
     }

@@ -57,7 +57,9 @@ void OfflineWinningPopup::SetPopup() {
     for (std::size_t rank = 0; rank < std::min(winningRank.size(), playerImageAndTextList.size()); ++rank) {
         const PlayerImageAndText& row = playerImageAndTextList[rank].player;
         row.playerImage->SetSprite(seats.GetSpriteSO().GetPlayerUISpriteData(winningRank[rank])->profile);
-        row.playerFrameImage->SetSprite(SeatRingSprite(winningRank[rank]));
+        // The seat's disc goes under the picture, where a frame's backing would be, not over it.
+        row.frameMaskImage->SetSprite(SeatRingSprite(winningRank[rank]));
+        row.playerFrameImage->SetSprite({});
         row.playerNameText->SetPlainText(seats.GetPlayerNameById(winningRank[rank]).value_or(""));
     }
     headline->SetTerm(MatchSettings().playMode == PlayMode::Team ? "Result Team Wins" : "Result Colour Wins");

@@ -9,6 +9,7 @@
 #include "match/board/player_path.h"
 #include "match/lookup.h"
 #include "match/results/game_over_handler.h"
+#include "match/seat_colors.h"
 #include "match/seats/base_player.h"
 #include "match/turns/game_manager.h"
 #include "match/turns/turn_manager.h"
@@ -128,13 +129,20 @@ std::vector<UserData> FakePlayerManager::GetPreviousOpponents() const {
     return records;
 }
 
+// In a team match the partner, who sits opposite, shows in the slot beside the player's own.
 Task FakePlayerManager::DoFakeMatchMaking() {
+    constexpr int kPartnerSlot = 2;
+    const bool isTeam = MatchSettings().playMode == PlayMode::Team;
     int slot = 1;
     for (const UserData& record : userDataList) {
         if (IsLocalPlayer(record.colorID))
             continue;
         co_await RealSeconds(Random::Float(fakeMMMinTime, fakeMMMaxTime));
-        InScene<TwoAndFourPlayerMatchmakingPopup>().SetOtherPlayer(record.playerData, slot++);
+        const bool isPartner = isTeam && AreOpposite(record.colorID, GetLocalPlayerColorId());
+        if (isTeam && !isPartner && slot == kPartnerSlot)
+            ++slot;
+        InScene<TwoAndFourPlayerMatchmakingPopup>().SetOtherPlayer(record.playerData,
+                                                                   isPartner ? kPartnerSlot : slot++);
     }
     co_await RealSeconds(kPauseAfterReveal);
     InitPlayers();

@@ -3,6 +3,7 @@
 #include <SDL.h>
 #include <spdlog/spdlog.h>
 
+#include <memory>
 #include <random>
 
 namespace platform {
@@ -24,6 +25,15 @@ std::string DesktopSystem::GetDeviceId() {
     if (_store.GetString(kDeviceIdKey).empty())
         _store.SetString(kDeviceIdKey, NewUniqueId());
     return _store.GetString(kDeviceIdKey);
+}
+
+std::string DesktopSystem::GetRegion() {
+    const std::unique_ptr<SDL_Locale, decltype(&SDL_free)> locales(SDL_GetPreferredLocales(), SDL_free);
+    for (const SDL_Locale* locale = locales.get(); locale && locale->language; ++locale) {
+        if (locale->country)
+            return locale->country;
+    }
+    return "";
 }
 
 std::string DesktopSystem::NewUniqueId() {

@@ -13,6 +13,7 @@ public:
     ~DesktopSystem() override;
 
     std::string GetDeviceId() override;
+    std::string GetRegion() override;
     std::string NewUniqueId() override;
     void KeepScreenAwake() override;
     void SetTargetFrameRate(int framesPerSecond) override { _targetFrameRate = framesPerSecond; }

@@ -74,6 +74,7 @@ public:
     explicit MemorySystem(std::uint64_t seed) : _random(seed), _deviceId(MemorySystem::NewUniqueId()) {}
 
     std::string GetDeviceId() override { return _deviceId; }
+    std::string GetRegion() override { return region; }
     std::string NewUniqueId() override;
     void KeepScreenAwake() override { isKeptAwake = true; }
     void SetTargetFrameRate(int framesPerSecond) override { targetFrameRate = framesPerSecond; }
@@ -94,6 +95,7 @@ public:
             alsoShownOn->CloseAll();
     }
 
+    std::string region;
     bool isKeptAwake = false;
     int targetFrameRate = 0;
     bool wantsToQuit = false;

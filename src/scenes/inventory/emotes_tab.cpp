@@ -11,6 +11,8 @@ namespace {
 
 constexpr int kDeckSlots = 4;
 constexpr float kCardSide = 232, kEmoteSide = 148;
+// Smaller in the deck's lower slots: some emoji, the thumbs-up first, reach above the middle of their picture.
+constexpr float kSlotEmoteSide = 124;
 
 EmoteCard& BuildEmoteCard(Node& area) {
     Node& node = kit::AsCard(area.AddChild("Card"), 36);
@@ -38,7 +40,7 @@ Node& AddDeck(Node& tab, EmotesTabView& view) {
         Node& node = kit::AsWell(slots.AddChild("Slot" + std::to_string(index)));
         EmoteSlot& slot = node.Add<EmoteSlot>();
         slot._slotId = index;
-        slot.emoteRect = node.AddChild("Picture").Size(kEmoteSide);
+        slot.emoteRect = node.AddChild("Picture").Size(kSlotEmoteSide);
         slot._emoteImage = slot.emoteRect->Add<Image>();
         kit::AsButton(node, Bind(view, &EmotesTabView::OnEmoteSlotClick, Ref(slot)));
         view._emoteSlotsList.emplace_back(slot);

@@ -16,9 +16,6 @@ using namespace PlayerProfile;
 
 namespace {
 
-// Longer than a name may be, so that the player is told the limit rather than stopped at it.
-constexpr int kLongestTypedName = 20;
-
 AvatarImageView& AsAvatarView(Image& avatar) {
     AvatarImageView& view = avatar.GetNode().Add<AvatarImageView>();
     view._avatarImageView = avatar;
@@ -60,7 +57,6 @@ Previews AddHeader(Node& body, PlayerProfileView& view) {
 void AddNameAndCountry(Node& page, PlayerProfileView& view) {
     Node& row = kit::Row(page, "Identity", {.spacing = 18}).Size(kFill, kFit);
     InputField& field = kit::InputBox(row, "NameField", Term("Profile name placeholder"));
-    field.characterLimit = kLongestTypedName;
     field.label->GetNode().Fill({28, 0, 96, 0});
     kit::Icon(field.GetNode(), "Pencil", "icons/pencil", 60).GetNode().At(Anchor::Right, {-24, 0});
     PlayerNameEditView& editor = field.GetNode().Add<PlayerNameEditView>();

@@ -5,6 +5,7 @@
 #include "core/wallet/data_manager.h"
 #include "inventory/chests/chest_system_manager.h"
 #include "inventory/collection/collection_handler.h"
+#include "inventory/profile/player_name_edit_view.h"
 #include "inventory/profile/player_profile_manager.h"
 #include "inventory/xp/xp_handler.h"
 #include "online/bots/bot_data_generator.h"
@@ -30,8 +31,21 @@ BOOST_DESCRIBE_STRUCT(WalletDefaults, (), (currencies, avatars, frames, boards, 
 struct ProfileDefaults {
     int maxPlayerNameLength = 0;
     PlayerData playerData;
+    NewPlayerNames newPlayerNames;
+
+    // Every drawn name must be one that the player could also have typed.
+    std::string FindFault() const {
+        for (const std::string& start : newPlayerNames.starts) {
+            for (const std::string& end : newPlayerNames.ends) {
+                const std::string name = start + end;
+                if (std::ssize(name) > maxPlayerNameLength || !PlayerNameEditView::HasValidCharaters(name))
+                    return "newPlayerNames: " + name + " is not a name that the player could type";
+            }
+        }
+        return "";
+    }
 };
-BOOST_DESCRIBE_STRUCT(ProfileDefaults, (), (maxPlayerNameLength, playerData))
+BOOST_DESCRIBE_STRUCT(ProfileDefaults, (), (maxPlayerNameLength, playerData, newPlayerNames))
 
 template <class Handler>
 void AddFamily(DataManager& store, const char* key, const Items& start) {
@@ -99,6 +113,7 @@ void AddProfile(Node& library) {
     const auto start = LoadTuning<ProfileDefaults>("defaults/profile.json");
     profile.maxPlayerNameLength = start.maxPlayerNameLength;
     profile._defaultPlayerData = start.playerData;
+    profile.newPlayerNames = start.newPlayerNames;
     profile.GetJson();
 }
 

@@ -29,14 +29,13 @@ const std::vector<ResultLayout>& Layouts() {
 
 RankRow AddRankRow(Node& list, int place, bool isCrowned, int rowIndex) {
     Node& row = kit::Row(list, "Rank", {.spacing = 20, .padding = {24, 0, 32, 6}}).Size(kFill, kRowHeight);
-    if (place == 0)
-        row.Add<Image>(Box{.radius = 36,
-                           .top = Color::Rgb(0xfff0a8),
-                           .bottom = kit::kSunny,
-                           .lip = 8,
-                           .lipColor = kit::kGold.Darker(0.1f)});
-    else
-        kit::AsWell(row);
+    // Every row has the winner's shape, so that they line up; only the colours differ.
+    const bool wins = place == 0;
+    row.Add<Image>(Box{.radius = 36,
+                       .top = wins ? Color::Rgb(0xfff0a8) : kit::kWell.Darker(0.03f),
+                       .bottom = wins ? kit::kSunny : kit::kWell.Lighter(0.12f),
+                       .lip = 8,
+                       .lipColor = wins ? kit::kGold.Darker(0.1f) : kit::kWell.Darker(0.12f)});
     kit::PopIn(row, kRowDelay * (rowIndex + 1));
     Node& medal = row.AddChild("Place").Size(96);
     if (isCrowned)
@@ -73,15 +72,19 @@ void AddChoices(Node& body, BaseWinningPopup& popup, bool offersRematch) {
                     Bind(popup, &BaseWinningPopup::OnRematchButtonClick));
 }
 
+// The prize and the chest side by side, their captions on one line and what they show centred below them.
 void AddPrize(Node& body, OnlineWinningPopup& popup) {
-    Node& row = kit::Row(body, "Prize", {.spacing = 60}).Size(kFill, 190);
+    constexpr float kShown = 136;
+    Node& row = kit::Row(body, "Prize", {.spacing = 60, .across = Align::Start}).Size(kFill, 190);
     Node& coins = kit::Column(row, "Coins", {.spacing = 0});
     popup.rewardCaption = kit::Label(coins, "Caption", {}, kit::kHeading);
-    popup.rewardAmountText = kit::Amount(coins, "Amount", "icons/coin", {}, kit::kStrong.Sized(76)).label;
+    const kit::AmountParts amount = kit::Amount(coins, "Amount", "icons/coin", {}, kit::kStrong.Sized(76));
+    amount.node.Size(kFit, kShown);
+    popup.rewardAmountText = amount.label;
     Node& chest = kit::Column(row, "Chest", {.spacing = 0});
     popup.chestContainer = chest;
     popup.chestCaption = kit::Label(chest, "Caption", Term("Result Winner Chest"), kit::kHeading);
-    Node& picture = chest.AddChild("Picture").Size(150, 136);
+    Node& picture = chest.AddChild("Picture").Size(150, kShown);
     popup.chestBG = kit::Rays(picture, 250, kit::kGold).GetNode();
     popup.chestImage = kit::Icon(picture, "Image", {}, 160);
 }

@@ -77,6 +77,19 @@ void AddEmptyDisc(Node& parent, float side, Sprite picture) {
     kit::Icon(disc, "Picture", picture, side * 0.45f).SetAlpha(0.6f);
 }
 
+// A team match shows two pairs: the partner's seat moves up beside the player's own.
+class TeamSeating : public Component {
+public:
+    Ref<TwoAndFourPlayerMatchmakingPopup> popup;
+    Ref<Node> partner, mine, others;
+
+    void OnEnable() override {
+        const bool isTeam = popup->gameData.playMode == PlayMode::Team;
+        partner->SetParent(isTeam ? *mine : *others);
+        partner->SetSiblingIndex(1);
+    }
+};
+
 }  // namespace
 
 void AddSearchPopup(Node& popups) {
@@ -96,8 +109,14 @@ void AddSearchPopup(Node& popups) {
     kit::Rays(versus, 520);
     kit::Label(versus, "Label", Term("Versus"), kit::kTitle.Sized(150).Colored(kit::kSunny));
     Node& others = kit::Row(body, "Opponents", {.spacing = 8});
+    auto& seating = popup.GetNode().Add<TeamSeating>();
+    seating.popup = popup;
+    seating.mine = mine;
+    seating.others = others;
     for (int index = 0; index < kColorCount; ++index) {
         const SeatParts seat = AddSeat(index == 0 ? mine : others, index, kSide, kit::kOutlined.Sized(44));
+        if (index == 2)
+            seating.partner = seat.node;
         popup.playerProfileList.push_back(seat.player);
         seat.cover.SetActive(index > 0);
         if (index == 0)

@@ -5,8 +5,9 @@
 
 namespace Zuvo::Dadova {
 
-Node& AddCoachCard(Node& parent, Caption sentence) {
-    Node& card = kit::Row(parent, "Card", {.spacing = 24, .padding = {30, 18, 30, 28}}).Size(1020, 236);
+Node& AddCoachCard(Node& parent, Caption sentence, Vec2 size) {
+    constexpr float kLargestCoach = 140, kCoachShare = 0.2f;
+    Node& card = kit::Row(parent, "Card", {.spacing = 24, .padding = {30, 18, 30, 28}}).Size(size.x, size.y);
     card.Add<Image>(Box{.radius = 52,
                         .top = kit::kPanel,
                         .bottom = kit::kPanelShade,
@@ -15,8 +16,8 @@ Node& AddCoachCard(Node& parent, Caption sentence) {
                         .lip = 10,
                         .lipColor = Lerp(kit::kFrame, kit::kInk, 0.6f),
                         .shadow = 10});
-    kit::Icon(card, "Coach", "emoji:🦉", 140);
-    kit::Paragraph(card, "Sentence", std::move(sentence), kit::kBody.Sized(44).Aligned(TextAlign::Left))
+    kit::Icon(card, "Coach", "emoji:🦉", std::min(kLargestCoach, size.x * kCoachShare));
+    kit::Paragraph(card, "Sentence", std::move(sentence), kit::kBody.Sized(40).Aligned(TextAlign::Left))
         .GetNode()
         .Size(kFill, kFill);
     kit::PopIn(card);

@@ -86,27 +86,35 @@ void AddFirstChest(TutorialManager& manager) {
     AddStep(tutorial, &HomeTutorialViewData::canHighLighOpenChest, [] { return FindChestInOpener(true); });
 }
 
-// The sentence keeps to the middle of the screen, above its control or, for one high up, below it.
+// The sentence keeps to the middle of the screen, above its control or, for one high up, below it. One that
+// would hide what the player should read above the control goes below it where the screen has room.
 class CoachPlace : public Component {
 public:
+    bool prefersBelow = false;
+
     void OnLateUpdate() override {
         const Rect control = GetNode().GetParent()->GetWorldRect();
+        const float above = control.min.y - kCoachDistance,
+                    below = control.GetMax().y + kCoachDistance * 1.4f;
         const bool fitsAbove = control.min.y > kCoachDistance * 2 + kit::kTopBarHeight;
-        GetNode().SetWorldPosition({GetCanvasSize().x / 2, fitsAbove
-                                                               ? control.min.y - kCoachDistance
-                                                               : control.GetMax().y + kCoachDistance * 1.4f});
+        const bool fitsBelow = below + kCoachDistance * 0.7f < GetCanvasSize().y;
+        const bool goesBelow = (prefersBelow && fitsBelow) || !fitsAbove;
+        GetNode().SetWorldPosition({GetCanvasSize().x / 2, goesBelow ? below : above});
     }
 };
 
 // It takes the size of the control beneath it.
-Node& AddHighlight(HomeTutorialView& view, std::string name, const std::string& term) {
+Node& AddHighlight(HomeTutorialView& view, std::string name, const std::string& term,
+                   bool coachBelow = false) {
     Node& highlight =
         view.GetNode().AddChild(std::move(name)).SetSortingOrder(kHighlightOrder).SetActive(false);
     kit::AsButton(highlight, Bind(view, &HomeTutorialView::OnBtnClick)).sinks = false;
     const Box ring{.radius = 56, .top = kClear, .border = 9, .borderColor = kit::kSunny};
     kit::Backdrop(highlight, "Ring", ring, {-16, -16, -16, -22});
     AddPointingHand(highlight, {0.8f, 0.7f});
-    AddCoachCard(highlight.AddChild("Coach").Add<CoachPlace>().GetNode(), Term(term));
+    CoachPlace& coach = highlight.AddChild("Coach").Add<CoachPlace>();
+    coach.prefersBelow = coachBelow;
+    AddCoachCard(coach.GetNode(), Term(term));
     return highlight;
 }
 
@@ -136,7 +144,8 @@ void AddHomeTutorialView(Node& scene) {
     view.blackBgGO = kit::Backdrop(node, "Dark", Box{.top = kit::kNight.WithAlpha(0.7f)}).GetNode();
     view.touchBlockerTransparent = node.AddChild("Blocker").Fill().SetBlocksTaps(true);
     view.twoAndFourButtonHighLightGO = AddHighlight(view, "TwoAndFour", "Tutorial tap play");
-    view.playButtonHighLightGo = AddHighlight(view, "Begin", "Tutorial tap start");
+    // Below the Start button, so that the entry fee and the prize above it stay in sight.
+    view.playButtonHighLightGo = AddHighlight(view, "Begin", "Tutorial tap start", true);
     view.chestSlotHighLightGo = AddHighlight(view, "ChestSlot", "Tutorial tap slot");
     view.chestHighLightGo = AddHighlight(view, "UnlockingChest", "Tutorial tap chest");
     view.chestOpenButtonHighLightGo = AddHighlight(view, "OpenNow", "Tutorial tap free");

@@ -1,5 +1,6 @@
 #include "scenes/tutorials/tutorial_overlay.h"
 
+#include "engine/core/scenes.h"
 #include "engine/input/collider.h"
 #include "match/dice/dice.h"
 #include "match/pawns/movement_choice_panel_handler.h"
@@ -16,6 +17,8 @@ namespace {
 // Collider layers: each catcher reaches only its own kind.
 enum Layer { kPawns, kDice, kMoveButtons, kCatchers };
 
+// Skip stands over the coach and the dimmed board; the closing popup stands over Skip.
+constexpr int kAboveSkip = 2;
 constexpr float kPawnCatcherRadius = 56;
 
 TouchInputInTutorial& AddCatcher(Node& overlay, std::string name, Vec2 size, Layer reaches,
@@ -90,6 +93,8 @@ void AddPopups(GamePlayTutorialView& view) {
     kit::Link(done.body, "Replay", Term("Tutorial replay"),
               Bind(view, &GamePlayTutorialView::OnRePlayGamePlayTutotialButtonClick));
     kit::Confetti(done.view.GetNode());
+    // Over Skip, which has nothing left to skip once the match is over.
+    done.view.GetNode().SetSortingOrder(kAboveSkip);
     view.toutorialCompletePopup = done.view;
 }
 
@@ -107,7 +112,7 @@ GamePlayTutorialView& AddTutorialOverlay(Node& scene, const MatchScene& match) {
 
     const kit::ButtonParts skip = kit::Button(overlay, "Skip", Term("Tutorial skip"), Tone::Frame,
                                               Bind(view, &GamePlayTutorialView::OnSkipButtonClick));
-    skip.node.Size(240, 108).At(Anchor::TopRight, {-32, 28}).SetSortingOrder(1);
+    skip.node.Size(240, 108).At(Anchor::TopRight, {-32, 28}).SetSortingOrder(kAboveSkip - 1);
     skip.label.SetFontSize(44);
     return view;
 }
@@ -115,7 +120,11 @@ GamePlayTutorialView& AddTutorialOverlay(Node& scene, const MatchScene& match) {
 BaseView& AddTutorialInfo(GamePlayTutorialView& view, const std::string& term, bool hasNextButton) {
     Node& node = view.GetNode().AddChild("Info").Fill().SetActive(false);
     auto& info = node.Add<TutorialInfoView>();
-    AddCoachCard(node, Term(term)).SetPosition({0, -kBoardSide / 2 - 136});
+    // Above the board, beside the rival's seat rather than over it, and under Skip.
+    constexpr Vec2 kCard{540, 270};
+    constexpr float kGap = 16, kMargin = 30;
+    AddCoachCard(node, Term(term), kCard)
+        .SetPosition({GetCanvasSize().x / 2 - kMargin - kCard.x / 2, -kBoardSide / 2 - kGap - kCard.y / 2});
     if (hasNextButton) {
         Node& next = kit::Button(node, "Next", Term("Tutorial next"), Tone::Go,
                                  Bind(view, &GamePlayTutorialView::OnNextButtonClick))

@@ -1,5 +1,7 @@
 #include "screens/home/offline_play_selection_view.h"
 
+#include <algorithm>
+
 #include "core/lookup.h"
 #include "engine/ui/image.h"
 #include "engine/ui/input_field.h"
@@ -36,8 +38,9 @@ void OfflinePlaySelectionView::OnPlayerModeChange(int playerCount) {
         OnSelectTwoPlayerMode();
     if (playerCount == 3)
         OnSelectThreePlayerMode();
+    // The first player keeps the colour picked for them; the others are seated round it again.
     if (playerCount >= 2 && playerCount <= kColors)
-        SetDefaultData();
+        SetTokenColor(0, GetFirstSeatColor());
     for (const auto& row : playerSelectionUIList)
         row->GetNode().SetActive(row->index < playerCount);
 }
@@ -94,6 +97,13 @@ void OfflinePlaySelectionView::SetUI(const std::vector<int>& indexes) {
         playerSelectionUIList.at(seat)->baseColor->SetSprite(_pawnColors.at(indexes[seat]).baseSprite);
         playerSelectionUIList.at(seat)->themeColor->SetSprite(_pawnColors.at(indexes[seat]).themeSprite);
     }
+}
+
+int OfflinePlaySelectionView::GetFirstSeatColor() const {
+    if (playerIds.empty())
+        return 0;
+    const auto found = std::ranges::find(playerIdList, playerIds.front());
+    return found == playerIdList.end() ? 0 : static_cast<int>(found - playerIdList.begin());
 }
 
 std::vector<std::string> OfflinePlaySelectionView::GetUserNames() const {

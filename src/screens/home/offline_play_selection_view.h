@@ -45,6 +45,7 @@ public:
 
 private:
     void SetDefaultData() { SetTokenColor(0, 0); }
+    int GetFirstSeatColor() const;
     void OnSelectTwoPlayerMode();
     void OnSelectThreePlayerMode();
 };

@@ -49,8 +49,8 @@ void SettingPopup::SetView() {
     SetSFXButton(Sounds().IsSFXOn());
     SetMusicButton(Sounds().IsMusicOn());
     SetNotificationButton(InHome<Notifications::NotificationManager>().IsNotificationOn());
-    _flurryUserIdText->SetPlainText("UserId : " +
-                                    InLoading<Analytics::AnalyticsManager>().flurryManager->GetUserId());
+    _flurryUserIdText->SetTerm("Settings user id");
+    _flurryUserIdText->SetParam("VALUE_1", InLoading<Analytics::AnalyticsManager>().flurryManager->GetUserId());
 }
 
 void SettingPopup::SetChatButton(bool isOn) {
