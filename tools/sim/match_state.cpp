@@ -4,11 +4,13 @@
 
 #include <map>
 
+#include "core/constants.h"
 #include "core/wallet/data_manager.h"
 #include "match/board/board_layout.h"
 #include "match/dice/dice_roller.h"
 #include "match/game_play_data.h"
 #include "match/lookup.h"
+#include "match/pawns/pawn.h"
 #include "match/pawns/pawn_movement_handler.h"
 #include "match/rules/rule_manager.h"
 #include "match/seats/base_player.h"
@@ -58,7 +60,15 @@ bool WasOnTheMoversCell(const Positions& left, const std::string& color, int rou
     return false;
 }
 
-void ComparePawns(const Positions& left, const Positions& resumed, std::vector<std::string>& differences) {
+template <class T>
+void Expect(std::vector<std::string>& differences, const char* what, const T& resumed, const T& left) {
+    if (resumed != left)
+        differences.push_back(fmt::format("{} {} instead of {}", what, resumed, left));
+}
+
+// Returns how many pawns the move under way may have captured.
+int ComparePawns(const Positions& left, const Positions& resumed, std::vector<std::string>& differences) {
+    int captures = 0;
     for (const auto& [color, pawns] : left) {
         const auto found = resumed.find(color);
         if (found == resumed.end() || found->second.size() != pawns.size()) {
@@ -67,17 +77,27 @@ void ComparePawns(const Positions& left, const Positions& resumed, std::vector<s
         }
         for (std::size_t i = 0; i < pawns.size(); ++i) {
             const int now = found->second[i];
-            if (now != pawns[i] && !(now == kBaseIndex && WasOnTheMoversCell(left, color, pawns[i])))
+            if (now == pawns[i])
+                continue;
+            if (now == kBaseIndex && WasOnTheMoversCell(left, color, pawns[i]))
+                ++captures;
+            else
                 differences.push_back(
                     fmt::format("{} pawn {} stands at {} instead of {}", color, i, now, pawns[i]));
         }
     }
+    return captures;
 }
 
-template <class T>
-void Expect(std::vector<std::string>& differences, const char* what, const T& resumed, const T& left) {
-    if (resumed != left)
-        differences.push_back(fmt::format("{} {} instead of {}", what, resumed, left));
+// The rolls of the match that was left, and after them the bonuses that its move under way can earn.
+void CompareRolls(const MatchState& left, const MatchState& resumed, int captures,
+                  std::vector<std::string>& differences) {
+    std::vector<int> rolls = resumed.rolls;
+    int homeBonuses = left.owedHomeBonuses;
+    while (rolls.size() > left.rolls.size() && ((rolls.back() == Constants::KIll_BONUS && captures-- > 0) ||
+                                                (rolls.back() == Constants::HOME_BONUS && homeBonuses-- > 0)))
+        rolls.pop_back();
+    Expect(differences, "the rolls", rolls, left.rolls);
 }
 
 }  // namespace
@@ -104,6 +124,7 @@ std::optional<MatchState> ReadMatchState() {
         for (int i = 0; i < std::ssize(pawns); ++i) {
             const PawnMovementHandler& movement = pawns[i]->GetPawnMovementHandler();
             state.pawns[color].push_back(Normalised(RouteIndexOf(*pawns[i])));
+            state.owedHomeBonuses += PositionOf(*pawns[i]).IsHome() && !pawns[i]->AsPawn().isHomeBonusAdded;
             // Both pawns of a blockade that is offered for breaking carry the mark, and neither is barred.
             if (movement.wasRecentlyInBlockade && !movement.CanMove)
                 state.barred.emplace(color, i);
@@ -126,8 +147,11 @@ MatchState ReadResumedRecord() {
             state.rollsAgain.insert(color);
         const auto entry =
             std::ranges::find(record.playerPawnPositionDataList, color, &PlayerPawnPositionData::playerId);
-        for (const int index : entry->pawnPosIndex)
-            state.pawns[color].push_back(Normalised(index));
+        for (int i = 0; i < kPawnsPerSeat; ++i) {
+            state.pawns[color].push_back(Normalised(entry->pawnPosIndex.at(i)));
+            state.owedHomeBonuses +=
+                state.pawns[color].back() == kAlwaysHomeIndex && !entry->pawnHomeBonusAdded.at(i);
+        }
     }
     for (const int number : record.barredPawns)
         state.barred.emplace(kColorIds.at(number / kPawnsPerSeat), number % kPawnsPerSeat);
@@ -137,11 +161,7 @@ MatchState ReadResumedRecord() {
 std::vector<std::string> CompareResumed(const MatchState& left, const MatchState& resumed) {
     std::vector<std::string> differences;
     Expect(differences, "the turn of", resumed.turn, left.turn);
-    ComparePawns(left.pawns, resumed.pawns, differences);
-    std::vector<int> rolls = resumed.rolls;
-    while (rolls.size() > left.rolls.size() && IsBonus(rolls.back()))
-        rolls.pop_back();
-    Expect(differences, "the rolls", rolls, left.rolls);
+    CompareRolls(left, resumed, ComparePawns(left.pawns, resumed.pawns, differences), differences);
     Expect(differences, "rolled", resumed.isRolled, left.isRolled);
     Expect(differences, "a roll again for", resumed.rollsAgain, left.rollsAgain);
     Expect(differences, "a doublet streak of", resumed.doubletStreak, left.doubletStreak);

@@ -16,6 +16,8 @@ struct MatchState {
     std::string turn;
     // Home is always written as 72.
     Positions pawns;
+    // Pawns that stand at home without their bonus yet: a move that was under way has brought them there.
+    int owedHomeBonuses = 0;
     // Left to use, bonuses included, without the roll of a move under way.
     std::vector<int> rolls;
     bool isRolled = false;
@@ -35,7 +37,8 @@ std::optional<MatchState> ReadMatchState();
 // The match that the current device is resuming, as its record holds it.
 MatchState ReadResumedRecord();
 // What the resumed match has lost or gained, in words; empty when it is the match that was left. The move
-// that was under way arrives on the resume, so its capture and its bonus are not counted as differences.
+// that was under way arrives on the resume, so its capture and the bonus that it earns are not counted as
+// differences.
 std::vector<std::string> CompareResumed(const MatchState& left, const MatchState& resumed);
 
 }  // namespace sim

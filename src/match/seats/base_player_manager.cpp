@@ -129,11 +129,13 @@ IPawn* BasePlayerManager::FindPawn(int number) const {
 }
 
 int BasePlayerManager::GetPawnNumber(const IPawn* pawn) const {
+    if (!pawn)
+        return -1;
     for (const BasePlayer* seat : GetSeats()) {
         const PawnArray& pawns = seat->GetOwnPawns();
         const auto found =
             std::ranges::find_if(pawns, [&](const Ref<IPawn>& own) { return own.Get() == pawn; });
-        if (pawn && found != pawns.end())
+        if (found != pawns.end())
             return ColorIndex(seat->GetColorId().stringId) * kPawnsPerSeat + (found - pawns.begin());
     }
     return -1;
