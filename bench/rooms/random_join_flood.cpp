@@ -124,10 +124,11 @@ struct Flood {
 
 // Honest rooms play while one client floods the server with random joins that it has to search many rooms
 // for; their delay is what that client costs the others. The rooms made beforehand and the honest ones
-// together reach the server's cap.
+// together come close to the server's cap.
 void RandomJoinFloodBesideHonestRooms(benchmark::State& state) {
     constexpr int kSeconds = 10;
     constexpr int kSearches = 2000;
+    constexpr int kHonestRooms = 500;
     rooms::RaiseOpenFileLimit();
     for (auto _ : state) {
         ServerProcess server(DADOVA_SERVER, "127.0.0.1:0", {"--unlimited-address", "127.0.0.1"});
@@ -140,7 +141,7 @@ void RandomJoinFloodBesideHonestRooms(benchmark::State& state) {
         std::thread attacker;
         const load::Report report =
             load::Run({.server = address,
-                       .rooms = static_cast<int>(rooms::limits::kRooms) - state.range(0),
+                       .rooms = kHonestRooms,
                        .seconds = kSeconds,
                        .onFilled = [&] { attacker = std::thread([&] { flood.Run(address, kSearches); }); },
                        .onFinished = [&] { attacker.join(); }});
@@ -151,9 +152,7 @@ void RandomJoinFloodBesideHonestRooms(benchmark::State& state) {
         state.counters["flood_s"] = flood.seconds;
     }
 }
-BENCHMARK(RandomJoinFloodBesideHonestRooms)
-    ->Arg(rooms::limits::kRooms - 500)
-    ->Iterations(1)
-    ->Unit(benchmark::kSecond);
+// A whole number of makers' rooms, which leaves room under the cap for the honest ones.
+BENCHMARK(RandomJoinFloodBesideHonestRooms)->Arg(49'488)->Iterations(1)->Unit(benchmark::kSecond);
 
 }  // namespace

@@ -141,6 +141,20 @@ bool HostedRoom::HasExpired(Millis now) const {
     return _room.master == 0 && now - _lastDeparture >= _room.settings.emptyRoomTtlMs;
 }
 
+std::optional<Millis> HostedRoom::GetNextDeadline() const {
+    std::optional<Millis> next;
+    const auto consider = [&next](Millis due) { next = std::min(next.value_or(due), due); };
+    if (_room.settings.playerTtlMs != kKeepPlayerForever) {
+        for (const Seat& seat : _seats) {
+            if (!seat.peer)
+                consider(seat.awaySince + _room.settings.playerTtlMs);
+        }
+    }
+    if (_room.master == 0)
+        consider(_lastDeparture + _room.settings.emptyRoomTtlMs);
+    return next;
+}
+
 Result HostedRoom::Handle(ActorNumber, request::ChangeSettings& request) {
     Apply(_room.settings, request.change);
     ClampLifetimes(_room.settings);

@@ -30,6 +30,8 @@ public:
     // Tells whether anyone was removed.
     bool RemoveExpiredPlayers(Millis now);
     bool HasExpired(Millis now) const;
+    // When the next away player or the room itself may expire; none while nothing can.
+    std::optional<Millis> GetNextDeadline() const;
 
     Result Handle(ActorNumber sender, request::ChangeSettings& request);
     Result Handle(ActorNumber sender, request::SetRoomProperties& request);

@@ -10,9 +10,10 @@ std::size_t At(Enum what) {
     return static_cast<std::size_t>(what);
 }
 
-void Forget(std::deque<Millis>& times, Millis now) {
-    while (!times.empty() && now - times.front() >= Ledger::kMinute)
-        times.pop_front();
+void Forget(std::vector<Millis>& times, Millis now) {
+    const auto kept =
+        std::ranges::find_if(times, [now](Millis time) { return now - time < Ledger::kMinute; });
+    times.erase(times.begin(), kept);
 }
 
 }  // namespace
@@ -43,7 +44,7 @@ bool Ledger::CanDo(const std::string& key, Rate what, Millis now) {
     const auto found = _usage.find(key);
     if (found == _usage.end())
         return Bound(what) > 0;
-    std::deque<Millis>& times = found->second.recent[At(what)];
+    std::vector<Millis>& times = found->second.recent[At(what)];
     Forget(times, now);
     return std::ssize(times) < Bound(what);
 }
@@ -51,11 +52,11 @@ bool Ledger::CanDo(const std::string& key, Rate what, Millis now) {
 void Ledger::Did(const std::string& key, Rate what, Millis now) {
     if (IsExempt(key))
         return;
-    std::deque<Millis>& times = _usage[key].recent[At(what)];
+    std::vector<Millis>& times = _usage[key].recent[At(what)];
     Forget(times, now);
     // Only the last quota's worth can matter, so a key never keeps more.
     if (!times.empty() && std::ssize(times) >= Bound(what))
-        times.pop_front();
+        times.erase(times.begin());
     times.push_back(now);
 }
 
@@ -74,7 +75,7 @@ bool Ledger::HoldUnfinished(const std::string& key, std::size_t before, std::siz
 
 void Ledger::Prune(Millis now) {
     for (auto entry = _usage.begin(); entry != _usage.end();) {
-        for (std::deque<Millis>& times : entry->second.recent)
+        for (std::vector<Millis>& times : entry->second.recent)
             Forget(times, now);
         entry = IsIdle(entry->second) ? _usage.erase(entry) : std::next(entry);
     }
@@ -82,7 +83,7 @@ void Ledger::Prune(Millis now) {
 
 bool Ledger::IsIdle(const Usage& usage) {
     return usage.unfinishedBytes == 0 && std::ranges::all_of(usage.held, [](int n) { return n == 0; }) &&
-           std::ranges::all_of(usage.recent, &std::deque<Millis>::empty);
+           std::ranges::all_of(usage.recent, &std::vector<Millis>::empty);
 }
 
 int Ledger::Bound(Held what) const {

@@ -2,10 +2,10 @@
 
 #include <array>
 #include <cstddef>
-#include <deque>
 #include <string>
 #include <unordered_map>
 #include <unordered_set>
+#include <vector>
 
 #include "rooms/clock.h"
 
@@ -59,7 +59,8 @@ public:
 private:
     struct Usage {
         std::array<int, 4> held{};
-        std::array<std::deque<Millis>, 3> recent;
+        // Oldest first, and empty ones take no memory: most keys never do anything timed.
+        std::array<std::vector<Millis>, 3> recent;
         std::size_t unfinishedBytes = 0;
     };
 

@@ -72,13 +72,17 @@ void RoomService::Tick() {
     for (const auto& [userId, peer] : silent)
         Drop(*peer);
 
-    for (auto room = _rooms.begin(); room != _rooms.end();) {
+    while (!_deadlines.empty() && _deadlines.begin()->first <= now) {
+        const auto room = _rooms.find(_deadlines.begin()->second);
+        _deadlines.erase(_deadlines.begin());
+        if (room == _rooms.end())
+            continue;
         if (room->second.RemoveExpiredPlayers(now))
             _lobby.Update(room->second);
-        const auto next = std::next(room);
         if (room->second.HasExpired(now))
             EraseRoom(room);
-        room = next;
+        else
+            Schedule(room->second);
     }
     _bySecret.Prune(now);
     _byAddress.Prune(now);
@@ -93,6 +97,8 @@ Result RoomService::Handle(Session& session, RoomRequest& request) {
     if constexpr (std::is_same_v<RoomRequest, request::ChangeSettings> ||
                   std::is_same_v<RoomRequest, request::SetRoomProperties>)
         _lobby.Update(*session.room);
+    if constexpr (std::is_same_v<RoomRequest, request::ChangeSettings>)
+        Schedule(*session.room);
     return result;
 }
 
@@ -225,10 +231,17 @@ void RoomService::Leave(Session& session, bool becomeInactive) {
     HostedRoom& room = *std::exchange(session.room, nullptr);
     const Millis now = _clock();
     room.Leave(session.actor, becomeInactive, now);
-    if (room.HasExpired(now))
+    if (room.HasExpired(now)) {
         EraseRoom(_rooms.find(room.GetName()));
-    else
+    } else {
         _lobby.Update(room);
+        Schedule(room);
+    }
+}
+
+void RoomService::Schedule(const HostedRoom& room) {
+    if (const std::optional<Millis> due = room.GetNextDeadline())
+        _deadlines.emplace(*due, room.GetName());
 }
 
 void RoomService::Drop(Peer& peer) {
