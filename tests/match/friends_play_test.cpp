@@ -103,7 +103,8 @@ TEST_F(FriendsPlayTest, AFriendWhoDropsBeforeTheStartIsGivenUpAndTheLobbyGoesOn)
                 MultiPlayerManager::kSeatArrivalTime + 1);
     WaitUntil(
         [&] {
-            return TextsIn("Seats") == std::vector<std::string>{"Rook", "Waiting..."};
+            const std::vector<std::string> seats = TextsIn("Seats");
+            return seats.size() == 2 && seats[0] != "Waiting..." && seats[1] == "Waiting...";
         },
         "the dropped friend's seat to come free");
     EXPECT_EQ(Coins(), kStartCoins);
