@@ -50,7 +50,8 @@ void SettingPopup::SetView() {
     SetMusicButton(Sounds().IsMusicOn());
     SetNotificationButton(InHome<Notifications::NotificationManager>().IsNotificationOn());
     _flurryUserIdText->SetTerm("Settings user id");
-    _flurryUserIdText->SetParam("VALUE_1", InLoading<Analytics::AnalyticsManager>().flurryManager->GetUserId());
+    _flurryUserIdText->SetParam("VALUE_1",
+                                InLoading<Analytics::AnalyticsManager>().flurryManager->GetUserId());
 }
 
 void SettingPopup::SetChatButton(bool isOn) {
