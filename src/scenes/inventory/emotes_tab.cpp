@@ -11,8 +11,8 @@ namespace {
 
 constexpr int kDeckSlots = 4;
 constexpr float kCardSide = 232, kEmoteSide = 148;
-// Smaller in the deck's lower slots: some emoji, the thumbs-up first, reach above the middle of their
-// picture.
+// Smaller in the deck's slots than on the cards: some emoji, the thumbs-up first, reach above the middle of
+// their picture.
 constexpr float kSlotEmoteSide = 124;
 
 EmoteCard& BuildEmoteCard(Node& area) {

@@ -57,14 +57,17 @@ Node& AddBonusBadge(Node& tray, std::string name, Sprite sprite, int bonus) {
     return badge;
 }
 
+// The arrow's tip touches its own tray, so that between the two trays of a four-player match it is plainly
+// this one's, not its neighbour's.
 Node& AddHand(Node& tray, float side) {
+    constexpr float kArrowReach = 30;
     Node& hand = tray.AddChild("Hand")
-                     .CenterAt(Anchor::Center, {-side * (kTraySize.x / 2 + 44), kDieLift})
+                     .CenterAt(Anchor::Center, {-side * (kTraySize.x / 2 + kArrowReach), kDieLift})
                      .SetSortingOrder(1);
     Node& arrow = kit::Icon(hand, "Arrow", "match/pointer", 84).GetNode().SetRotation(-90 * side);
     arrow.Add<Animator>().AddDefaultClip({"Nudge", 0.7f,
                                           [side](Node& node, float t) {
-                                              node.SetPosition({-side * 20 * Ease::Arch(t), 0});
+                                              node.SetPosition({-side * 14 * Ease::Arch(t), 0});
                                           },
                                           kHandBeats});
     return hand.SetActive(false);
