@@ -80,12 +80,17 @@ TEST_P(ChestTest, GemsOpenTheOpenersChestOrOneInASlot) {
     Tap("Slots/Slot2");
     WaitFor("ChestInfo");
     EXPECT_FALSE(IsShown("WatchAd"));
+    // The price reads as a number beside its gem, on a button that is grey while the wallet falls short.
     EXPECT_EQ(TextOf("OpenNow/Price"), "96");
+    EXPECT_TRUE(game.FindAll("OpenNow").at(0).node->IsGrey());
     Tap("OpenNow");
     WaitForText("Not enough gems");
     EXPECT_EQ(Count(kGem), 50);
 
     Tap("Opener/Place");
+    WaitFor("OpenNow");
+    EXPECT_EQ(TextOf("OpenNow/Price"), "11");
+    EXPECT_FALSE(game.FindAll("OpenNow").at(0).node->IsGrey());
     Tap("OpenNow");
     WaitFor("Opener/Ready");
     EXPECT_EQ(Count(kGem), 50 - 11);

@@ -1,6 +1,7 @@
 #include <gmock/gmock.h>
 
 #include <glm/common.hpp>
+#include <set>
 
 #include "core/wallet/data_manager.h"
 #include "engine/core/scenes.h"
@@ -15,6 +16,7 @@
 #include "match/seats/base_player_manager.h"
 #include "match_test.h"
 #include "screens/match/base_player_ui.h"
+#include "screens/match/player_ui_manager.h"
 #include "screens/popups/menu_popup.h"
 
 namespace Zuvo::Dadova {
@@ -50,6 +52,34 @@ TEST_F(PassAndPlayTest, TheFirstSeatSitsAtTheBottomAndTheOthersByTheirBases) {
     }
     EXPECT_EQ(corner("Green/Pawn1"), Vec2(1, 1));
     EXPECT_FALSE(IsShown("Panel1"));
+}
+
+// In a four-player match two trays face each other across a gap: the arrow must stand over its own.
+TEST_F(PassAndPlayTest, TheTurnArrowPointsIntoTheTrayOfTheSeatToRoll) {
+    Load(SavedMatch({{"Red", {}}, {"Green", {}}, {"Yellow", {}}, {"Blue", {}}}));
+    std::set<std::string> seen;
+    std::string color;
+    for (int turn = 0; turn < 4; ++turn) {
+        WaitUntil([&] { return !SeatToRoll().empty() && SeatToRoll() != color; }, "the next seat's roll");
+        color = SeatToRoll();
+        SCOPED_TRACE(color);
+        seen.insert(color);
+        const BasePlayerUI& seat = *ActiveSeat().GetPlayerUI();
+        WaitUntil([&] { return seat.hand->IsActiveInHierarchy(); }, "the turn arrow");
+        const Rect arrow = seat.hand->GetChild(0).GetWorldRect();
+        const Rect tray = seat.hand->GetParent()->GetWorldRect();
+        EXPECT_NEAR(arrow.GetCenter().x, tray.GetCenter().x, 1);
+        EXPECT_GE(arrow.GetMax().y, tray.min.y);
+        EXPECT_LE(arrow.GetMax().y, tray.min.y + 30);
+        for (const auto& other : Find<PlayerUIManager>().playerUiList) {
+            if (other.Get() == &seat)
+                continue;
+            EXPECT_FALSE(other->hand->IsActiveInHierarchy());
+            EXPECT_TRUE(other->hand->GetParent()->GetWorldRect().Intersect(arrow).IsEmpty());
+        }
+        Play("roll 1 2");
+    }
+    EXPECT_EQ(seen.size(), 4u);
 }
 
 TEST_F(PassAndPlayTest, TheMenuShowsTheTokensOfTheColoursAtTheTable) {

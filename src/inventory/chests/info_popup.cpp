@@ -74,6 +74,7 @@ void InfoPopup::SetRequiredGemsToUnlock(double sec) {
                  ? 0
                  : static_cast<int>(std::lrint(_unlockCostInSeconds * sec) / kSecondsPerHour);
     _requiredGemsToUnlock->SetNumber(_price);
+    _openWithGemsButton->GetNode().SetGrey(Wallet().GetRewardValue(kGem) < _price);
 }
 
 void InfoPopup::DisplayChestTimerInPopup(const ChestTemplate& chest) {

@@ -18,6 +18,8 @@ public:
     Ref<Text> _chestTypeText;
     Ref<Text> _chestTimer;
     Ref<Text> _requiredGemsToUnlock;
+    // Grey while the wallet holds fewer gems than the price; a tap still says why.
+    Ref<Button> _openWithGemsButton;
     // One for each entry of a loot table.
     std::vector<Ref<Text>> _rewardQuantityText;
     Ref<Button> _watchButton;

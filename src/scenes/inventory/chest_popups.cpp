@@ -48,6 +48,7 @@ void AddChestInfoPopup(Node& popups, int gemsPerHour) {
                                        Bind(popup, &InfoPopup::UnlockChestUsingGems));
     gems.node.Size(kFill, kit::kButtonHeight);
     popup._requiredGemsToUnlock = gems.price;
+    popup._openWithGemsButton = gems.button;
     const auto ad = kit::Button(body, "WatchAd", "icons/video", {}, Tone::Calm,
                                 Bind(popup, &InfoPopup::OnWatchAdButtonClick));
     ad.node.Size(kFill, kit::kButtonHeight);

@@ -57,23 +57,22 @@ Node& AddBonusBadge(Node& tray, std::string name, Sprite sprite, int bonus) {
     return badge;
 }
 
-// The arrow's tip touches its own tray, so that between the two trays of a four-player match it is plainly
-// this one's, not its neighbour's.
-Node& AddHand(Node& tray, float side) {
-    constexpr float kArrowReach = 30;
-    Node& hand = tray.AddChild("Hand")
-                     .CenterAt(Anchor::Center, {-side * (kTraySize.x / 2 + kArrowReach), kDieLift})
-                     .SetSortingOrder(1);
-    Node& arrow = kit::Icon(hand, "Arrow", "match/pointer", 84).GetNode().SetRotation(-90 * side);
+// The arrow stands over the middle of its own tray and points down into it, its tip on the tray's rim: beside
+// the tray it would stand between two trays of a four-player match, and below it would cover the countdown.
+Node& AddHand(Node& tray) {
+    constexpr float kArrowSide = 84, kTipOnRim = 16, kNudge = 14;
+    Node& hand =
+        tray.AddChild("Hand").CenterAt(Anchor::Top, {0, kTipOnRim - kArrowSide / 2}).SetSortingOrder(1);
+    Node& arrow = kit::Icon(hand, "Arrow", "match/pointer", kArrowSide).GetNode();
     arrow.Add<Animator>().AddDefaultClip({"Nudge", 0.7f,
-                                          [side](Node& node, float t) {
-                                              node.SetPosition({-side * 14 * Ease::Arch(t), 0});
+                                          [](Node& node, float t) {
+                                              node.SetPosition({0, -kNudge * Ease::Arch(t)});
                                           },
                                           kHandBeats});
     return hand.SetActive(false);
 }
 
-void FillTray(BasePlayerUI& panel, Node& tray, float side) {
+void FillTray(BasePlayerUI& panel, Node& tray) {
     Node& dice = tray.AddChild("Dice").Size(kTraySize.x, kTraySize.y);
     panel.dice = dice.Add<Dice>();
     panel.dice->tapArea = dice.Add<Collider>();
@@ -98,7 +97,7 @@ void FillTray(BasePlayerUI& panel, Node& tray, float side) {
                                                               .area = {70, 10},
                                                               .colors = {kit::kSunny, kWhite, kit::kGold},
                                                               .playOnEnable = false});
-    panel.hand = AddHand(tray, side);
+    panel.hand = AddHand(tray);
 }
 
 Node& AddPortraitDisc(BasePlayerUI& panel, float side) {
@@ -147,7 +146,7 @@ SeatPanelParts FillSeatPanel(const MatchScene& match, BasePlayerUI& panel) {
                      .AddChild("Tray")
                      .Size(kTraySize.x, kTraySize.y)
                      .At(side > 0 ? Anchor::TopLeft : Anchor::TopRight, {side * 6, 20});
-    FillTray(panel, tray, side);
+    FillTray(panel, tray);
     return {portrait, tray, side, IsAtBottom(index) ? 1.0f : -1.0f};
 }
 
