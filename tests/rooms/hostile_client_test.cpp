@@ -4,10 +4,11 @@
 #include <sys/socket.h>
 #include <unistd.h>
 
+#include <deque>
 #include <filesystem>
 
+#include "rooms/hand_made_client.h"
 #include "rooms/protocol/limits.h"
-#include "rooms/rig.h"
 
 namespace rooms::test {
 namespace {
@@ -123,6 +124,50 @@ TEST_F(HostileClient, AJoinAndLeaveLoopCannotCloseARoom) {
     User& bob = Connect("bob", "127.0.0.1");
     bob.client.JoinRoom("pit");
     EXPECT_EQ(Next(bob), "joined");
+}
+
+TEST_F(HostileClient, UnfinishedFramesHoldNoMoreThanTheirAddressMayWhileAnHonestRoomPlays) {
+    // The largest request, all of it but its last byte.
+    const std::string unfinished =
+        Masked(kFinal | kBinary, std::string(limits::kRequestBytes - 1, 'x'), limits::kRequestBytes);
+    const std::size_t fits = limits::kPerAddress.unfinishedBytes / unfinished.size();
+    std::deque<HandMadeClient> eves;
+    std::size_t closed = 0;
+    for (std::size_t device = 0; device <= 2 * fits && closed == 0; ++device) {
+        const std::string hello = Encode(request::Hello{.secret = SecretOf("eve" + std::to_string(device))});
+        HandMadeClient& eve = eves.emplace_back(rig, Masked(kFinal | kBinary, hello), kAttackerAddress);
+        ASSERT_TRUE(Decode(eve.Next()));
+        // After a ping in the same write: its answer shows that the server has read the frame too.
+        eve.Write(Masked(kFinal | kPing, "") + unfinished);
+        const std::optional<Heard> pong = eve.Next();
+        ASSERT_TRUE(pong);
+        ASSERT_EQ(pong->opcode, kPong);
+        // A goodbye would come in the same turn as the answer.
+        if (eve.HasHeardAnything()) {
+            closed = device + 1;
+            const std::optional<Heard> goodbye = eve.Next();
+            ASSERT_TRUE(goodbye);
+            EXPECT_EQ(CloseCode(*goodbye), 1013);
+        }
+    }
+    EXPECT_EQ(closed, fits + 1) << "the first connection that would pass the bound is closed";
+    for (std::size_t device = 0; device + 1 < closed; ++device)
+        EXPECT_FALSE(eves[device].HasHeardAnything()) << "connection " << device << " holds its frame";
+
+    // Without a moment passing on the clock, a room is made and its players hear each other, large
+    // messages too.
+    User& ann = Connect("ann", "127.0.0.1");
+    User& bob = Connect("bob", "127.0.0.1");
+    ann.client.CreateRoom("table", {});
+    ASSERT_EQ(Next(ann), "joined");
+    bob.client.JoinRoom("table");
+    ASSERT_EQ(Next(bob), "joined");
+    EXPECT_EQ(Next(ann), "2 entered");
+    const std::string large(limits::kRequestBytes / 2, 'a');
+    bob.client.RaiseEvent(7, large, Receivers::Others);
+    EXPECT_EQ(Next(ann), "2 raised 7 " + large);
+    ann.client.RaiseEvent(8, 1, Receivers::Others);
+    EXPECT_EQ(Next(bob), "1 raised 8 1");
 }
 
 // One process plays both sides here, so the attack is made to run the server out of files, as a flood

@@ -1,6 +1,9 @@
 #include "rooms/service/quota.h"
 
+#include <openssl/sha.h>
+
 #include <algorithm>
+#include <string_view>
 
 namespace rooms {
 namespace {
@@ -10,27 +13,68 @@ std::size_t At(Enum what) {
     return static_cast<std::size_t>(what);
 }
 
-void Forget(std::vector<Millis>& times, Millis now) {
-    const auto kept =
-        std::ranges::find_if(times, [now](Millis time) { return now - time < Ledger::kMinute; });
-    times.erase(times.begin(), kept);
+std::uint32_t Stamp(Millis time) {
+    return static_cast<std::uint32_t>(time);
+}
+
+// The clock never runs backwards, and a stamp is forgotten long before 32 bits of milliseconds come round,
+// so the difference of the stamps is the age.
+bool IsLive(std::uint32_t stamp, Millis now) {
+    return Stamp(now) - stamp < static_cast<std::uint32_t>(Ledger::kMinute);
+}
+
+int HexDigit(char digit) {
+    if (digit >= '0' && digit <= '9')
+        return digit - '0';
+    if (digit >= 'a' && digit <= 'f')
+        return digit - 'a' + 10;
+    return -1;
 }
 
 }  // namespace
 
+Ledger::Key Ledger::Compact(const std::string& key) {
+    Key compact{};
+    if (key.size() == 2 * compact.size()) {
+        std::size_t at = 0;
+        for (; at < compact.size(); ++at) {
+            const int high = HexDigit(key[2 * at]), low = HexDigit(key[2 * at + 1]);
+            if (high < 0 || low < 0)
+                break;
+            compact[at] = static_cast<unsigned char>(high << 4 | low);
+        }
+        if (at == compact.size())
+            return compact;
+        compact = {};
+    }
+    if (key.size() < compact.size()) {
+        std::ranges::copy(key, compact.begin());
+        compact.back() = static_cast<unsigned char>(key.size());
+        return compact;
+    }
+    std::array<unsigned char, SHA256_DIGEST_LENGTH> digest;
+    SHA256(reinterpret_cast<const unsigned char*>(key.data()), key.size(), digest.data());
+    std::copy_n(digest.begin(), compact.size(), compact.begin());
+    return compact;
+}
+
+std::size_t Ledger::KeyHash::operator()(const Key& key) const noexcept {
+    return std::hash<std::string_view>{}({reinterpret_cast<const char*>(key.data()), key.size()});
+}
+
 bool Ledger::CanHold(const std::string& key, Held what) const {
     if (IsExempt(key))
         return true;
-    const auto found = _usage.find(key);
+    const auto found = _usage.find(Compact(key));
     return found == _usage.end() || found->second.held[At(what)] < Bound(what);
 }
 
 void Ledger::Hold(const std::string& key, Held what) {
-    ++_usage[key].held[At(what)];
+    ++_usage[Compact(key)].held[At(what)];
 }
 
 void Ledger::Release(const std::string& key, Held what) {
-    const auto found = _usage.find(key);
+    const auto found = _usage.find(Compact(key));
     if (found == _usage.end())
         return;
     --found->second.held[At(what)];
@@ -41,29 +85,25 @@ void Ledger::Release(const std::string& key, Held what) {
 bool Ledger::CanDo(const std::string& key, Rate what, Millis now) {
     if (IsExempt(key))
         return true;
-    const auto found = _usage.find(key);
+    const auto found = _usage.find(Compact(key));
     if (found == _usage.end())
         return Bound(what) > 0;
-    std::vector<Millis>& times = found->second.recent[At(what)];
-    Forget(times, now);
-    return std::ssize(times) < Bound(what);
+    found->second.recent.Forget(now);
+    const int done = found->second.recent.Count(what);
+    if (IsIdle(found->second))
+        _usage.erase(found);
+    return done < Bound(what);
 }
 
 void Ledger::Did(const std::string& key, Rate what, Millis now) {
-    if (IsExempt(key))
-        return;
-    std::vector<Millis>& times = _usage[key].recent[At(what)];
-    Forget(times, now);
-    // Only the last quota's worth can matter, so a key never keeps more.
-    if (!times.empty() && std::ssize(times) >= Bound(what))
-        times.erase(times.begin());
-    times.push_back(now);
+    if (!IsExempt(key))
+        _usage[Compact(key)].recent.Add(what, now, Bound(what));
 }
 
 bool Ledger::HoldUnfinished(const std::string& key, std::size_t before, std::size_t after) {
     if (before == after)
         return true;
-    const auto usage = _usage.try_emplace(key).first;
+    const auto usage = _usage.try_emplace(Compact(key)).first;
     const std::size_t next = usage->second.unfinishedBytes - before + after;
     if (after > before && next > _quota.unfinishedBytes && !IsExempt(key))
         return false;
@@ -75,15 +115,14 @@ bool Ledger::HoldUnfinished(const std::string& key, std::size_t before, std::siz
 
 void Ledger::Prune(Millis now) {
     for (auto entry = _usage.begin(); entry != _usage.end();) {
-        for (std::vector<Millis>& times : entry->second.recent)
-            Forget(times, now);
+        entry->second.recent.Forget(now);
         entry = IsIdle(entry->second) ? _usage.erase(entry) : std::next(entry);
     }
 }
 
 bool Ledger::IsIdle(const Usage& usage) {
     return usage.unfinishedBytes == 0 && std::ranges::all_of(usage.held, [](int n) { return n == 0; }) &&
-           std::ranges::all_of(usage.recent, &std::vector<Millis>::empty);
+           usage.recent.IsEmpty();
 }
 
 int Ledger::Bound(Held what) const {
@@ -110,6 +149,78 @@ int Ledger::Bound(Rate what) const {
             return _quota.missedNamesAMinute;
     }
     return 0;
+}
+
+int Ledger::Recent::Count(Rate what) const {
+    if (_spilled)
+        return _spilled->counts[At(what)];
+    return static_cast<int>(std::count(_whats.begin(), _whats.begin() + _inPlace, what));
+}
+
+void Ledger::Recent::Add(Rate what, Millis now, int most) {
+    Forget(now);
+    // Only the last quota's worth can matter, so a key never keeps more.
+    if (Count(what) > 0 && Count(what) >= most) {
+        if (_spilled) {
+            auto& events = _spilled->events;
+            events.erase(std::ranges::find(events, what, &Event::what));
+            --_spilled->counts[At(what)];
+        } else {
+            const auto oldest =
+                std::ranges::find(_whats.begin(), _whats.begin() + _inPlace, what) - _whats.begin();
+            std::copy(_times.begin() + oldest + 1, _times.begin() + _inPlace, _times.begin() + oldest);
+            std::copy(_whats.begin() + oldest + 1, _whats.begin() + _inPlace, _whats.begin() + oldest);
+            --_inPlace;
+        }
+    }
+    if (!_spilled && _inPlace == kInPlace)
+        Spill();
+    if (_spilled) {
+        _spilled->events.push_back({Stamp(now), what});
+        ++_spilled->counts[At(what)];
+    } else {
+        _times[_inPlace] = Stamp(now);
+        _whats[_inPlace] = what;
+        ++_inPlace;
+    }
+}
+
+void Ledger::Recent::Forget(Millis now) {
+    if (_spilled) {
+        auto& events = _spilled->events;
+        const auto kept =
+            std::ranges::find_if(events, [now](const Event& event) { return IsLive(event.time, now); });
+        for (auto event = events.begin(); event != kept; ++event)
+            --_spilled->counts[At(event->what)];
+        events.erase(events.begin(), kept);
+        if (events.size() <= kInPlace)
+            Unspill();
+        return;
+    }
+    std::size_t old = 0;
+    while (old < _inPlace && !IsLive(_times[old], now))
+        ++old;
+    std::copy(_times.begin() + old, _times.begin() + _inPlace, _times.begin());
+    std::copy(_whats.begin() + old, _whats.begin() + _inPlace, _whats.begin());
+    _inPlace -= static_cast<std::uint8_t>(old);
+}
+
+void Ledger::Recent::Spill() {
+    _spilled = std::make_unique<Spilled>();
+    for (std::size_t at = 0; at < _inPlace; ++at) {
+        _spilled->events.push_back({_times[at], _whats[at]});
+        ++_spilled->counts[At(_whats[at])];
+    }
+    _inPlace = 0;
+}
+
+void Ledger::Recent::Unspill() {
+    for (const Event& event : _spilled->events) {
+        _times[_inPlace] = event.time;
+        _whats[_inPlace] = event.what;
+        ++_inPlace;
+    }
+    _spilled.reset();
 }
 
 }  // namespace rooms

@@ -2,6 +2,8 @@
 
 #include <array>
 #include <cstddef>
+#include <cstdint>
+#include <memory>
 #include <string>
 #include <unordered_map>
 #include <unordered_set>
@@ -28,11 +30,12 @@ struct Quota {
     std::size_t unfinishedBytes = 0;
 };
 
-// What each key (a user id or an address) holds and has done lately, against one quota.
+// What each key (a user id or an address) holds and has done lately, against one quota. Every device that
+// plays has an entry for a minute after its last timed event, so an entry is kept small.
 class Ledger {
 public:
     enum class Held { Rooms, NamedRooms, Connections, Unwelcomed };
-    enum class Rate { RoomsMade, Joins, MissedNames };
+    enum class Rate : std::uint8_t { RoomsMade, Joins, MissedNames };
 
     static constexpr Millis kMinute = 60'000;
 
@@ -52,26 +55,65 @@ public:
     // would then exceed the quota.
     bool HoldUnfinished(const std::string& key, std::size_t before, std::size_t after);
 
-    // Forgets the keys that hold nothing and have done nothing for a minute.
+    // Forgets the keys that hold nothing and have done nothing for a minute. Called at least once a day,
+    // since the times are kept to the millisecond in 32 bits.
     void Prune(Millis now);
     std::size_t GetKeyCount() const { return _usage.size(); }
 
+    // A key in 16 bytes: a user id, 32 hex digits, as the bytes that they spell; a key of at most 15 bytes,
+    // such as an IPv4 address, as it stands with its length; any other by the start of its SHA-256.
+    using Key = std::array<unsigned char, 16>;
+    static Key Compact(const std::string& key);
+
 private:
+    // The times of a key's timed events in the last minute, oldest first. Most keys do one or two things a
+    // minute, so a few fit in the entry itself; a key that does more keeps them all on the heap.
+    class Recent {
+    public:
+        int Count(Rate what) const;
+        // Keeps no more than `most` of one kind, the latest.
+        void Add(Rate what, Millis now, int most);
+        void Forget(Millis now);
+        bool IsEmpty() const { return _inPlace == 0 && !_spilled; }
+
+    private:
+        struct Event {
+            std::uint32_t time;
+            Rate what;
+        };
+        struct Spilled {
+            std::vector<Event> events;
+            std::array<int, 3> counts{};
+        };
+        static constexpr std::size_t kInPlace = 3;
+
+        void Spill();
+        void Unspill();
+
+        std::array<std::uint32_t, kInPlace> _times{};
+        std::array<Rate, kInPlace> _whats{};
+        std::uint8_t _inPlace = 0;
+        std::unique_ptr<Spilled> _spilled;
+    };
+
     struct Usage {
         std::array<int, 4> held{};
-        // Oldest first, and empty ones take no memory: most keys never do anything timed.
-        std::array<std::vector<Millis>, 3> recent;
         std::size_t unfinishedBytes = 0;
+        Recent recent;
+    };
+
+    struct KeyHash {
+        std::size_t operator()(const Key& key) const noexcept;
     };
 
     static bool IsIdle(const Usage& usage);
     int Bound(Held what) const;
     int Bound(Rate what) const;
-    bool IsExempt(const std::string& key) const { return _exempt.contains(key); }
+    bool IsExempt(const std::string& key) const { return !_exempt.empty() && _exempt.contains(key); }
 
     Quota _quota;
     std::unordered_set<std::string> _exempt;
-    std::unordered_map<std::string, Usage> _usage;
+    std::unordered_map<Key, Usage, KeyHash> _usage;
 };
 
 }  // namespace rooms

@@ -1,0 +1,53 @@
+#pragma once
+
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <string_view>
+
+#include "rooms/protocol/messages.h"
+#include "rooms/rig.h"
+
+namespace rooms::test {
+
+constexpr std::uint8_t kFinal = 0x80;
+constexpr std::uint8_t kBinary = 2, kClose = 8, kPing = 9, kPong = 10;
+
+// A client frame. Its header may claim a size other than that of the payload, as a liar's would.
+std::string Masked(std::uint8_t first, std::string_view payload, std::size_t claimed = SIZE_MAX);
+
+struct Heard {
+    int opcode = -1;
+    std::string payload;
+};
+
+// The code of a close frame.
+int CloseCode(const Heard& frame);
+std::optional<Notice> Decode(const std::optional<Heard>& frame);
+
+// A bare TCP connection that speaks WebSocket by hand, so that it can send what no client of ours would.
+class HandMadeClient {
+public:
+    // `early` goes in the same write as the upgrade request, as a client in a hurry would send it. The
+    // connection comes from `from`, another loopback address for another device's network.
+    explicit HandMadeClient(Rig& rig, std::string_view early = "", const char* from = "127.0.0.1");
+    HandMadeClient(const HandMadeClient&) = delete;
+    ~HandMadeClient();
+
+    void Write(std::string_view bytes);
+    // The next frame from the server, or nothing once it has closed the connection.
+    std::optional<Heard> Next();
+    // Whether the server has closed the connection or sent anything, without waiting.
+    bool HasHeardAnything();
+
+private:
+    // Whether the connection is still open.
+    bool Receive();
+    std::optional<Heard> Take();
+
+    Rig& _rig;
+    int _socket;
+    std::string _bytes;
+};
+
+}  // namespace rooms::test
