@@ -31,8 +31,10 @@ EventButton& AddTile(Node& parent, const LeaderBoardEventDetails& look) {
     const TextStyle small = kit::kOutlined.Sized(38);
     Node& time = kit::Row(node, "Time", {.spacing = 12}).At(Anchor::TopLeft, {kTextLeft, 118});
     kit::Icon(time, "Clock", "icons/clock", 52);
-    tile.startInParent = kit::Label(time, "StartsIn", Term("Event starts in"), small).GetNode();
-    tile.timerText = kit::Label(time, "Timer", {}, small);
+    // The words and the time read as one phrase, closer together than the clock is to them.
+    Node& phrase = kit::Row(time, "Phrase", {.spacing = 4});
+    tile.startInParent = kit::Label(phrase, "StartsIn", Term("Event starts in"), small).GetNode();
+    tile.timerText = kit::Label(phrase, "Timer", {}, small);
 
     Node& tags = kit::Row(node, "Standing", {.spacing = 16}).At(Anchor::TopLeft, {kTextLeft, 198});
     tile.rankBase = AddTag(tags, "Rank");
