@@ -40,18 +40,31 @@ protected:
 TEST_F(PassAndPlayTest, TheFirstSeatSitsAtTheBottomAndTheOthersByTheirBases) {
     GamePlayData match = SavedMatch({{"Red", {}}, {"Green", {}}, {"Blue", {}}});
     std::ranges::rotate(match.PlayerIds, match.PlayerIds.begin() + 1);
-    match.userNames = {"Ann", "<color=#ff0000>Bo", "Cy"};
+    match.userNames = {"Ann", "<color>Bo", "Cy"};
     Load(match);
     const Vec2 centre = GetCanvasSize() / 2.0f;
     const auto corner = [&](std::string_view path) { return Vec2(glm::sign(PlaceOf(path) - centre)); };
     for (const auto& [color, panel, name] : {std::tuple("Green", "Panel0", "Ann"),
-                                             {"Blue", "Panel2", "<color=#ff0000>Bo"},
+                                             {"Blue", "Panel2", "<color>Bo"},
                                              {"Red", "Panel3", "Cy"}}) {
         EXPECT_EQ(TextOf(std::string(panel) + "/Player/Name"), name);
         EXPECT_EQ(corner(std::string(color) + "/Pawn1"), corner(std::string(panel) + "/Player/Name"));
     }
     EXPECT_EQ(corner("Green/Pawn1"), Vec2(1, 1));
     EXPECT_FALSE(IsShown("Panel1"));
+}
+
+// Twelve wide letters do not fit under a portrait at a size that can be read: the name is cut short instead.
+TEST_F(PassAndPlayTest, ALongNameIsCutShortRatherThanShrunkOutOfReading) {
+    GamePlayData match = SavedMatch({{"Red", {}}, {"Green", {}}});
+    match.userNames = {"WWWWWWWWWWWW", "Ann"};
+    Load(match);
+    const auto& seats = SeatList().GetSeats();
+    const Text& wide = *seats.at(0)->GetPlayerUI()->userNameText;
+    const Text& plain = *seats.at(1)->GetPlayerUI()->userNameText;
+    EXPECT_GE(wide.GetFittedFontSize(), BasePlayerUI::kSmallestName);
+    EXPECT_THAT(wide.GetText(), testing::MatchesRegex("W+\u2026"));
+    EXPECT_EQ(plain.GetText(), "Ann");
 }
 
 // In a four-player match two trays face each other across a gap: the arrow must stand over its own.

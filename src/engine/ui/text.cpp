@@ -48,6 +48,28 @@ void Text::SetPlainText(std::string text) {
     Show(std::move(text), false);
 }
 
+namespace {
+
+// Drops the last letter of UTF-8 text, with any spaces before it.
+void DropLastLetter(std::string& text) {
+    while (!text.empty() && (static_cast<unsigned char>(text.back()) & 0xC0) == 0x80)
+        text.pop_back();
+    if (!text.empty())
+        text.pop_back();
+    while (!text.empty() && text.back() == ' ')
+        text.pop_back();
+}
+
+}  // namespace
+
+void Text::SetPlainTextWithin(std::string text, float smallest) {
+    SetPlainText(text);
+    while (GetFittedFontSize() < smallest && !text.empty()) {
+        DropLastLetter(text);
+        SetPlainText(text + "\u2026");
+    }
+}
+
 void Text::Show(Caption caption, bool tags) {
     if (caption == _caption && tags == _tags)
         return;

@@ -19,6 +19,9 @@ public:
     void SetText(Caption caption);
     // For what a player or a peer wrote: shown as it stands, tags included.
     void SetPlainText(std::string text);
+    // The same, for a small place: whole if it fits at `smallest` or larger, else as much of its start as
+    // fits, and an ellipsis, so that a long name never shrinks out of reading.
+    void SetPlainTextWithin(std::string text, float smallest);
     void SetNumber(long long number) { SetText(std::to_string(number)); }
     // An unknown term is logged as an error.
     void SetTerm(std::string term) { SetText(Term(std::move(term))); }

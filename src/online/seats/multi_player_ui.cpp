@@ -57,7 +57,7 @@ void MultiPlayerUI::SetView() {
     if (!_userData)
         return;
     const PlayerProfile::PlayerData& profile = _userData->playerData;
-    userNameText->SetPlainText(profile.playerName);
+    userNameText->SetPlainTextWithin(profile.playerName, kSmallestName);
     PlayerProfile::Portrait{profilePic, _frameImage, _frameMaskImage}.Show(profile);
     diceRollAnimation->SetDiceTexture(
         InHome<CollectionSystem::DiceHandler>().GetDiceSO().GetDiceOrDefault(profile.activeDiceId));

@@ -166,7 +166,7 @@ void BasePlayerUI::Halt() {
 
 void PlayerUI::Init(IPlayer& seat, const std::string& userName, const PlayerUISpriteData& playerUISpriteData,
                     const UserData* userData) {
-    userNameText->SetPlainText(userName);
+    userNameText->SetPlainTextWithin(userName, kSmallestName);
     profilePic->SetSprite(playerUISpriteData.profile);
     BasePlayerUI::Init(seat, userName, playerUISpriteData, userData);
 }

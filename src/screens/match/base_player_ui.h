@@ -15,6 +15,9 @@ class DiceRollAnimation;
 // online panel's.
 class BasePlayerUI : public CustomBehaviour {
 public:
+    // A seat's name is cut short rather than drawn smaller than any lettering may be.
+    static constexpr float kSmallestName = 28;
+
     Ref<Dice> dice;
     Ref<DiceRollAnimation> diceRollAnimation;
     // The marks that cover the two dice once they are spent.
