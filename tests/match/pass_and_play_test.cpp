@@ -44,9 +44,8 @@ TEST_F(PassAndPlayTest, TheFirstSeatSitsAtTheBottomAndTheOthersByTheirBases) {
     Load(match);
     const Vec2 centre = GetCanvasSize() / 2.0f;
     const auto corner = [&](std::string_view path) { return Vec2(glm::sign(PlaceOf(path) - centre)); };
-    for (const auto& [color, panel, name] : {std::tuple("Green", "Panel0", "Ann"),
-                                             {"Blue", "Panel2", "<color>Bo"},
-                                             {"Red", "Panel3", "Cy"}}) {
+    for (const auto& [color, panel, name] :
+         {std::tuple("Green", "Panel0", "Ann"), {"Blue", "Panel2", "<color>Bo"}, {"Red", "Panel3", "Cy"}}) {
         EXPECT_EQ(TextOf(std::string(panel) + "/Player/Name"), name);
         EXPECT_EQ(corner(std::string(color) + "/Pawn1"), corner(std::string(panel) + "/Player/Name"));
     }
