@@ -1,6 +1,7 @@
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
+#include <cstdlib>
 #include <fstream>
 
 #include "bare_fan_out.h"
@@ -11,6 +12,12 @@ namespace {
 
 // Every client of the load comes from loopback, so the quotas on one address would stop it.
 const std::vector<std::string> kLoadTester{"--unlimited-address", "127.0.0.1"};
+
+// DADOVA_BENCH_SERVER names another build of the server, so that two builds can take turns in one sitting.
+std::string GetServerProgram() {
+    const char* other = std::getenv("DADOVA_BENCH_SERVER");
+    return other && *other ? other : DADOVA_SERVER;
+}
 
 double GetCpuMicros(const ChildProcess& process) {
     clockid_t clock;
@@ -64,7 +71,7 @@ void ServerAgainstBareFanOut(benchmark::State& state) {
         double bare = 1e9, served = 1e9, kiB = 0, p99Ms = 0, lost = 0;
         for (int round = 0; round < kRounds; ++round) {
             bare = std::min(bare, MeasureBareFanOut(rooms, kSeconds));
-            ServerProcess server(DADOVA_SERVER, "127.0.0.1:0", kLoadTester);
+            ServerProcess server(GetServerProgram(), "127.0.0.1:0", kLoadTester);
             const double emptyKiB = GetResidentKiB(server);
             Meter meter;
             const load::Report report = load::Run(meter.Plan(server, server.url, rooms, kSeconds));
