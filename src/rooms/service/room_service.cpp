@@ -73,10 +73,9 @@ void RoomService::Tick() {
         Drop(*peer);
 
     while (!_deadlines.empty() && _deadlines.begin()->first <= now) {
+        // A room that goes takes its entry with it, so every entry names a room.
         const auto room = _rooms.find(_deadlines.begin()->second);
-        _deadlines.erase(_deadlines.begin());
-        if (room == _rooms.end())
-            continue;
+        Unschedule(room->second);
         if (room->second.RemoveExpiredPlayers(now))
             _lobby.Update(room->second);
         if (room->second.HasExpired(now))
@@ -239,9 +238,20 @@ void RoomService::Leave(Session& session, bool becomeInactive) {
     }
 }
 
-void RoomService::Schedule(const HostedRoom& room) {
-    if (const std::optional<Millis> due = room.GetNextDeadline())
+void RoomService::Schedule(HostedRoom& room) {
+    const std::optional<Millis> due = room.GetNextDeadline();
+    if (due == room.GetScheduledTime())
+        return;
+    Unschedule(room);
+    if (due)
         _deadlines.emplace(*due, room.GetName());
+    room.SetScheduledTime(due);
+}
+
+void RoomService::Unschedule(HostedRoom& room) {
+    if (const std::optional<Millis> due = room.GetScheduledTime())
+        _deadlines.erase({*due, room.GetName()});
+    room.SetScheduledTime(std::nullopt);
 }
 
 void RoomService::Drop(Peer& peer) {
@@ -251,6 +261,7 @@ void RoomService::Drop(Peer& peer) {
 
 void RoomService::EraseRoom(std::map<std::string, HostedRoom>::iterator room) {
     _lobby.Remove(room->second);
+    Unschedule(room->second);
     if (const auto maker = _makers.find(room->first); maker != _makers.end()) {
         Release(maker->second.userId, maker->second.address, Held::Rooms);
         if (maker->second.isNamed)
