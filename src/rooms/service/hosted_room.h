@@ -43,6 +43,8 @@ public:
     Result Handle(ActorNumber sender, request::DestroyObject& request);
     Result Handle(ActorNumber sender, request::Call& request);
     Result Handle(ActorNumber sender, request::RaiseEvent& request);
+    // The same as handling the call that the bytes hold.
+    Result Forward(ActorNumber sender, const CallBytes& call);
 
 private:
     struct Seat {
@@ -60,6 +62,7 @@ private:
     Result Write(ActorNumber sender, Properties& target, Properties& changes, std::size_t mostBytes);
     void Send(ActorNumber receiver, const Notice& notice);
     void Broadcast(const Notice& notice, ActorNumber except = 0);
+    void Broadcast(const Frame& frame, ActorNumber except);
 
     Room _room;
     std::vector<Seat> _seats;

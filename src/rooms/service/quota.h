@@ -3,6 +3,7 @@
 #include <array>
 #include <cstddef>
 #include <cstdint>
+#include <deque>
 #include <memory>
 #include <string>
 #include <unordered_map>
@@ -58,8 +59,9 @@ public:
     // would then exceed the quota.
     bool HoldUnfinished(const std::string& key, std::size_t before, std::size_t after);
 
-    // Forgets the keys that hold nothing and have done nothing for a minute. Called at least once a day,
-    // since the times are kept to the millisecond in 32 bits.
+    // Forgets the keys that hold nothing and have done nothing for a minute, looking only at those whose
+    // events have aged since the last time. Called at least once a day, since the times are kept to the
+    // millisecond in 32 bits.
     void Prune(Millis now);
     std::size_t GetKeyCount() const { return _usage.size(); }
 
@@ -114,9 +116,17 @@ private:
     int Bound(Rate what) const;
     bool IsExempt(const std::string& key) const { return !_exempt.empty() && _exempt.contains(key); }
 
+    // A timed event's key, in the order of the events. A key that holds something outlives its events and
+    // is forgotten when it gives the last of it back.
+    struct Aging {
+        std::uint32_t time;
+        Key key;
+    };
+
     Quota _quota;
     std::unordered_set<std::string> _exempt;
     std::unordered_map<Key, Usage, KeyHash> _usage;
+    std::deque<Aging> _aging;
 };
 
 }  // namespace rooms

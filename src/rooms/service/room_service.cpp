@@ -26,49 +26,64 @@ RoomService::RoomService(Clock clock, std::uint64_t seed, std::unordered_set<std
 }
 
 void RoomService::OnOpened(Peer& peer) {
-    _sessions[&peer] = {.peer = &peer, .lastHeard = _clock(), .address = peer.GetAddress()};
+    Session& session =
+        _sessions.emplace_back(Session{.peer = &peer, .lastHeard = _clock(), .address = peer.GetAddress()});
+    session.place = std::prev(_sessions.end());
+    peer._session = &session;
 }
 
 void RoomService::OnMessage(Peer& peer, std::string_view bytes) {
-    const auto found = _sessions.find(&peer);
-    if (found == _sessions.end())
+    if (!peer._session)
         return;
-    Session& session = found->second;
-    session.lastHeard = _clock();
-
+    Session& session = *peer._session;
+    Heard(session);
+    // A call, most of what a match sends, is checked and passed on as it came.
+    if (const std::optional<CallBytes> call = ReadCall(bytes))
+        return Answer(session, TypeOf<request::Call>(), Forward(session, *call));
     std::optional<Request> request = DecodeRequest(bytes);
-    const Result result = request ? Dispatch(session, *request) : Result::Malformed;
+    if (!request)
+        return Answer(session, -1, Result::Malformed);
+    Answer(session, static_cast<int>(request->index()), Dispatch(session, *request));
+}
+
+void RoomService::Answer(Session& session, int type, Result result) {
     if (result == Result::Ok)
         return;
-    Send(peer, notice::Refused{request ? static_cast<int>(request->index()) : -1, result});
-    if (!request || session.userId.empty())
-        Drop(peer);
+    Send(*session.peer, notice::Refused{type, result});
+    if (type < 0 || session.userId.empty())
+        Drop(*session.peer);
+}
+
+void RoomService::Heard(Session& session) {
+    const Millis now = _clock();
+    // Within one millisecond the order already holds.
+    if (std::exchange(session.lastHeard, now) != now)
+        _sessions.splice(_sessions.end(), _sessions, session.place);
 }
 
 void RoomService::OnClosed(Peer& peer) {
-    const auto found = _sessions.find(&peer);
-    if (found == _sessions.end())
+    Session* const session = std::exchange(peer._session, nullptr);
+    if (!session)
         return;
-    Session& session = found->second;
-    if (session.room)
-        Leave(session, true);
-    auto [user, end] = _users.equal_range(session.userId);
-    user = std::find_if(user, end, [&](const auto& entry) { return entry.second == &session; });
+    if (session->room)
+        Leave(*session, true);
+    auto [user, end] = _users.equal_range(session->userId);
+    user = std::find_if(user, end, [&](const auto& entry) { return entry.second == session; });
     if (user != end) {
         _users.erase(user);
-        _bySecret.Release(session.userId, Held::Connections);
+        _bySecret.Release(session->userId, Held::Connections);
     }
-    _sessions.erase(found);
+    _sessions.erase(session->place);
 }
 
 void RoomService::Tick() {
     const Millis now = _clock();
-    // Ordered by user, not by address, so that a run on a virtual clock repeats exactly.
+    // Only the front of the order can be silent. Dropped by user, not by address, so that a run on a
+    // virtual clock repeats exactly.
     std::multimap<std::string, Peer*> silent;
-    for (const auto& [peer, session] : _sessions) {
-        if (now - session.lastHeard >= limits::kSilence)
-            silent.emplace(session.userId, peer);
-    }
+    for (auto session = _sessions.begin();
+         session != _sessions.end() && now - session->lastHeard >= limits::kSilence; ++session)
+        silent.emplace(session->userId, session->peer);
     for (const auto& [userId, peer] : silent)
         Drop(*peer);
 
@@ -99,6 +114,12 @@ Result RoomService::Handle(Session& session, RoomRequest& request) {
     if constexpr (std::is_same_v<RoomRequest, request::ChangeSettings>)
         Schedule(*session.room);
     return result;
+}
+
+Result RoomService::Forward(Session& session, const CallBytes& call) {
+    if (session.userId.empty() || !session.room)
+        return Result::OutOfPlace;
+    return session.room->Forward(session.actor, call);
 }
 
 Result RoomService::Dispatch(Session& session, Request& request) {
@@ -226,7 +247,7 @@ Result RoomService::Rejoin(Session& session, HostedRoom& room) {
     const ActorNumber actor = room.FindActor(session.userId);
     // The user may be back before the old connection is known to be dead. The seat passes straight over.
     if (Peer* stale = room.FindPeer(actor)) {
-        _sessions.at(stale).room = nullptr;
+        stale->_session->room = nullptr;
         Drop(*stale);
     }
     session.room = &room;
