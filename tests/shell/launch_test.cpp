@@ -100,12 +100,12 @@ TEST_F(LaunchTest, TheBackKeyLeavesTheLanguageAsItWasAndLoadingGoesOn) {
 
 TEST_F(LaunchTest, HomeIsReachedWhateverTheServerDoes) {
     EXPECT_LT(SecondsToHome(), 1.5);
-    EXPECT_EQ(CustomTimer::GetCurrentTime().Format("%F %R"), "2027-03-01 09:00");
+    EXPECT_EQ(CustomTimer::GetCurrentTime().value().Format("%F %R"), "2027-03-01 09:00");
 
     game.GetWorld().isServerUp = false;
     game.SelectDevice(2);
     EXPECT_LT(SecondsToHome(), 1.5);
-    EXPECT_FALSE(CustomTimer::IsSet());
+    EXPECT_FALSE(CustomTimer::GetCurrentTime());
 
     // A server that never answers: three seconds for the services, and two tries for the time.
     game.GetWorld().isServerUp = true;
