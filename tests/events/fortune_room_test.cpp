@@ -223,7 +223,7 @@ TEST_F(FortuneDayTest, TheDeviceCalendarNeitherGivesNorTakesAFreeEntry) {
         game.Skip(7 * kHour);
         game.Start();
         WaitForLaunch();
-        const std::string day = Zuvo::CustomTimer::GetCurrentTime().GetDate().ToString();
+        const std::string day = Zuvo::CustomTimer::GetCurrentTime().value().GetDate().ToString();
         int& freeRuns = freeRunsByDay[day];
         Enter({1});
         WaitUntil([&] { return IsTappable("Offer/Pay") || IsTappable("Slot1/Card"); }, "the room");

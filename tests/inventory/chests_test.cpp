@@ -161,7 +161,7 @@ TEST_F(ChestClockTest, NothingStartsBeforeServerTimeAndAStoredChestOfThatTimeWai
     EXPECT_THAT(StoredText("ActiveChestData"), HasSubstr("0001"));
 
     game.SetNetworkDelay(0);
-    WaitUntil([] { return CustomTimer::IsSet(); }, "server time", 60);
+    WaitUntil([] { return CustomTimer::GetCurrentTime().has_value(); }, "server time", 60);
     game.Wait(61);
     EXPECT_EQ(TimeLeft(), "02h:59m") << "the Rare chest waits its whole time from now";
     EXPECT_TRUE(Chests().IsChestAvailableInSlot());

@@ -109,12 +109,12 @@ void LoadingManager::GetDateTime() {
 }
 
 Task LoadingManager::FetchServerTime() {
-    for (int tries = 0; tries < kServerTimeTries && !CustomTimer::IsSet(); ++tries) {
+    for (int tries = 0; tries < kServerTimeTries && !CustomTimer::GetCurrentTime(); ++tries) {
         const platform::HttpRequest request =
             Device().http.Send(platform::HttpMethod::Head, _URL, _timeOutInSeconds);
-        while (!request->IsDone() && !CustomTimer::IsSet())
+        while (!request->IsDone() && !CustomTimer::GetCurrentTime())
             co_await NextFrame();
-        if (request->result == platform::HttpResult::Success && !CustomTimer::IsSet()) {
+        if (request->result == platform::HttpResult::Success && !CustomTimer::GetCurrentTime()) {
             SetLastCheckTime(request->headers);
             co_return;
         }

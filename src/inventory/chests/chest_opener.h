@@ -58,6 +58,7 @@ public:
 private:
     Task FlyIn(Vec2 start);
     Task CountDown();
+    // Gives a chest that waits for the clock its whole time, once server time has arrived.
     void MendUnsetOpenTime();
     void ShowState(const Ref<Node>& shown);
 

@@ -94,8 +94,8 @@ void ConnectionManager::SetLastActiveTimeInGame(const std::string& time) {
 
 bool ConnectionManager::IsGameTimeExceededToReconnect() const {
     const auto lastActive = PeerInput::Parse<DateTime>(GetLastActiveTimeInGame());
-    const DateTime now = CustomTimer::IsSet() ? CustomTimer::GetCurrentTime() : CustomTimer::GetDeviceTime();
-    return !lastActive || (now - *lastActive).GetTotalSeconds() > kResumeWindow;
+    // Written and read on the same clock: the trusted one, or the device's before server time has arrived.
+    return !lastActive || (CustomTimer::GetTimeToShow() - *lastActive).GetTotalSeconds() > kResumeWindow;
 }
 
 void ConnectionManager::CheckConnection(std::function<void(bool)> action) {
@@ -118,7 +118,7 @@ Task ConnectionManager::DoCheckConnection(std::function<void(bool)> action) {
         action(false);
         co_return;
     }
-    if (!CustomTimer::IsSet())
+    if (!CustomTimer::GetCurrentTime())
         CustomTimer::SetFromHeaders(probe->headers);
     action(true);
     EventManager::RaiseOnInternetConnected();
@@ -377,7 +377,7 @@ void ConnectionManager::OnFocus(bool) {
 void ConnectionManager::HandlePause() {
     if (!IsInMatchWithFriends())
         return;
-    SetLastActiveTimeInGame(Utility::SerializeObject(CustomTimer::GetCurrentTime()));
+    SetLastActiveTimeInGame(Utility::SerializeObject(CustomTimer::GetTimeToShow()));
     Disconnect();
 }
 

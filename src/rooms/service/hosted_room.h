@@ -32,6 +32,9 @@ public:
     bool HasExpired(Millis now) const;
     // When the next away player or the room itself may expire; none while nothing can.
     std::optional<Millis> GetNextDeadline() const;
+    // When the service is to look at the room next, as it last noted.
+    std::optional<Millis> GetScheduledTime() const { return _scheduledTime; }
+    void SetScheduledTime(std::optional<Millis> time) { _scheduledTime = time; }
 
     Result Handle(ActorNumber sender, request::ChangeSettings& request);
     Result Handle(ActorNumber sender, request::SetRoomProperties& request);
@@ -68,6 +71,7 @@ private:
     bool _publishUserIds = false;
     ActorNumber _lastActor = 0;
     Millis _lastDeparture = 0;
+    std::optional<Millis> _scheduledTime;
 };
 
 }  // namespace rooms

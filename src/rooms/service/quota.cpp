@@ -150,6 +150,8 @@ int Ledger::Bound(Rate what) const {
     switch (what) {
         case Rate::RoomsMade:
             return _quota.roomsAMinute;
+        case Rate::NamedMade:
+            return _quota.namedAMinute;
         case Rate::Joins:
             return _quota.joinsAMinute;
         case Rate::MissedNames:

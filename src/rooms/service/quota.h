@@ -18,6 +18,8 @@ namespace rooms {
 struct Quota {
     int roomsAlive = 0;
     int roomsAMinute = 0;
+    // Creations under a name that their creator chose, whether the name was free or not.
+    int namedAMinute = 0;
     // Seats taken in rooms, not counting a return to one's own seat.
     int joinsAMinute = 0;
     // Rooms alive under a name that their creator chose, such as a room code.
@@ -36,7 +38,8 @@ struct Quota {
 class Ledger {
 public:
     enum class Held { Rooms, NamedRooms, Connections, Unwelcomed };
-    enum class Rate : std::uint8_t { RoomsMade, Joins, MissedNames };
+    enum class Rate : std::uint8_t { RoomsMade, NamedMade, Joins, MissedNames };
+    static constexpr std::size_t kRates = 4;
 
     static constexpr Millis kMinute = 60'000;
 
@@ -85,7 +88,7 @@ private:
         };
         struct Spilled {
             std::vector<Event> events;
-            std::array<int, 3> counts{};
+            std::array<int, kRates> counts{};
         };
         static constexpr std::size_t kInPlace = 3;
 

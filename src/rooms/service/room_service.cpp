@@ -88,10 +88,9 @@ void RoomService::Tick() {
         Drop(*peer);
 
     while (!_deadlines.empty() && _deadlines.begin()->first <= now) {
+        // A room that goes takes its entry with it, so every entry names a room.
         const auto room = _rooms.find(_deadlines.begin()->second);
-        _deadlines.erase(_deadlines.begin());
-        if (room == _rooms.end())
-            continue;
+        Unschedule(room->second);
         if (room->second.RemoveExpiredPlayers(now))
             _lobby.Update(room->second);
         if (room->second.HasExpired(now))
@@ -159,9 +158,16 @@ Result RoomService::Handle(Session& session, request::CreateRoom& request) {
     if (const Result result = HostedRoom::Check(request.options); result != Result::Ok)
         return result;
     const bool isNamed = !request.name.empty();
-    if (!CanHold(session, Held::Rooms) || !CanDo(session, Rate::RoomsMade) ||
-        (isNamed && (!CanHold(session, Held::NamedRooms) || !CanDo(session, Rate::MissedNames))))
+    if (!CanHold(session, Held::Rooms) || !CanDo(session, Rate::RoomsMade))
         return Result::LimitExceeded;
+    // Every try under a name counts, free or not, so that a name's being free is worth as much to learn as
+    // a room. A neighbour's misses do not stop a host, whose try costs it its own.
+    if (isNamed) {
+        if (!CanHold(session, Held::NamedRooms) || !CanDo(session, Rate::NamedMade) ||
+            !_bySecret.CanDo(session.userId, Rate::MissedNames, _clock()))
+            return Result::LimitExceeded;
+        Did(session, Rate::NamedMade);
+    }
     const std::string name = isNamed ? request.name : DrawRoomName();
     const auto [entry, isNew] = _rooms.try_emplace(name, name, request.options);
     if (!isNew)
@@ -181,13 +187,17 @@ Result RoomService::Handle(Session& session, request::CreateRoom& request) {
 Result RoomService::Handle(Session& session, request::JoinRoom& request) {
     if (session.room)
         return Result::OutOfPlace;
-    // Checked first, so that a client past its misses learns nothing more about which names exist.
+    const auto found = _rooms.find(request.name);
+    // A player who comes back to a seat of their own learns nothing new, so nobody's quota stops them.
+    if (request.isRejoin && found != _rooms.end() && found->second.FindActor(session.userId) != 0)
+        return Rejoin(session, found->second);
+    // Checked before the outcome, so that a client past its misses learns nothing more about which names
+    // exist.
     if (!CanDo(session, Rate::MissedNames))
         return Result::LimitExceeded;
-    const auto found = _rooms.find(request.name);
     if (found == _rooms.end())
         return Missed(session, Result::RoomDoesNotExist);
-    return request.isRejoin ? Rejoin(session, found->second) : Join(session, found->second);
+    return request.isRejoin ? Missed(session, Result::RejoinerNotFound) : Join(session, found->second);
 }
 
 Result RoomService::Handle(Session& session, request::JoinRandomRoom& request) {
@@ -235,8 +245,6 @@ Result RoomService::Join(Session& session, HostedRoom& room) {
 
 Result RoomService::Rejoin(Session& session, HostedRoom& room) {
     const ActorNumber actor = room.FindActor(session.userId);
-    if (actor == 0)
-        return Missed(session, Result::RejoinerNotFound);
     // The user may be back before the old connection is known to be dead. The seat passes straight over.
     if (Peer* stale = room.FindPeer(actor)) {
         stale->_session->room = nullptr;
@@ -260,9 +268,20 @@ void RoomService::Leave(Session& session, bool becomeInactive) {
     }
 }
 
-void RoomService::Schedule(const HostedRoom& room) {
-    if (const std::optional<Millis> due = room.GetNextDeadline())
+void RoomService::Schedule(HostedRoom& room) {
+    const std::optional<Millis> due = room.GetNextDeadline();
+    if (due == room.GetScheduledTime())
+        return;
+    Unschedule(room);
+    if (due)
         _deadlines.emplace(*due, room.GetName());
+    room.SetScheduledTime(due);
+}
+
+void RoomService::Unschedule(HostedRoom& room) {
+    if (const std::optional<Millis> due = room.GetScheduledTime())
+        _deadlines.erase({*due, room.GetName()});
+    room.SetScheduledTime(std::nullopt);
 }
 
 void RoomService::Drop(Peer& peer) {
@@ -272,6 +291,7 @@ void RoomService::Drop(Peer& peer) {
 
 void RoomService::EraseRoom(std::map<std::string, HostedRoom>::iterator room) {
     _lobby.Remove(room->second);
+    Unschedule(room->second);
     if (const auto maker = _makers.find(room->first); maker != _makers.end()) {
         Release(maker->second.userId, maker->second.address, Held::Rooms);
         if (maker->second.isNamed)

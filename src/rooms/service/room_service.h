@@ -3,6 +3,7 @@
 #include <list>
 #include <map>
 #include <random>
+#include <set>
 #include <unordered_map>
 #include <unordered_set>
 
@@ -76,8 +77,10 @@ private:
     void Drop(Peer& peer);
     std::string DrawRoomName();
     void EraseRoom(std::map<std::string, HostedRoom>::iterator room);
-    // Notes when the room has to be looked at again, so that a tick visits only the rooms that are due.
-    void Schedule(const HostedRoom& room);
+    // Notes when the room has to be looked at again, so that a tick visits only the rooms that are due. A
+    // room is due at one time only, however often it is rescheduled.
+    void Schedule(HostedRoom& room);
+    void Unschedule(HostedRoom& room);
 
     bool CanHold(const Session& session, Held what) const;
     void Hold(const std::string& userId, const std::string& address, Held what);
@@ -96,8 +99,8 @@ private:
     std::multimap<std::string_view, Session*> _users;
     std::map<std::string, HostedRoom> _rooms;
     std::unordered_map<std::string, Maker> _makers;
-    // Room names by when they may have a player or themselves to remove; some are no longer due.
-    std::multimap<Millis, std::string> _deadlines;
+    // Room names by when they may have a player or themselves to remove, one entry for each room that can.
+    std::set<std::pair<Millis, std::string>> _deadlines;
     LobbyIndex _lobby;
     Ledger _bySecret;
     Ledger _byAddress;

@@ -135,7 +135,7 @@ bool BottomBar::NeedsChestDot() const {
     if (InScene<ScreenPager>().activeScreenIndex == static_cast<int>(ScreenTab::Chest))
         return false;
     if (const auto& chest = InScene<Dadova::ChestSystem::ChestOpener>().activeChestData)
-        return chest->GetOpenTime() <= CustomTimer::GetTimeToShow();
+        return !chest->IsWaitingForClock() && chest->GetOpenTime() <= CustomTimer::GetTimeToShow();
     return InHome<Dadova::ChestSystem::ChestSystemManager>().IsChestAvailableInSlot();
 }
 

@@ -110,7 +110,7 @@ void SettingPopup::OnNotificationButtonClick() {
 void SettingPopup::OnSupportButtonClick() {
     PlayClick();
     Device().links.Open(fmt::format("mailto:{}?subject={}{}{}", Device().settings.supportAddress,
-                                    kEncodedSubject, CustomTimer::GetCurrentTime().Format("%y%m%d%H%M"),
+                                    kEncodedSubject, CustomTimer::GetTimeToShow().Format("%y%m%d%H%M"),
                                     Random::Int(100, 1000)));
 }
 
