@@ -79,8 +79,9 @@ private:
     asio::io_context _io;
     asio::basic_socket_acceptor<Tcp, Executor> _acceptor{_io, {asio::ip::address_v4::loopback(), 0}};
     RoomService _service{RealClock(), 1};
-    server::LinkPoller _poller{_io};
+    // Outlives the poller, which ends the link and so gives back its pass.
     server::Admission _admission{{}};
+    server::LinkPoller _poller{_io};
     int _client;
     std::string _bytes;
 };
