@@ -6,7 +6,9 @@
 #include <atomic>
 #include <chrono>
 #include <deque>
+#include <fstream>
 #include <iostream>
+#include <optional>
 #include <thread>
 
 #include "load/load.h"
@@ -15,6 +17,7 @@
 #include "rooms/protocol/limits.h"
 #include "rooms/protocol/messages.h"
 #include "rooms/service/room_service.h"
+#include "server_program.h"
 #include "support/child_process.h"
 
 namespace {
@@ -75,6 +78,16 @@ void ServeCrowd(const std::string& url, int count) {
     }
 }
 
+// What the scheduler has given a process, in nanoseconds: time on a core, and time waiting for one.
+struct Scheduled {
+    explicit Scheduled(const ChildProcess& process) {
+        std::ifstream("/proc/" + std::to_string(process.GetId()) + "/schedstat") >> running >> waiting;
+    }
+
+    double running = 0;
+    double waiting = 0;
+};
+
 // One client that pings as often as it can hear the answers: its longest round trip bounds the longest
 // time that the server left a message waiting.
 class Probe {
@@ -131,7 +144,7 @@ void ManyConnectionsBesideHonestRooms(benchmark::State& state) {
     constexpr int kSeconds = 10;
     const int connections = CountConnections();
     for (auto _ : state) {
-        ServerProcess server(DADOVA_SERVER, "127.0.0.1:0", {"--unlimited-address", "127.0.0.1"});
+        ServerProcess server(GetServerProgram(), "127.0.0.1:0", {"--unlimited-address", "127.0.0.1"});
         const int crowd = connections - kHonestConnections - 1;
         const auto fillStart = SteadyClock::now();
         ChildProcess quiet{std::function([&] { ServeCrowd(server.url, crowd); })};
@@ -140,11 +153,27 @@ void ManyConnectionsBesideHonestRooms(benchmark::State& state) {
         state.counters["crowd_fill_s"] = MillisSince(fillStart) / 1000;
 
         Probe probe(server.url);
+        std::optional<Scheduled> start, end;
+        SteadyClock::time_point playStart;
+        double playMs = 0;
         const load::Report report = load::Run({.server = rooms::ParseAddress(server.url),
                                                .rooms = kHonestRooms,
                                                .seconds = kSeconds,
-                                               .onFilled = [&] { probe.Start(); },
-                                               .onFinished = [&] { probe.Stop(); }});
+                                               .onFilled =
+                                                   [&] {
+                                                       probe.Start();
+                                                       start.emplace(server);
+                                                       playStart = SteadyClock::now();
+                                                   },
+                                               .onFinished =
+                                                   [&] {
+                                                       end.emplace(server);
+                                                       playMs = MillisSince(playStart);
+                                                       probe.Stop();
+                                                   }});
+        // Waiting for a core is the machine's doing, not the server's: the share shows how busy it was.
+        state.counters["server_busy_percent"] = (end->running - start->running) / 1e4 / playMs;
+        state.counters["server_waited_for_a_core_ms"] = (end->waiting - start->waiting) / 1e6;
         state.counters["connections"] = crowd + kHonestConnections + 1;
         state.counters["honest_p50_ms"] = report.p50Ms;
         state.counters["honest_p99_ms"] = report.p99Ms;

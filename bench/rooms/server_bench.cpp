@@ -1,23 +1,17 @@
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
-#include <cstdlib>
 #include <fstream>
 
 #include "bare_fan_out.h"
 #include "rooms/file_limit.h"
+#include "server_program.h"
 #include "support/child_process.h"
 
 namespace {
 
 // Every client of the load comes from loopback, so the quotas on one address would stop it.
 const std::vector<std::string> kLoadTester{"--unlimited-address", "127.0.0.1"};
-
-// DADOVA_BENCH_SERVER names another build of the server, so that two builds can take turns in one sitting.
-std::string GetServerProgram() {
-    const char* other = std::getenv("DADOVA_BENCH_SERVER");
-    return other && *other ? other : DADOVA_SERVER;
-}
 
 double GetCpuMicros(const ChildProcess& process) {
     clockid_t clock;
