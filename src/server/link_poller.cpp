@@ -10,7 +10,8 @@ namespace server {
 namespace {
 
 // A wake-up tells this many at most before the loop's other work gets its turn: each may take a few sends
-// to its room, so a turn stays near a millisecond when a burst makes many ready at once.
+// to its room, and a burst that makes many ready at once should not hold up the timers and the secure
+// connections for long.
 constexpr int kReadyPerTurn = 32;
 
 int CreateSet() {
