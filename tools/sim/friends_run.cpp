@@ -1,6 +1,7 @@
 #include <fmt/ranges.h>
 
 #include <algorithm>
+#include <numeric>
 
 #include "core/enum_name.h"
 #include "core/shell/back_handler.h"
@@ -26,6 +27,10 @@ constexpr double kLeaverMatchShare = 0.3, kLeaveChance = 0.0006;
 constexpr int kLongestDelay = 400;
 // Within what a room waits for an absent player.
 constexpr double kLongestAbsence = 30;
+// With --faults, the share of matches whose start meets a link that fails, and for how long at most: longer
+// than the room waits for a seat.
+constexpr double kStartFaultShare = 0.5, kLongestStartCut = 20;
+constexpr int kStartFaultDelay = 500, kLatestStartFaultFrame = 90;
 
 enum class Presence { Playing, Dozing, Cut, Paused, Killed, Finished, Left };
 
@@ -34,6 +39,8 @@ struct Friend {
     Presence presence = Presence::Playing;
     double backAt = 0;
     int coins = 0;
+    // When the device last showed its wallet: at the result, or as it left.
+    int coinsAtEnd = 0;
     int gems = 0;
     int undos = 0;
     // As its device showed them at the end.
@@ -50,6 +57,8 @@ public:
 
     void Play() override {
         Meet();
+        if (!IsStarted())
+            return ExpectNothingPaid();
         _hasLeavers = options.faults && Chance(kLeaverMatchShare);
         while (!std::ranges::all_of(_friends, &Friend::IsDone)) {
             for (Friend& person : _friends) {
@@ -62,7 +71,10 @@ public:
             if (person.presence == Presence::Finished)
                 CompareWithHost(person);
         }
+        CountCoins();
     }
+
+    bool WasCalledOff() const override { return _isCalledOff; }
 
 private:
     void Meet() {
@@ -84,10 +96,67 @@ private:
         }
         game.SelectDevice(1);
         Tap("Start");
+        if (options.faults && Chance(kStartFaultShare))
+            FailALinkAroundTheStart();
+        WaitUntil([this] { return IsStarted() || IsCalledOff(); },
+                  "every device to follow the room's decision", 3 * kPatience);
+    }
+
+    // A device's link is cut, slow or both, in the seconds around Start.
+    void FailALinkAroundTheStart() {
+        for (int frame = Between(0, kLatestStartFaultFrame); frame > 0; --frame)
+            game.Step();
+        game.SelectDevice(
+            _friends[static_cast<std::size_t>(Between(0, static_cast<double>(_friends.size()) - 0.01))]
+                .device);
+        if (Chance(0.5))
+            game.SetNetworkDelay(kStartFaultDelay);
+        if (Chance(0.75)) {
+            game.SetNetwork(false);
+            game.Wait(Between(0, kLongestStartCut));
+            game.SetNetwork(true);
+        }
+    }
+
+    bool IsStarted() {
+        return std::ranges::all_of(_friends, [this](const Friend& person) {
+            game.SelectDevice(person.device);
+            return IsInPlay();
+        });
+    }
+
+    // Every device is back in the lobby or at Home, none of them at the table or on the way.
+    bool IsCalledOff() {
+        return std::ranges::all_of(_friends, [this](const Friend& person) {
+            game.SelectDevice(person.device);
+            if (game.GetScene() == Constants::HOME_SCENE)
+                return !Rooms().IsInRoom();
+            return IsAtTable() && !SeatList().IsMatchRunning() && Rooms().IsInRoom() &&
+                   Rooms().GetRoom()->settings.isOpen;
+        });
+    }
+
+    void ExpectNothingPaid() {
+        _isCalledOff = true;
         for (const Friend& person : _friends) {
             game.SelectDevice(person.device);
-            WaitUntil([this] { return IsInPlay(); }, "the first turn");
+            ExpectCount(fmt::format("coins of device {} after the start was called off", person.device),
+                        Wallet().GetRewardValue(kCoin), person.coins);
         }
+    }
+
+    // Across the devices, the prizes make up for the fees exactly, unless somebody left and forfeited theirs.
+    void CountCoins() {
+        const auto sum = [this](int Friend::*coins) {
+            return std::accumulate(
+                _friends.begin(), _friends.end(), 0,
+                [coins](int total, const Friend& person) { return total + person.*coins; });
+        };
+        const int before = sum(&Friend::coins), after = sum(&Friend::coinsAtEnd);
+        const bool hasLeaver = std::ranges::count(_friends, Presence::Left, &Friend::presence) > 0;
+        Expect(
+            hasLeaver ? after <= before : after == before,
+            fmt::format("the devices hold {} coins together, and held {} before the match", after, before));
     }
 
     void Host() {
@@ -177,6 +246,7 @@ private:
     // Either by the menu, or by never coming back.
     void Leave(Friend& person) {
         person.presence = Presence::Left;
+        person.coinsAtEnd = Wallet().GetRewardValue(kCoin);
         if (Chance(0.5))
             return Drop(person);
         game.Back();
@@ -196,8 +266,8 @@ private:
                "the match is not the one chosen");
         const int rank = SeatList().GetPlayerRank(SeatList().GetLocalPlayerId()->stringId);
         const auto& profile = InHome<PlayerProfile::PlayerProfileManager>();
-        ExpectCount("coins", Wallet().GetRewardValue(kCoin),
-                    person.coins + settings.entryFee * (PrizeInFees(rank) - 1));
+        person.coinsAtEnd = Wallet().GetRewardValue(kCoin);
+        ExpectCount("coins", person.coinsAtEnd, person.coins + settings.entryFee * (PrizeInFees(rank) - 1));
         ExpectCount("gems", Wallet().GetRewardValue(kGem), person.gems - CostOfUndos(person.undos));
         ExpectCount("XP", Wallet().GetRewardValue(kXp), 0);
         ExpectCount("games played",
@@ -231,6 +301,7 @@ private:
     std::vector<Friend> _friends;
     std::string _code;
     bool _hasLeavers = false;
+    bool _isCalledOff = false;
 };
 
 }  // namespace

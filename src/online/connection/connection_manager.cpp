@@ -216,7 +216,7 @@ Task ConnectionManager::ReconnectAndRejoin() {
         Rooms().ReconnectAndRejoin();
         if (++attempts == kReconnectAttempts) {
             Rooms().Disconnect();
-            ReportGameDoesNotExist();
+            ReportGameDoesNotExist(IsStartingWithFriends());
             co_return;
         }
     }
@@ -269,12 +269,19 @@ bool ConnectionManager::LoadGamePlay() {
 }
 
 void ConnectionManager::AbandonResume() {
+    const bool wasStarting = IsStartingWithFriends();
     LeaveRoom();
     *IsReadyToLoadGame = true;
-    ReportGameDoesNotExist();
+    ReportGameDoesNotExist(wasStarting);
 }
 
-void ConnectionManager::ReportGameDoesNotExist() {
+// In the lobby or while the seats come nothing is paid yet, and it was this device's own link that failed.
+bool ConnectionManager::IsStartingWithFriends() const {
+    return Scenes::GetActiveName() == Constants::ONLINEGAMEPLAY_SCENE && !GetIsPlayerReConnectingPrefs();
+}
+
+void ConnectionManager::ReportGameDoesNotExist(bool wasStarting) {
+    _lostNotice = wasStarting ? "Own link lost at start" : "Game does not exist anymore.";
     if (IsOnHome())
         return OnGameDoesNotExist();
     if (!InHome<SceneHandler>().IsLeavingFor(Constants::HOME_SCENE))
@@ -290,7 +297,7 @@ void ConnectionManager::OnGameDoesNotExist() {
     ShowBusyView(false);
     if (reconnectOnlineGameView)
         reconnectOnlineGameView->HideView();
-    ShowNotice("Game does not exist anymore.");
+    ShowNotice(_lostNotice);
 }
 
 void ConnectionManager::OnEnable() {

@@ -79,7 +79,8 @@ private:
     bool IsInMatchWithFriends() const;
     void HandlePause();
     void HandleFocus();
-    void ReportGameDoesNotExist();
+    bool IsStartingWithFriends() const;
+    void ReportGameDoesNotExist(bool wasStarting);
     void LoadHomeSceneOnGameDoesNotExist();
     void OnGameDoesNotExist();
 
@@ -95,6 +96,8 @@ private:
     TaskHandle _offeredReconnect;
     TaskHandle _inMatchReconnect;
     bool _isPaused = false;
+    // The term that OnGameDoesNotExist shows.
+    std::string _lostNotice = "Game does not exist anymore.";
 };
 
 ConnectionManager& Connection();
