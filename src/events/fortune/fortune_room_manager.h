@@ -76,6 +76,7 @@ public:
 
     ExecutionOrder GetExecutionOrder() const override { return ExecutionOrder::Services; }
     void OnCreate() override { Init(); }
+    void OnStart() override;
 
     const HotPlateLevelsSO* activeDataset = nullptr;
     // From 1.
@@ -101,6 +102,7 @@ private:
     int GetAdsWatchedToday() const;
 
     FortuneRoomLocalData _localData;
+    bool _hasPaidAtLaunch = false;
 };
 
 }  // namespace Zuvo::FortuneRoom
