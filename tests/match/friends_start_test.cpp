@@ -5,6 +5,8 @@
 #include "core/wallet/data_manager.h"
 #include "friends_match_test.h"
 #include "match/seats/base_player_manager.h"
+#include "online/friends/multi_player_manager.h"
+#include "online/friends/room_state.h"
 #include "online/lobby/play_with_friends_match_making_popup.h"
 #include "online/room_service.h"
 #include "sim/trace.h"
@@ -28,7 +30,7 @@ struct LinkFault {
 
 class FriendsStartTest : public FriendsMatchTest {
 protected:
-    Place PlaceOfDevice() const {
+    Place PlaceOfDevice(PlayMode mode) const {
         if (game.GetScene() == Constants::HOME_SCENE)
             return Rooms().IsInRoom() ? Place::Unsettled : Place::Home;
         if (game.GetScene() != Constants::ONLINEGAMEPLAY_SCENE)
@@ -37,16 +39,20 @@ protected:
             return Place::Playing;
         const auto lobby =
             MorvaneFramework::CustomBehaviour::FindObjFromLibrary<PlayWithFriendsMatchMakingPopup>();
-        const bool isOpenLobby =
-            Rooms().IsInRoom() && Rooms().GetRoom()->settings.isOpen && lobby && lobby->IsActiveAndEnabled();
+        // A start that the room called off, or one that never reached it.
+        const auto decision = StartDecision::Read(mode);
+        const bool isOpenLobby = Rooms().IsInRoom() && Rooms().GetRoom()->settings.isOpen && lobby &&
+                                 lobby->IsActiveAndEnabled() && !Find<MultiPlayerManager>().IsSeating() &&
+                                 (!decision || !decision->isStarted);
         return isOpenLobby ? Place::Lobby : Place::Unsettled;
     }
 
     std::vector<Place> Places(const std::vector<int>& table) {
+        const PlayMode mode = table.size() == 3 ? PlayMode::ThreePlayer : PlayMode::TwoPlayer;
         std::vector<Place> places;
         for (const int device : table) {
             OnDevice(device);
-            places.push_back(PlaceOfDevice());
+            places.push_back(PlaceOfDevice(mode));
         }
         return places;
     }

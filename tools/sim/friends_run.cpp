@@ -11,6 +11,8 @@
 #include "match/results/game_over_handler.h"
 #include "match/seats/base_player_manager.h"
 #include "online/connection/connection_manager.h"
+#include "online/friends/multi_player_manager.h"
+#include "online/friends/room_state.h"
 #include "sim/match_run.h"
 
 namespace sim {
@@ -31,6 +33,7 @@ constexpr double kLongestAbsence = 30;
 // than the room waits for a seat.
 constexpr double kStartFaultShare = 0.5, kLongestStartCut = 20;
 constexpr int kStartFaultDelay = 500, kLatestStartFaultFrame = 90;
+constexpr double kStartRoundTrip = 2;
 
 enum class Presence { Playing, Dozing, Cut, Paused, Killed, Finished, Left };
 
@@ -98,6 +101,10 @@ private:
         Tap("Start");
         if (options.faults && Chance(kStartFaultShare))
             FailALinkAroundTheStart();
+        // Until the start signal has been round the room, a lobby cannot tell a lost start from one on its
+        // way.
+        game.Wait(kStartRoundTrip);
+
         WaitUntil([this] { return IsStarted() || IsCalledOff(); },
                   "every device to follow the room's decision", 3 * kPatience);
     }
@@ -125,14 +132,16 @@ private:
         });
     }
 
-    // Every device is back in the lobby or at Home, none of them at the table or on the way.
+    // Every device is at Home, or in a lobby whose room called the start off or never heard of it.
     bool IsCalledOff() {
         return std::ranges::all_of(_friends, [this](const Friend& person) {
             game.SelectDevice(person.device);
             if (game.GetScene() == Constants::HOME_SCENE)
                 return !Rooms().IsInRoom();
-            return IsAtTable() && !SeatList().IsMatchRunning() && Rooms().IsInRoom() &&
-                   Rooms().GetRoom()->settings.isOpen;
+            const auto decision = StartDecision::Read(options.mode);
+            return IsAtTable() && !SeatList().IsMatchRunning() &&
+                   !InScene<MultiPlayerManager>().IsSeating() && Rooms().IsInRoom() &&
+                   Rooms().GetRoom()->settings.isOpen && (!decision || !decision->isStarted);
         });
     }
 

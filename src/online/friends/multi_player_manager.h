@@ -30,6 +30,8 @@ public:
     // While a new match is being seated: gives every seat object of the room its seat, and follows the
     // room's decision on the start once there is one.
     void CollectSeats();
+    // From the start signal until the room's decision on it has been followed here.
+    bool IsSeating() const { return _isSeating; }
     // The room holds a new start decision from that writer.
     void OnStartDecision(rooms::ActorNumber writer);
     // The room's own state has come in again after the link was back.
