@@ -26,6 +26,8 @@ struct LinkFault {
     int frames = 0;
     int delayMillis = 0;
     double offSeconds = 0;
+    // The game is closed instead, and launched again after that while.
+    bool isKill = false;
 };
 
 class FriendsStartTest : public FriendsMatchTest {
@@ -88,9 +90,15 @@ protected:
         for (int frame = 0; frame < fault.frames; ++frame)
             game.Step();
         OnDevice(table[fault.device - 1]);
-        game.SetNetwork(false);
-        game.Wait(fault.offSeconds);
-        game.SetNetwork(true);
+        if (fault.isKill) {
+            game.Kill();
+            game.Wait(fault.offSeconds);
+            game.Start();
+        } else {
+            game.SetNetwork(false);
+            game.Wait(fault.offSeconds);
+            game.SetNetwork(true);
+        }
         return table;
     }
 
@@ -116,12 +124,18 @@ TEST_F(FriendsStartTest, EveryDeviceFollowsTheRoomsOneDecisionOnTheStart) {
     faults.push_back({2, 1, 0, 0, 18});
     faults.push_back({3, 1, 5, 500, 3});
     faults.push_back({2, 2, 48, 500, 18});
+    // A friend who closes the game while the seats come is back in the match that started, or in no match.
+    for (const int frames : {0, 2, 5, 30}) {
+        for (const double off : {3.0, 18.0})
+            faults.push_back({2, 2, frames, 0, off, true});
+    }
+    faults.push_back({3, 3, 30, 500, 18, true});
 
     int first = 10;
     for (const LinkFault& fault : faults) {
-        SCOPED_TRACE(fmt::format("{} seats, device {} cut {} frames after Start for {} s, {} ms of delay",
-                                 fault.seats, fault.device, fault.frames, fault.offSeconds,
-                                 fault.delayMillis));
+        SCOPED_TRACE(fmt::format("{} seats, device {} {} {} frames after Start for {} s, {} ms of delay",
+                                 fault.seats, fault.device, fault.isKill ? "closed" : "cut", fault.frames,
+                                 fault.offSeconds, fault.delayMillis));
         const std::vector<int> table = StartWith(fault, first);
         first += 10;
         const int coinsBefore = kStartCoins * fault.seats;

@@ -30,6 +30,11 @@ public:
     void SetUserIdPrefs(const std::string& userId);
     std::string GetLastActiveTimeInGame() const;
     void SetLastActiveTimeInGame(const std::string& time);
+    // From a friends' start signal until the room's decision on it has been followed: a device closed
+    // meanwhile goes back to the room on its next launch to learn what became of the start.
+    static constexpr const char* kIsSeatingKey = "IsFriendsMatchSeating";
+    bool IsSeating() const;
+    void SetIsSeating(bool isSeating);
     // Whether entering a room means going on with a match rather than starting one.
     bool IsResuming() const { return GetIsPlayerReConnectingPrefs() && !isRematch; }
     bool IsGameTimeExceededToReconnect() const;
@@ -83,6 +88,7 @@ private:
     void ReportGameDoesNotExist(bool wasStarting);
     void LoadHomeSceneOnGameDoesNotExist();
     void OnGameDoesNotExist();
+    void FollowStartAfterRelaunch();
 
     Task DoCheckConnection(std::function<void(bool)> action);
     Task InternetChecker();

@@ -44,6 +44,7 @@ void MultiPlayerManager::Init(PlayMode playMode) {
     if (!ResumedMatch()) {
         _agreedSettings = MatchSettings();
         Prefs().SetString(kAgreedSettingsKey, Utility::SerializeObject(_agreedSettings));
+        Connection().SetIsSeating(true);
         LoadUserData();
         _isSeating = true;
         _awaitsOwnDecision = false;
@@ -191,6 +192,7 @@ void MultiPlayerManager::JoinStartedMatch() {
     InHome<GameManager>().DeductEntryFee();
     EventManager::RaiseOnGamePlayed();
     connection.SetIsPlayerReConnectingPrefs(true);
+    connection.SetIsSeating(false);
     if (connection.currentMatchMakingHandler)
         connection.currentMatchMakingHandler->RemoveCallBackTarget();
     connection.Resynchronise();
@@ -198,6 +200,7 @@ void MultiPlayerManager::JoinStartedMatch() {
 
 void MultiPlayerManager::GiveUpSeating() {
     _isSeating = false;
+    Connection().SetIsSeating(false);
     _awaitsOwnDecision = false;
     StopTask(_seatingWatch);
     for (const Ref<BasePlayer>& seat : playerList) {
@@ -278,6 +281,7 @@ void MultiPlayerManager::InitPlayers(const MatchProgress& progress) {
     if (!connection.GetIsPlayerReConnectingPrefs())
         EventManager::RaiseOnGamePlayed();
     connection.SetIsPlayerReConnectingPrefs(true);
+    connection.SetIsSeating(false);
     if (!EndIfDecided())
         OnPlayerLeft();
     connection.StayAwayIfPaused();
