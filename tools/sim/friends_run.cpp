@@ -56,7 +56,7 @@ struct Friend {
 // A match with friends: one device and one person for each seat. The first hosts, and never leaves.
 class FriendsRun : public MatchRun {
 public:
-    using MatchRun::MatchRun;
+    FriendsRun(const Options& settings, std::uint64_t seed) : MatchRun(settings, seed), _startFaults(~seed) {}
 
     void Play() override {
         Meet();
@@ -99,30 +99,34 @@ private:
         }
         game.SelectDevice(1);
         Tap("Start");
-        if (options.faults && Chance(kStartFaultShare))
-            FailALinkAroundTheStart();
+        if (!options.faults || StartFault(0, 1) >= kStartFaultShare)
+            return WaitUntil([this] { return IsStarted(); }, "the first turn");
+        FailALinkAroundTheStart();
         // Until the start signal has been round the room, a lobby cannot tell a lost start from one on its
         // way.
         game.Wait(kStartRoundTrip);
-
         WaitUntil([this] { return IsStarted() || IsCalledOff(); },
                   "every device to follow the room's decision", 3 * kPatience);
     }
 
     // A device's link is cut, slow or both, in the seconds around Start.
     void FailALinkAroundTheStart() {
-        for (int frame = Between(0, kLatestStartFaultFrame); frame > 0; --frame)
+        for (int frame = StartFault(0, kLatestStartFaultFrame); frame > 0; --frame)
             game.Step();
-        game.SelectDevice(
-            _friends[static_cast<std::size_t>(Between(0, static_cast<double>(_friends.size()) - 0.01))]
-                .device);
-        if (Chance(0.5))
+        const auto person = static_cast<std::size_t>(StartFault(0, static_cast<double>(_friends.size())));
+        game.SelectDevice(_friends[std::min(person, _friends.size() - 1)].device);
+        if (StartFault(0, 1) < 0.5)
             game.SetNetworkDelay(kStartFaultDelay);
-        if (Chance(0.75)) {
+        if (StartFault(0, 1) < 0.75) {
             game.SetNetwork(false);
-            game.Wait(Between(0, kLongestStartCut));
+            game.Wait(StartFault(0, kLongestStartCut));
             game.SetNetwork(true);
         }
+    }
+
+    // Drawn apart from the people's own choices, so that a seed plays the same match once it has begun.
+    double StartFault(double least, double most) {
+        return std::uniform_real_distribution(least, most)(_startFaults);
     }
 
     bool IsStarted() {
@@ -311,6 +315,7 @@ private:
     std::string _code;
     bool _hasLeavers = false;
     bool _isCalledOff = false;
+    std::mt19937_64 _startFaults;
 };
 
 }  // namespace

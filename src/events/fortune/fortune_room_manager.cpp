@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <numeric>
 
+#include "core/lookup.h"
+#include "core/shell/loading_manager.h"
 #include "core/stored_record.h"
 #include "core/time/custom_timer.h"
 #include "core/tuning.h"
@@ -72,8 +74,14 @@ void FortuneRoomManager::Init() {
 }
 
 void FortuneRoomManager::OnStart() {
-    if (!std::exchange(_hasPaidAtLaunch, false))
-        return;
+    if (std::exchange(_hasPaidAtLaunch, false))
+        StartTask(TellOfPaymentAtLaunch());
+}
+
+// Once the loader has gone, so that the player sees it.
+Task FortuneRoomManager::TellOfPaymentAtLaunch() {
+    while (!InLoading<Dadova::LoadingManager>().IsDone())
+        co_await NextFrame();
     if (const auto toast = FindObjectFromLibrary<Dadova::ToastMassageView>())
         toast->ShowView("Fortune winnings paid");
 }

@@ -100,6 +100,7 @@ public:
 
 private:
     int GetAdsWatchedToday() const;
+    Task TellOfPaymentAtLaunch();
 
     FortuneRoomLocalData _localData;
     bool _hasPaidAtLaunch = false;
