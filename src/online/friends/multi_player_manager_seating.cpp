@@ -208,9 +208,11 @@ void MultiPlayerManager::GiveUpSeating() {
             Destroy(seat.Get());
     }
     playerList.clear();
+    // The seat that did not come may have been this device's own, lost with its link.
+    const bool hadOwnSeat = Rooms().IsInRoom() && FindSeatObject(Rooms().GetLocalPlayer()->actor) != 0;
     if (Rooms().IsInRoom())
         Rooms().DestroyOwnObjects();
-    ShowNotice("Friend missing at start");
+    ShowNotice(hadOwnSeat || !Rooms().IsInRoom() ? "Friend missing at start" : "Own seat missing at start");
     InHome<FriendsMatchMakingHandler>().ReturnToLobby();
 }
 
