@@ -175,5 +175,27 @@ TEST_F(FriendsStartTest, EveryDeviceFollowsTheRoomsOneDecisionOnTheStart) {
     }
 }
 
+// Only the master client decides: a friend's altered game that writes a decision of its own as the seats come
+// neither calls the start off nor starts a match without a seat.
+TEST_F(FriendsStartTest, ADecisionWrittenByAnotherThanTheMasterIsIgnored) {
+    const StartDecision forgeries[] = {{.isStarted = false},
+                                       {.isStarted = true, .seats = {1001, 2001, 9001}}};
+    int first = 10;
+    for (const StartDecision& forgery : forgeries) {
+        SCOPED_TRACE(forgery.isStarted);
+        const std::vector<int> table =
+            StartWith({.seats = 3, .device = 3, .frames = 0, .offSeconds = 0}, first);
+        first += 10;
+        OnDevice(table[1]);
+        Rooms().SetRoomProperties(forgery.ToProperties());
+        for (const int device : table) {
+            OnDevice(device);
+            WaitForPlay();
+        }
+        EXPECT_EQ(CoinsOnAll(table), (kStartCoins - kFee) * 3);
+        EndOn(table);
+    }
+}
+
 }  // namespace
 }  // namespace Zuvo::Dadova

@@ -106,6 +106,8 @@ private:
     bool _isSeating = false;
     // The master's decision has not come back from the room yet, and nobody follows it before it has.
     bool _awaitsOwnDecision = false;
+    // False once another member than the master has written a decision, until the master writes one.
+    bool _isRoomDecisionTrusted = true;
     TaskHandle _seatingWatch;
     // Known once seated, and still known when the connection is gone.
     std::optional<ComponentId> _localColor;

@@ -48,6 +48,7 @@ void MultiPlayerManager::Init(PlayMode playMode) {
         LoadUserData();
         _isSeating = true;
         _awaitsOwnDecision = false;
+        _isRoomDecisionTrusted = true;
         StopTask(_seatingWatch);
         _seatingWatch = StartTask(WatchSeating());
         return CollectSeats();
@@ -63,7 +64,7 @@ void MultiPlayerManager::Init(PlayMode playMode) {
 void MultiPlayerManager::CollectSeats() {
     if (!_isSeating || !Rooms().IsInRoom() || _awaitsOwnDecision)
         return;
-    if (const auto decision = StartDecision::Read(_playMode))
+    if (const auto decision = _isRoomDecisionTrusted ? StartDecision::Read(_playMode) : std::nullopt)
         return Follow(*decision);
     // A player who has left for good will not sit down.
     if (Rooms().GetRoom()->GetPlayerCount() != SeatCount(_playMode)) {
@@ -116,20 +117,24 @@ void MultiPlayerManager::CheckForEnoughPlayer() {
 void MultiPlayerManager::OnStartDecision(rooms::ActorNumber writer) {
     if (!Rooms().IsInRoom())
         return;
-    if (writer != Rooms().GetRoom()->master)
+    // What another member wrote there is nobody's decision, and the master writes over it.
+    _isRoomDecisionTrusted = writer == Rooms().GetRoom()->master;
+    if (!_isRoomDecisionTrusted)
         return Log::Warning("A start decision from another than the master client was ignored");
     _awaitsOwnDecision = false;
     CollectSeats();
 }
 
+// Who wrote what the room holds cannot be told after a join, and only the master writes it honestly.
 void MultiPlayerManager::OnRejoinedRoom() {
     _awaitsOwnDecision = false;
+    _isRoomDecisionTrusted = true;
     CollectSeats();
 }
 
 // Writes nothing while the room holds a decision, so the first one made stands.
 void MultiPlayerManager::Decide(bool isStarted) {
-    if (_awaitsOwnDecision || GetRoomText(StartDecision::kProperty) != "")
+    if (_awaitsOwnDecision || (_isRoomDecisionTrusted && GetRoomText(StartDecision::kProperty) != ""))
         return;
     StartDecision decision{.isStarted = isStarted};
     if (isStarted) {
