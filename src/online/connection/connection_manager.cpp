@@ -433,7 +433,8 @@ void ConnectionManager::OnSceneRequested(const std::string& scene) {
 }
 
 void ConnectionManager::OnJoinedRoom() {
-    if (IsSeating() && !GetIsPlayerReConnectingPrefs() && IsOnHome())
+    if (IsSeating() && !GetIsPlayerReConnectingPrefs() && IsOnHome() &&
+        Rooms().GetRoom()->name == GetRoomNamePrefs())
         FollowStartAfterRelaunch();
     if (!IsResuming())
         return;
