@@ -462,6 +462,7 @@ void ConnectionManager::FollowStartAfterRelaunch() {
         *IsReadyToLoadGame = true;
         return ReportGameDoesNotExist(true);
     }
+    Log::Info("The match that this device was seated for began while it was closed");
     auto& starter = InHome<GameManager>();
     starter.gameData = *settings;
     starter.DeductEntryFee();
