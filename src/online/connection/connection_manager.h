@@ -30,6 +30,11 @@ public:
     void SetUserIdPrefs(const std::string& userId);
     std::string GetLastActiveTimeInGame() const;
     void SetLastActiveTimeInGame(const std::string& time);
+    // From a friends' start signal until the room's decision on it has been followed: a device closed
+    // meanwhile goes back to the room on its next launch to learn what became of the start.
+    static constexpr const char* kIsSeatingKey = "IsFriendsMatchSeating";
+    bool IsSeating() const;
+    void SetIsSeating(bool isSeating);
     // Whether entering a room means going on with a match rather than starting one.
     bool IsResuming() const { return GetIsPlayerReConnectingPrefs() && !isRematch; }
     bool IsGameTimeExceededToReconnect() const;
@@ -79,9 +84,11 @@ private:
     bool IsInMatchWithFriends() const;
     void HandlePause();
     void HandleFocus();
-    void ReportGameDoesNotExist();
+    bool IsStartingWithFriends() const;
+    void ReportGameDoesNotExist(bool wasStarting);
     void LoadHomeSceneOnGameDoesNotExist();
     void OnGameDoesNotExist();
+    void FollowStartAfterRelaunch();
 
     Task DoCheckConnection(std::function<void(bool)> action);
     Task InternetChecker();
@@ -95,6 +102,8 @@ private:
     TaskHandle _offeredReconnect;
     TaskHandle _inMatchReconnect;
     bool _isPaused = false;
+    // The term that OnGameDoesNotExist shows.
+    std::string _lostNotice = "Game does not exist anymore.";
 };
 
 ConnectionManager& Connection();
