@@ -99,6 +99,8 @@ public:
                 Present(runtime, times);
             if (observer)
                 observer(times);
+            if (afterFrame)
+                afterFrame();
             const Duration step = runtime.IsPaused() ? kPausedFrame : frameTime;
             due = std::max(due + std::chrono::duration_cast<Clock::duration>(step), Clock::now());
             std::this_thread::sleep_until(due);
@@ -107,6 +109,7 @@ public:
 
     Duration frameTime{1.0 / 60};
     std::function<void(const FrameTimes&)> observer;
+    std::function<void()> afterFrame;
 
     std::string GetRendererName() const {
         SDL_RendererInfo info{};
@@ -208,6 +211,10 @@ void Window::Run(Runtime& runtime, const std::function<bool(double)>& frame) {
 
 void Window::SetFrameObserver(std::function<void(const FrameTimes&)> observer) {
     _impl->observer = std::move(observer);
+}
+
+void Window::SetAfterFrame(std::function<void()> work) {
+    _impl->afterFrame = std::move(work);
 }
 
 std::string Window::GetRendererName() const {
