@@ -5,7 +5,9 @@
 #include "engine/draw/convex_fill.h"
 #include "engine/draw/painter.h"
 #include "engine/stage_test.h"
+#include "engine/text/fonts.h"
 #include "engine/ui/image.h"
+#include "engine/ui/text.h"
 
 namespace engine {
 namespace {
@@ -118,6 +120,28 @@ TEST_F(FrameTest, OnlyWhollyOpaquePicturesHideWhatLiesBeneath) {
     Draw();
     EXPECT_NE(ColorAt({540, 960}), "#ff0000");
     EXPECT_NE(ColorAt({540, 960}), "#0000ff");
+}
+
+TEST_F(FrameTest, APreloadedSceneMakesNothingNewWhenItsHiddenPartsShow) {
+    AddGround(kBlue);
+    Node& popup = root.AddChild("Popup").Size(600).SetActive(false);
+    popup.Add<Image>(Box{.radius = 60, .top = kRed, .shadow = 8});
+    // At a size that no other test uses, so that its glyphs are new.
+    Text& counter = popup.AddChild("Counter").Size(300, 80).Add<Text>("7", TextStyle{.size = 73});
+    painter.Preload(root, {surface->w, surface->h});
+    Draw();
+    EXPECT_EQ(ColorAt({540, 960}), "#0000ff");
+
+    const std::uint64_t made = painter.GetTexturesMade();
+    popup.SetActive(true);
+    Draw();
+    EXPECT_EQ(ColorAt({300, 700}), "#ff0000");
+    EXPECT_EQ(painter.GetTexturesMade(), made);
+    const std::size_t glyphs = Fonts::CountRenderedGlyphs();
+    counter.SetNumber(4096);
+    Draw();
+    EXPECT_EQ(painter.GetTexturesMade(), made + 1);
+    EXPECT_EQ(Fonts::CountRenderedGlyphs(), glyphs);
 }
 
 TEST(ConvexFill, IsSolidInsideAndFadesOverOnePixelWhicheverWayItIsWound) {

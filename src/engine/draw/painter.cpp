@@ -8,6 +8,7 @@
 #include <glm/common.hpp>
 
 #include "engine/core/log.h"
+#include "engine/core/runtime.h"
 #include "engine/draw/graphic.h"
 
 namespace engine {
@@ -96,6 +97,26 @@ void Painter::DrawFrame(Node& root, Vec2 screen) {
     const Vec2 shown = root.GetSize() * _viewport.scale;
     _textures.EndFrame(
         static_cast<std::size_t>(shown.x * shown.y * sizeof(Bitmap::Pixel) * kScreensOfTextures));
+}
+
+void Painter::Preload(Node& subtree, Vec2 screen) {
+    _viewport = Viewport(subtree.GetRuntime().GetRoot().GetSize(), screen);
+    std::vector<Placement> all;
+    StageWalk::ListAll(subtree, all);
+    _preloading = true;
+    for (const Placement& place : all) {
+        if (!place.transform.IsInvertible())
+            continue;
+        _place = &place;
+        _toPixels = Affine{{_viewport.scale, 0}, {0, _viewport.scale}, _viewport.origin} * place.transform;
+        _pixelsPerUnit = _viewport.scale * place.zoom * GetSharpness(place);
+        for (const Graphic* graphic : StageWalk::GetGraphics(*place.node)) {
+            _additive = false;
+            RunContained(graphic, [&] { graphic->Preload(*this); });
+        }
+    }
+    _preloading = false;
+    _place = nullptr;
 }
 
 void Painter::DrawNode(const Placement& place) {
@@ -249,7 +270,7 @@ void Painter::DrawQuarterTurnedQuad(const Texture* texture, const Rect& rect, co
     const Rect pixels = _toPixels.Apply(rect);
     const Vec2 from = glm::round(pixels.min);
     const Vec2 to = glm::round(snap == Snap::Edges ? pixels.GetMax() : from + pixels.size);
-    if (to.x <= from.x || to.y <= from.y)
+    if (to.x <= from.x || to.y <= from.y || _preloading)
         return;
     if (!texture)  // a plain colour looks the same either way up
         return Submit(nullptr, GetCorners({from, to - from}, uv, color), Affine{});
@@ -299,6 +320,8 @@ void Painter::DrawFan(const Texture* texture, std::span<const Vertex> vertices) 
 }
 
 void Painter::Submit(const Texture* texture, std::span<const Vertex> vertices, const Affine& toPixels) {
+    if (_preloading)
+        return;
     Batch& batch = *_batch;
     // The software renderer finds rectangles among pairs of triangles, so a quad must not follow an odd
     // number of them in one call.

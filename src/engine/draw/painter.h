@@ -38,10 +38,16 @@ public:
     ~Painter();
 
     void DrawFrame(Node& root, Vec2 screen);
+    // Makes the textures of every graphic in the subtree, hidden ones too, at the sizes they have now, and
+    // the digits of the counters, so that no frame waits for them when they first show.
+    void Preload(Node& subtree, Vec2 screen);
     void DropTextures() { _textures.Clear(); }
+    // How many pictures and texts it has rasterised so far.
+    std::uint64_t GetTexturesMade() const { return _textures.GetMadeCount(); }
 
     // For the graphic that is being drawn, in its node's space. A null texture draws plain colour.
     float GetPixelsPerUnit() const { return _pixelsPerUnit; }
+    bool IsPreloading() const { return _preloading; }
     const Texture* GetTexture(TextureKey key, const std::function<Bitmap()>& rasterize);
     // For a picture that changes from frame to frame: the one before it from the same source is let go.
     const Texture* GetLatestTexture(TextureKey key, const std::function<Bitmap()>& rasterize);
@@ -90,6 +96,8 @@ private:
     bool _clearPending = false;
     // Drawing into a cached node's texture rather than onto the screen.
     bool _inTarget = false;
+    // Making textures, and drawing nothing.
+    bool _preloading = false;
 };
 
 }  // namespace engine

@@ -23,6 +23,8 @@ struct Placement {
 class StageWalk {
 public:
     static void ListDrawn(Node& root, std::vector<Placement>& drawn);
+    // Every node with graphics, shown or not, as it would be placed if it were.
+    static void ListAll(Node& root, std::vector<Placement>& found);
     static std::vector<Placement> ListTapTargets(Node& root);
 
     static const std::vector<Graphic*>& GetGraphics(const Node& node) { return node._graphics; }

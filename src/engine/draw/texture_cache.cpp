@@ -30,6 +30,7 @@ const Texture* TextureCache::Get(const TextureKey& key, const std::function<Bitm
             bitmap.TurnGrey();
         entry = _textures.emplace(key, Upload(bitmap)).first;
         _bytes += GetBytes(entry->second);
+        ++_made;
     }
     return Keep(entry);
 }
@@ -63,6 +64,7 @@ const Texture* TextureCache::GetTarget(const TextureKey& key,
         }
         entry = _textures.emplace(key, texture).first;
         _bytes += GetBytes(entry->second);
+        ++_made;
     }
     return Keep(entry);
 }

@@ -50,6 +50,8 @@ public:
     // Drops the longest unused textures until no more than `budget` bytes are held.
     void EndFrame(std::size_t budget);
     void Clear();
+    // How many textures have been made so far.
+    std::uint64_t GetMadeCount() const { return _made; }
 
 private:
     struct Hash {
@@ -67,6 +69,7 @@ private:
     std::unordered_map<const void*, TextureKey> _latest;
     std::size_t _bytes = 0;
     std::uint64_t _frame = 0;
+    std::uint64_t _made = 0;
 };
 
 }  // namespace engine
