@@ -6,7 +6,7 @@
 
 int main(int argc, char** argv) {
     server::Options options{.config = {.defaultsFolder = DADOVA_DEFAULT_CONFIG}};
-    std::string listen = "127.0.0.1:47615";
+    std::string listen = "127.0.0.1:27615";
 
     CLI::App flags("The Dadova server: rooms, server time and remote configuration.");
     flags.add_option("--listen", listen, "Where to listen")->type_name("HOST:PORT")->capture_default_str();
