@@ -69,10 +69,12 @@ private:
 template <class Stream>
 class Caller : public std::enable_shared_from_this<Caller<Stream>> {
 public:
-    Caller(Stream stream, rooms::RoomService& service, const rooms::ConfigSource& config, Pass pass)
+    Caller(Stream stream, rooms::RoomService& service, LinkPoller& poller, const rooms::ConfigSource& config,
+           Pass pass)
         : _stream(std::move(stream)),
           _deadline(_stream.get_executor()),
           _service(service),
+          _poller(poller),
           _config(config),
           _pass(std::move(pass)) {
         _parser.header_limit(kLargestRequest);
@@ -124,7 +126,7 @@ private:
         const auto early = _buffer.data();
         std::string bytes(static_cast<const char*>(early.data()), early.size());
         if constexpr (std::is_same_v<Stream, Socket>)
-            std::make_shared<RoomLink>(std::move(_stream), _service, std::move(_pass))
+            std::make_shared<RoomLink>(std::move(_stream), _service, _poller, std::move(_pass))
                 ->Accept(request, std::move(bytes));
         else
             std::make_shared<RoomConnection<Stream>>(std::move(_stream), _service, std::move(_pass))
@@ -188,6 +190,7 @@ private:
     Stream _stream;
     Timer _deadline;
     rooms::RoomService& _service;
+    LinkPoller& _poller;
     const rooms::ConfigSource& _config;
     Pass _pass;
     beast::flat_buffer _buffer{kLargestRequest};

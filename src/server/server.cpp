@@ -98,7 +98,8 @@ private:
 
     template <class Stream>
     void Greet(Stream stream, Pass pass) {
-        std::make_shared<Caller<Stream>>(std::move(stream), _service, _options.config, std::move(pass))
+        std::make_shared<Caller<Stream>>(std::move(stream), _service, _poller, _options.config,
+                                         std::move(pass))
             ->Greet();
     }
 
@@ -123,6 +124,7 @@ private:
     rooms::Millis _lastBusy;
     // Owns the connections, through their pending operations. One thread does the I/O, so it takes no locks.
     asio::io_context _io{BOOST_ASIO_CONCURRENCY_HINT_UNSAFE_IO};
+    LinkPoller _poller{_io};
     asio::basic_socket_acceptor<Tcp, Executor> _acceptor;
     asio::signal_set _signals{_io, SIGTERM, SIGINT};
     Timer _ticker{_io};

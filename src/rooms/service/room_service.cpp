@@ -12,7 +12,7 @@ namespace rooms {
 namespace {
 
 void Send(Peer& peer, const Notice& notice) {
-    peer.Send(std::make_shared<const std::string>(Encode(notice)));
+    peer.Send(EncodeFrame(notice));
 }
 
 }  // namespace
@@ -138,7 +138,7 @@ Result RoomService::Handle(Session& session, request::Hello& request) {
     if (!_bySecret.CanHold(userId, Held::Connections))
         return Result::LimitExceeded;
     session.userId = userId;
-    _users.emplace(userId, &session);
+    _users.emplace(session.userId, &session);
     _bySecret.Hold(userId, Held::Connections);
     session.peer->OnWelcomed();
     Send(*session.peer, notice::Welcome{userId, session.lastHeard});
