@@ -35,6 +35,10 @@ public:
         bytes << upgrade << early;
         _bytes = std::move(bytes).str();
         this->AbortAfter(kGreetingTime);
+        _pass.SetOnEvicted([weak = this->weak_from_this()] {
+            if (const auto self = weak.lock())
+                self->Abort();
+        });
         this->GetWebSocket().set_option(beast::websocket::stream_base::decorator(
             [](beast::websocket::response_type& answer) { answer.set(http::field::server, kServerName); }));
         this->GetWebSocket().async_accept(asio::buffer(_bytes),
@@ -75,6 +79,11 @@ public:
     }
 
     void Greet() {
+        _pass.SetOnEvicted([weak = this->weak_from_this()] {
+            Error ignored;
+            if (const auto self = weak.lock(); self && !self->_isHandedOver)
+                beast::get_lowest_layer(self->_stream).close(ignored);
+        });
         _deadline.expires_after(kGreetingTime);
         _deadline.async_wait([weak = this->weak_from_this()](Error error) {
             if (const auto self = weak.lock(); self && !error && !self->_isHandedOver)

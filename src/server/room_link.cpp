@@ -45,6 +45,10 @@ RoomLink::RoomLink(Socket socket, rooms::RoomService& service, Pass pass)
 void RoomLink::Accept(const beast::http::request<beast::http::empty_body>& upgrade, std::string early) {
     _unread = std::move(early);
     AbortAfter(kGreetingTime);
+    _pass.SetOnEvicted([weak = weak_from_this()] {
+        if (const auto self = weak.lock())
+            self->Abort();
+    });
     _handshake->set_option(
         beast::websocket::stream_base::decorator([](beast::websocket::response_type& answer) {
             answer.set(beast::http::field::server, kServerName);

@@ -195,6 +195,18 @@ TEST_F(FriendsPlayTest, TheLastPlayerLeftWinsByWalkover) {
     }
 }
 
+TEST_F(FriendsPlayTest, ALevelReachedWithFriendsIsAnnouncedOnTheWayHome) {
+    Meet(PlayMode::TwoPlayer);
+    OnDevice(2);
+    LeaveByTheMenu();
+    OnDevice(1);
+    Wallet().AddInGameXp(150);
+    WaitForText("You win!");
+    Tap("Home");
+    WaitForScene(Constants::HOME_SCENE);
+    Tap("LevelPopup/Stage/Panel/Claim");
+}
+
 TEST_F(FriendsPlayTest, ATeamMateWhoLeavesLosesTheMatchForTheTeam) {
     Meet(PlayMode::Team);
     OnDevice(3);

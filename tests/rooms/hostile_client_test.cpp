@@ -7,49 +7,10 @@
 #include <deque>
 #include <filesystem>
 
-#include "rooms/hand_made_client.h"
-#include "rooms/protocol/limits.h"
+#include "rooms/hostile_client.h"
 
 namespace rooms::test {
 namespace {
-
-// Loopback has many addresses: the attacker connects from its own, the honest players from 127.0.0.1.
-constexpr const char* kAttackerAddress = "127.0.0.2";
-const RoomOptions kLingering{.settings = {.emptyRoomTtlMs = limits::kEmptyRoomTtlMs}};
-
-class HostileClient : public testing::Test {
-protected:
-    User& Connect(const std::string& name, const char* from = kAttackerAddress) {
-        User& user = rig.Add(name, rig.CreateLinkFrom(from));
-        user.client.Connect();
-        EXPECT_EQ(Next(user), "connected");
-        return user;
-    }
-
-    // The first thing that the user hears next.
-    std::string Next(User& user) {
-        rig.Until([&] { return !user.log.empty(); });
-        std::string heard = user.log.front();
-        user.log.erase(user.log.begin());
-        return heard;
-    }
-
-    // Makes rooms that outlive their maker until it is refused, and tells how many it made.
-    int MakeRooms(User& user, const std::string& firstName = "") {
-        for (int made = 0;; ++made) {
-            const std::string name = firstName.empty() ? "" : std::to_string(std::stoi(firstName) + made);
-            user.client.CreateRoom(name, kLingering);
-            if (const std::string heard = Next(user); heard != "joined") {
-                EXPECT_EQ(heard, "create failed 6");
-                return made;
-            }
-            user.client.LeaveRoom(false);
-            EXPECT_EQ(Next(user), "left");
-        }
-    }
-
-    Rig rig{Wire::WebSocket};
-};
 
 TEST_F(HostileClient, MakesNoMoreRoomsThanItsQuotaWhileAnHonestHostStillCan) {
     EXPECT_EQ(MakeRooms(Connect("eve")), limits::kPerSecret.roomsAlive);

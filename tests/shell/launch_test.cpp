@@ -1,3 +1,4 @@
+#include "core/shell/language_selection_view.h"
 #include "core/shell/loading_percentage.h"
 #include "core/time/custom_timer.h"
 #include "core/wallet/data_manager.h"
@@ -95,6 +96,41 @@ TEST_F(LaunchTest, TheBackKeyLeavesTheLanguageAsItWasAndLoadingGoesOn) {
     Tap("LanguageView/Stage/Panel/Spanish");
     game.Back();
     WaitForLaunch();
+    EXPECT_EQ(TextOf("Menu/Play"), "PLAY");
+}
+
+TEST_F(LaunchTest, AFirstLaunchSpeaksTheSystemsLanguageWhereTheGameHasIt) {
+    const struct {
+        const char* system;
+        const char* agree;
+        const char* ticked;
+    } cases[] = {{"es", "Acepto", "es"}, {"fr", "I agree", "en"}, {"", "I agree", "en"}};
+    for (const auto& [system, agree, ticked] : cases) {
+        SCOPED_TRACE(system);
+        game.Kill();
+        game.Set("CanShow", std::nullopt);
+        game.Set("CanShowLanguageSelectionView", std::nullopt);
+        game.GetDevice().system.language = system;
+        game.Start();
+        WaitForText(agree);
+        Tap("Agree");
+        WaitFor("LanguageView/Stage/Panel/Ok");
+        for (const Ref<LanguageButtonView>& button : Find<LanguageSelectionView>().languageButtonsView) {
+            EXPECT_EQ(button->selectedObject->IsActiveInHierarchy(), button->setLanguage->_Language == ticked)
+                << button->setLanguage->_Language;
+        }
+    }
+}
+
+TEST_F(LaunchTest, APickedLanguageStandsOverTheSystems) {
+    game.Set("RunningTutorialIndexKey", -1);
+    game.GetDevice().system.language = "es";
+    Tap("Agree");
+    Tap("LanguageView/Stage/Panel/English");
+    Tap("LanguageView/Stage/Panel/Ok");
+    WaitForLaunch();
+    EXPECT_EQ(TextOf("Menu/Play"), "PLAY");
+    Restart();
     EXPECT_EQ(TextOf("Menu/Play"), "PLAY");
 }
 

@@ -20,6 +20,9 @@ struct DriverOptions {
     int width = 540;
     int height = 960;
     bool isDeveloper = false;
+    // What every device's system locale names, such as "es" and "MX"; empty for none.
+    std::string language;
+    std::string region;
     // A real server for the rooms, in place of the one in memory. Frames then take their real time.
     std::string server;
     // Keeps the devices' stores and secrets here, so that they outlive the process.

@@ -15,6 +15,11 @@ void BaseView::ShowView() {
     AddInBackList();
 }
 
+bool BaseView::IsShowing() const {
+    const auto transition = GetNode().Get<PopUpInOutAnimation>();
+    return GetNode().IsActiveSelf() && !(transition && transition->IsHiding());
+}
+
 void BaseView::AddInBackList() {
     if (const auto backHandler = GetBackHandler())
         backHandler->Add(*this);

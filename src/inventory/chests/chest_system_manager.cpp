@@ -9,7 +9,6 @@
 #include "inventory/chests/chest_opener.h"
 #include "inventory/chests/chest_system_view.h"
 #include "inventory/xp/xp_handler.h"
-#include "inventory/xp/xp_reward_popup.h"
 #include "screens/home/bottom_bar.h"
 #include "screens/tutorials/tutorial_manager.h"
 
@@ -101,8 +100,7 @@ void ChestSystemManager::RedirectToNewchest() {
     FindObjectFromLibrary<BottomBar>()->RedirectTo(ScreenTab::Chest);
     FindObjectFromLibrary<TutorialManager>()->StartTutorial(TutorialManager::kFirstChest);
     // Changing the page closed every popup, and most levels are reached by a win.
-    if (!InHome<TutorialManager>().isTutorialRunning && InHome<XPSystem::XPHandler>().IsRewardClaimable())
-        InScene<XPSystem::XPRewardPopup>().ShowView();
+    InHome<XPSystem::XPHandler>().OfferReward();
 }
 
 std::vector<RewardData> ChestSystemManager::ConvertDuplicateReward(const std::vector<RewardData>& rewardDatas,

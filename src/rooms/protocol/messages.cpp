@@ -81,13 +81,7 @@ public:
         Read(number);
         result = static_cast<Result>(number);
     }
-    void Read(std::string& text) {
-        std::size_t length = ReadCount(limits::kNoticeBytes);
-        if (length > _rest.size())
-            length = Fail();
-        text = _rest.substr(0, length);
-        _rest.remove_prefix(length);
-    }
+    void Read(std::string& text) { text = ReadText(); }
     void Read(Value& value) {
         if (++_depth > limits::kNesting)
             Fail();
@@ -120,7 +114,49 @@ public:
         boost::pfr::for_each_field(record, [this](auto& field) { Read(field); });
     }
 
+    // These check what Read would take, and keep nothing.
+    std::size_t SkipType() { return ReadCount(boost::mp11::mp_size<Request>::value - 1); }
+    void SkipText() { ReadText(); }
+    void SkipValues() {
+        for (std::size_t left = ReadCount(limits::kListLength); left > 0 && !_failed; --left)
+            SkipValue();
+    }
+
+    std::string_view GetRest() const { return _rest; }
+
 private:
+    // The kinds of Value::data, in order.
+    enum Kind : std::size_t { kNothing, kNumber, kText, kList, kKinds };
+    static_assert(std::variant_size_v<decltype(Value::data)> == kKinds);
+
+    std::string_view ReadText() {
+        std::size_t length = ReadCount(limits::kNoticeBytes);
+        if (length > _rest.size())
+            length = Fail();
+        const std::string_view text = _rest.substr(0, length);
+        _rest.remove_prefix(length);
+        return text;
+    }
+
+    void SkipValue() {
+        if (++_depth > limits::kNesting)
+            Fail();
+        switch (ReadCount(kKinds - 1)) {
+            case kNumber:
+                ReadNumber();
+                break;
+            case kText:
+                SkipText();
+                break;
+            case kList:
+                SkipValues();
+                break;
+            default:
+                break;
+        }
+        --_depth;
+    }
+
     int Fail() {
         _failed = true;
         _rest = {};
@@ -183,6 +219,29 @@ std::optional<Request> DecodeRequest(std::string_view bytes) {
 
 std::optional<Notice> DecodeNotice(std::string_view bytes) {
     return DecodeMessage<Notice>(bytes, limits::kNoticeBytes);
+}
+
+std::optional<CallBytes> ReadCall(std::string_view bytes) {
+    if (bytes.size() > limits::kRequestBytes)
+        return std::nullopt;
+    Reader reader(bytes);
+    if (reader.SkipType() != static_cast<std::size_t>(TypeOf<request::Call>()))
+        return std::nullopt;
+    CallBytes call{.fields = reader.GetRest()};
+    reader.Read(call.object);
+    reader.SkipText();
+    reader.SkipValues();
+    if (!reader.HasReadAll())
+        return std::nullopt;
+    return call;
+}
+
+std::string EncodeCalled(ActorNumber sender, const CallBytes& call) {
+    Writer writer;
+    writer.Write(boost::mp11::mp_find<Notice, notice::Called>::value);
+    writer.Write(sender);
+    writer.bytes += call.fields;
+    return std::move(writer.bytes);
 }
 
 }  // namespace rooms

@@ -206,6 +206,13 @@ Result HostedRoom::Handle(ActorNumber sender, request::Call& request) {
     return Result::Ok;
 }
 
+Result HostedRoom::Forward(ActorNumber sender, const CallBytes& call) {
+    if (_room.GetController(call.object) != sender)
+        return Result::NotController;
+    Broadcast(std::make_shared<const std::string>(EncodeCalled(sender, call)), sender);
+    return Result::Ok;
+}
+
 Result HostedRoom::Handle(ActorNumber sender, request::RaiseEvent& request) {
     Broadcast(notice::EventRaised{sender, request.code, std::move(request.content)},
               request.includeSender ? 0 : sender);
@@ -255,7 +262,10 @@ void HostedRoom::Send(ActorNumber receiver, const Notice& notice) {
 }
 
 void HostedRoom::Broadcast(const Notice& notice, ActorNumber except) {
-    const Frame frame = std::make_shared<const std::string>(Encode(notice));
+    Broadcast(std::make_shared<const std::string>(Encode(notice)), except);
+}
+
+void HostedRoom::Broadcast(const Frame& frame, ActorNumber except) {
     for (const Seat& seat : _seats) {
         if (seat.peer && seat.actor != except)
             seat.peer->Send(frame);

@@ -32,7 +32,7 @@ public:
     // Whether the first-run pick is still due.
     static bool CanShow();
     static void SetCanShow(bool canShow);
-    // Puts the language of the last run in force.
+    // Puts the picked language in force, or before any pick the system's.
     static void RestoreLanguage();
 
     void ShowView() override;
