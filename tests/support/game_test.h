@@ -30,8 +30,9 @@ public:
     // In a public match: the centre of the player's own dice while they may be rolled.
     std::optional<engine::Vec2> FindMyDice() const;
     // Kills the app in a public match with the player's last pawn one step from home, and on the next launch
-    // rolls the player's dice until the result popup shows.
-    void WinThePublicMatch();
+    // rolls the player's dice until the result popup shows. With `killBeforeTheResult`, the app is killed
+    // again once the win has been paid and before its result shows, and the result is the next launch's.
+    void WinThePublicMatch(bool killBeforeTheResult = false);
 
     // Waits until a tap reaches the node, then taps it.
     void Tap(std::string_view path, double patience = kPatience);

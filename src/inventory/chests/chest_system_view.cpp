@@ -3,7 +3,6 @@
 #include "core/audio/sound_manager.h"
 #include "core/event_manager.h"
 #include "core/lookup.h"
-#include "core/shell/loading_manager.h"
 #include "core/shell/scene_handler.h"
 #include "inventory/chests/chest_opener.h"
 #include "inventory/chests/chest_system_manager.h"
@@ -13,6 +12,7 @@
 #include "inventory/chests/slots.h"
 #include "inventory/home_chrome.h"
 #include "screens/effects/fx_item_factory.h"
+#include "screens/loading/loading_manager.h"
 
 namespace Zuvo::Dadova::ChestSystem {
 

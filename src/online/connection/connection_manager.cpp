@@ -185,10 +185,10 @@ void ConnectionManager::ClearAllMatchMakingPrefs() {
     Log::Info("ClearAllMatchMakingPrefs");
     Rooms().SetAutomaticSceneLoading(false);
     for (const char* key : {Constants::DICE_ROLL_END_TIME_KEY, Constants::IS_LOCAL_PLAYER_REWARD_ADDED_KEY,
-                            Constants::WINNER_CHEST_NOT_ADDED_KEY, Constants::WINNER_CHEST_TYPE_KEY,
                             Constants::TURN_END_TIME_KEY, Constants::REMAINING_TURN_END_TIME_KEY,
                             Constants::LOCAL_PLAYER_COLOR_ID})
         Prefs().DeleteKey(key);
+    ChestSystem::WonChests::ForgetLast();
     Wallet().SetFakeGamePlayDataPrefs("");
     Wallet().gamePlayData.reset();
     SetUserIdPrefs("");

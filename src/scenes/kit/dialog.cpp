@@ -2,10 +2,10 @@
 
 #include <optional>
 
+#include "core/shell/pop_up_in_out_animation.h"
 #include "engine/core/runtime.h"
 #include "engine/input/inspector.h"
 #include "scenes/kit/effects.h"
-#include "screens/common/pop_up_in_out_animation.h"
 #include "screens/common/toast_massage_view.h"
 
 namespace Zuvo::Dadova::kit {
