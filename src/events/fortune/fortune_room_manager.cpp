@@ -4,13 +4,13 @@
 #include <numeric>
 
 #include "core/lookup.h"
-#include "core/shell/loading_manager.h"
 #include "core/stored_record.h"
 #include "core/time/custom_timer.h"
 #include "core/tuning.h"
 #include "engine/core/random.h"
 #include "events/fortune/hot_congratulations_popup.h"
 #include "screens/common/toast_massage_view.h"
+#include "screens/loading/loading_manager.h"
 
 namespace Zuvo::FortuneRoom {
 namespace {
