@@ -33,6 +33,10 @@ constexpr double kResumeConnectTime = 3;
 constexpr double kRetryInterval = 1;
 constexpr int kReconnectAttempts = 61;
 constexpr double kResumeWindow = 60;
+// A rejoin that the server refuses for a reason that may pass is asked again this often, and this many
+// times, before the player leaves the match.
+constexpr double kRejoinRetryInterval = 5;
+constexpr int kRejoinAttempts = 10;
 
 bool IsOnHome() {
     return Scenes::GetActiveName() == Constants::HOME_SCENE;
@@ -200,7 +204,7 @@ void ConnectionManager::ClearAllMatchMakingPrefs() {
     // With no match to go back to, nothing may keep trying to.
     isRematch = false;
     Rooms().SetUserId("");
-    for (TaskHandle* task : {&reconnectCo, &_offeredReconnect, &_inMatchReconnect})
+    for (TaskHandle* task : {&reconnectCo, &_offeredReconnect, &_inMatchReconnect, &_rejoinRetry})
         StopTask(*task);
     ShowReconnectingPanel(false);
 }
@@ -309,7 +313,8 @@ void ConnectionManager::OnGameDoesNotExist() {
     ShowBusyView(false);
     if (reconnectOnlineGameView)
         reconnectOnlineGameView->HideView();
-    ShowNotice(_lostNotice);
+    const std::string gone = std::exchange(_goneNotice, "");
+    ShowNotice(gone.empty() ? _lostNotice : gone);
 }
 
 void ConnectionManager::OnEnable() {
@@ -433,6 +438,7 @@ void ConnectionManager::OnSceneRequested(const std::string& scene) {
 }
 
 void ConnectionManager::OnJoinedRoom() {
+    _rejoinRefusals = 0;
     if (IsSeating() && !GetIsPlayerReConnectingPrefs() && IsOnHome() &&
         Rooms().GetRoom()->name == GetRoomNamePrefs())
         FollowStartAfterRelaunch();
@@ -473,7 +479,26 @@ void ConnectionManager::FollowStartAfterRelaunch() {
 
 void ConnectionManager::OnJoinRoomFailed(rooms::Result result) {
     if (result == rooms::Result::RoomDoesNotExist || result == rooms::Result::RejoinerNotFound)
-        AbandonResume();
+        return AbandonResume();
+    if (!IsResuming())
+        return;
+    // The seat is still there, kept for a while: the player hears why the board waits, and the game asks
+    // again a few times before it leaves the match as a player who left.
+    if (++_rejoinRefusals > kRejoinAttempts) {
+        _rejoinRefusals = 0;
+        _goneNotice = "You left the match that you could not rejoin";
+        return AbandonResume();
+    }
+    ShowReconnectingPanel(true);
+    ShowNotice("The server cannot take you back yet");
+    StopTask(_rejoinRetry);
+    _rejoinRetry = StartTask(RejoinAfterAPause());
+}
+
+Task ConnectionManager::RejoinAfterAPause() {
+    co_await RealSeconds(kRejoinRetryInterval);
+    // A connection that went meanwhile is brought back, and rejoins, by the reconnection.
+    Rooms().RejoinRoom(GetRoomNamePrefs());
 }
 
 void ConnectionManager::OnPlayerLeftRoom(const rooms::Player&) {

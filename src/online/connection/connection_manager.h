@@ -95,12 +95,17 @@ private:
     Task ConnectToMaster();
     Task Reconnect();
     Task ReconnectAndRejoin();
+    Task RejoinAfterAPause();
 
     Ref<NoInternetView> noInternetView;
     Ref<ReconnectOnlineGameView> reconnectOnlineGameView;
     TaskHandle reconnectCo;
     TaskHandle _offeredReconnect;
     TaskHandle _inMatchReconnect;
+    TaskHandle _rejoinRetry;
+    int _rejoinRefusals = 0;
+    // What Home says when it takes the player back from a match that is lost to them; empty for the usual.
+    std::string _goneNotice;
     bool _isPaused = false;
     // The term that OnGameDoesNotExist shows.
     std::string _lostNotice = "Game does not exist anymore.";
