@@ -2,12 +2,15 @@
 
 #include <map>
 #include <random>
+#include <set>
 
 #include "core/wallet/data_manager.h"
+#include "match/board/cell.h"
 #include "match/pawns/pawn.h"
 #include "match/pawns/pawn_movement_handler.h"
 #include "scenes/tutorials/tutorial_script.h"
 #include "screens/match/movement_fx.h"
+#include "screens/match/pawn_ui.h"
 #include "support/tutorial_test.h"
 
 namespace Zuvo::Dadova {
@@ -137,15 +140,28 @@ private:
     double _seconds = 0;
 };
 
-TEST_F(FirstMatchTest, NoPawnStirsButByAMove) {
+// The pawns that show a ring while the coach points at one: those on the cell that takes the tap.
+std::set<const Cell*> RingedCells() {
+    std::set<const Cell*> cells;
+    for (IPawn* pawn : Pawn::GetAllPawns()) {
+        if (pawn->GetPawnUI().highlighterRing->IsActiveInHierarchy())
+            cells.insert(CellOf(*pawn));
+    }
+    return cells;
+}
+
+TEST_F(FirstMatchTest, NoPawnStirsButByAMoveAndOnlyThePawnThatAnswersIsRinged) {
     Launch();
     WaitForScene("TutorialScene");
     PawnWatch watch;
     for (int frames = 0; GetStep() < std::ssize(steps) - 1; ++frames) {
         ASSERT_LT(frames, 60 * 600) << "stuck at step " << GetStep();
-        if (const auto highlight = FindHighlight())
+        if (const auto highlight = FindHighlight()) {
+            if (highlight->node->GetName() == "PawnCatcher") {
+                EXPECT_EQ(RingedCells().size(), 1u) << "at step " << GetStep();
+            }
             game.Tap(highlight->rect.GetCenter());
-        else
+        } else
             game.Step();
         watch.Look(GetStep());
     }
