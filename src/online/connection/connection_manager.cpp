@@ -290,7 +290,7 @@ void ConnectionManager::OnGameDoesNotExist() {
     ShowBusyView(false);
     if (reconnectOnlineGameView)
         reconnectOnlineGameView->HideView();
-    ShowNotice("Game does not exist anymore.");
+    ShowNotice(std::exchange(_goneNotice, kGameGone));
 }
 
 void ConnectionManager::OnEnable() {
@@ -414,6 +414,7 @@ void ConnectionManager::OnSceneRequested(const std::string& scene) {
 }
 
 void ConnectionManager::OnJoinedRoom() {
+    isJoiningByCode = false;
     if (!IsResuming())
         return;
     if (IsOnHome() && !Scenes::IsLoading())
@@ -427,8 +428,12 @@ void ConnectionManager::OnJoinedRoom() {
 }
 
 void ConnectionManager::OnJoinRoomFailed(rooms::Result result) {
-    if (result == rooms::Result::RoomDoesNotExist || result == rooms::Result::RejoinerNotFound)
-        AbandonResume();
+    const bool wasTypedCode = std::exchange(isJoiningByCode, false);
+    if (result != rooms::Result::RoomDoesNotExist && result != rooms::Result::RejoinerNotFound)
+        return;
+    if (wasTypedCode)
+        _goneNotice = "Room code unknown";
+    AbandonResume();
 }
 
 void ConnectionManager::OnPlayerLeftRoom(const rooms::Player&) {
