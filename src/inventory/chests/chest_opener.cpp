@@ -111,9 +111,15 @@ void ChestOpener::MendUnsetOpenTime() {
 
 Task ChestOpener::CountDown() {
     activeChest->IsUnlocked = false;
-    for (MendUnsetOpenTime(); GetSecondsLeft() > 0; MendUnsetOpenTime()) {
+    // Until the trusted clock is set, the time left is not known: nothing counts down or comes ready.
+    for (MendUnsetOpenTime(); !CustomTimer::IsSet() || GetSecondsLeft() > 0; MendUnsetOpenTime()) {
         ShowState(timerObject);
-        countdownText->SetText(TimeHandler::GetRemainingTimeString(GetSecondsLeft()));
+        const bool isTimeKnown = CustomTimer::IsSet();
+        speedUpHint->SetActive(isTimeKnown);
+        if (isTimeKnown)
+            countdownText->SetText(TimeHandler::GetRemainingTimeString(GetSecondsLeft()));
+        else
+            countdownText->SetTerm("Chest time unknown");
         co_await Seconds(1);
     }
     activeChest->IsUnlocked = true;

@@ -47,7 +47,8 @@ void AddTimerState(Node& stage, ChestOpener& opener) {
     const kit::AmountParts time = kit::Amount(caption, "Time", "icons/clock", {}, kit::kOutlined.Sized(60));
     kit::AsPill(time.node.Size(460, 108));
     opener.countdownText = time.label;
-    kit::Label(caption, "Hint", Term("Chest speed up hint"), kit::kNote.Sized(36));
+    opener.speedUpHint =
+        kit::Label(caption, "Hint", Term("Chest speed up hint"), kit::kNote.Sized(36)).GetNode();
 }
 
 void AddReadyState(Node& stage, ChestOpener& opener) {
