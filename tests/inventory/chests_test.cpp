@@ -195,6 +195,15 @@ TEST_F(ChestClockTest, BeforeServerTimeAChestShowsNoCountdownAndNoReadyMark) {
     }
 }
 
+TEST_F(ChestClockTest, TheOpenerAsksForATapOnlyWhileAChestWaitsBelow) {
+    constexpr const char* kAsk = "Tap a chest below to start it";
+    GoHome();
+    OpenPage("Chest");
+    EXPECT_FALSE(ShowsText(kAsk));
+    Chests().AddChestTemp();
+    EXPECT_TRUE(ShowsText(kAsk));
+}
+
 TEST_P(ChestTest, ExtraSlotsNeverShareAnIndex) {
     SeedSlots({Common, Common});
     Arrive();
