@@ -439,6 +439,7 @@ void ConnectionManager::OnSceneRequested(const std::string& scene) {
 
 void ConnectionManager::OnJoinedRoom() {
     _rejoinRefusals = 0;
+    isJoiningByCode = false;
     if (IsSeating() && !GetIsPlayerReConnectingPrefs() && IsOnHome() &&
         Rooms().GetRoom()->name == GetRoomNamePrefs())
         FollowStartAfterRelaunch();
@@ -478,8 +479,12 @@ void ConnectionManager::FollowStartAfterRelaunch() {
 }
 
 void ConnectionManager::OnJoinRoomFailed(rooms::Result result) {
-    if (result == rooms::Result::RoomDoesNotExist || result == rooms::Result::RejoinerNotFound)
+    const bool wasTypedCode = std::exchange(isJoiningByCode, false);
+    if (result == rooms::Result::RoomDoesNotExist || result == rooms::Result::RejoinerNotFound) {
+        if (wasTypedCode)
+            _goneNotice = "Room code unknown";
         return AbandonResume();
+    }
     if (!IsResuming())
         return;
     // The seat is still there, kept for a while: the player hears why the board waits, and the game asks

@@ -17,6 +17,8 @@ public:
 
     // From a rematch's search to its first turn: a new match, although the resume flag is set.
     bool isRematch = false;
+    // From a join by a typed code to its answer: a room that is not there was never a match of the player's.
+    bool isJoiningByCode = false;
     Ref<BaseMatchMakingHandler> currentMatchMakingHandler;
     // What the connectivity check asks.
     std::string _URL;
