@@ -114,7 +114,12 @@ private:
                 if (!error)
                     return self->Route();
                 if (error == http::error::header_limit || error == http::error::buffer_overflow)
-                    self->AnswerOversized();
+                    return self->AnswerOversized();
+                // What ended before the request did has no answer to take; anything else that the parser
+                // refuses is malformed.
+                if (error.category() == Error(http::error::bad_target).category() &&
+                    error != http::error::end_of_stream && error != http::error::partial_message)
+                    self->Send({.status = 400, .body = "The request is malformed\n"}, false);
             });
     }
 

@@ -2,7 +2,6 @@
 
 #include "core/lookup.h"
 #include "core/shell/back_handler.h"
-#include "core/shell/loading_manager.h"
 #include "core/shell/scene_handler.h"
 #include "core/stored_record.h"
 #include "core/time/custom_timer.h"
@@ -10,6 +9,7 @@
 #include "engine/core/scenes.h"
 #include "events/welcome_back/welcome_back_view.h"
 #include "screens/effects/fx_item_factory.h"
+#include "screens/loading/loading_manager.h"
 #include "screens/tutorials/tutorial_manager.h"
 
 namespace Zuvo::WelcomeBack {

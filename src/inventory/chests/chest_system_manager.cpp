@@ -27,13 +27,26 @@ void ChestSystemManager::GetJson() {
     defaultData = Utility::SerializeObject(allSlotData);
 }
 
-void ChestSystemManager::AddChestToEmptySlot(ChestType chestType) {
+bool ChestSystemManager::AddChestToEmptySlot(ChestType chestType) {
     isNewChest = true;
     const auto empty = std::ranges::find(allSlotData.slotDataList, ChestType::None, &SlotDetails::chestType);
     if (empty == allSlotData.slotDataList.end())
-        return;
+        return false;
     empty->chestType = chestType;
     SaveSlotsData();
+    return true;
+}
+
+ChestAward ChestSystemManager::AwardChest(ChestType chestType) {
+    const ChestAward award = GetEmptySlotsCount() > 0 ? ChestAward::Added
+                             : CanShowAddSlotPopup()  ? ChestAward::Offered
+                                                      : ChestAward::Lost;
+    WonChests::SetLast({chestType, award});
+    if (award == ChestAward::Added)
+        AddChestToEmptySlot(chestType);
+    // The Chest page is shown after the match whatever became of the chest.
+    isNewChest = true;
+    return award;
 }
 
 bool ChestSystemManager::CanShowAddSlotPopup() const {

@@ -50,6 +50,10 @@ void Pawn::OnMouseUp() {
         ShowToast(reason);
 }
 
+void Pawn::PlaceTapArea() {
+    colliderRing->SetRing();
+}
+
 void Pawn::MakeReadyForTap(const std::vector<int>& rolls) {
     pawnUi->SetMoveAmountsText(rolls);
     pawnUi->ToggleHighlight(true);

@@ -25,7 +25,7 @@ public:
     PawnMovementHandler& GetPawnMovementHandler() const override { return *pawnMovementHandler; }
     PawnUI& GetPawnUI() const override { return *pawnUi; }
     const ComponentId& GetColorId() const override { return id; }
-    ColliderRing& GetColliderRing() const override { return *colliderRing; }
+    void PlaceTapArea() override;
     void MakeReadyForTap(const std::vector<int>& rolls) override;
     void MakeReadyForTapOnStartPos() override;
     void DeSelectPawn() override;

@@ -2,9 +2,9 @@
 
 #include <vector>
 
-#include "inventory/chests/chest_type.h"
+#include "core/shell/base_view.h"
+#include "inventory/chests/won_chest.h"
 #include "match/match_fwd.h"
-#include "screens/common/base_view.h"
 #include "screens/match/player_image_and_text.h"
 
 namespace Zuvo::Dadova {
@@ -74,6 +74,8 @@ private:
     static void GoHome(Action onLoadComplete);
 
     ChestType _chestType = ChestType::None;
+    // What became of the local player's prize, when they won one.
+    std::optional<ChestSystem::ChestAward> _award;
 };
 
 }  // namespace Zuvo::Dadova

@@ -1,7 +1,9 @@
 #include "match/turns/game_manager.h"
 
 #include "core/audio/sound_manager.h"
+#include "core/constants.h"
 #include "core/device.h"
+#include "core/enum_name.h"
 #include "core/event_manager.h"
 #include "core/shell/scene_handler.h"
 #include "core/wallet/data_manager.h"
@@ -15,7 +17,6 @@
 #include "match/turns/turn_manager.h"
 #include "match/turns/undo_handler.h"
 #include "online/connection/connection_manager.h"
-#include "screens/match/ads_handler.h"
 #include "screens/match/player_ui_manager.h"
 #include "services/analytics/analytics_handlers.h"
 
@@ -80,7 +81,7 @@ void GameManager::LoadTutorialGame(GameData settings, SelectionData gameInitData
 void GameManager::InitNewMultiPlayerGame(GameData settings) {
     gameData = settings;
     Prefs().DeleteKey(UndoHandler::CURRENT_GAME_UNDO_COUNT);
-    Prefs().DeleteKey(AdsHandler::CURRENT_GAME_ADS_COUNT);
+    Prefs().DeleteKey(Constants::CURRENT_GAME_ADS_COUNT);
     StopTask(_setUp);
     _setUp = StartTask(InitMultiPlayerMode());
 }
@@ -143,8 +144,8 @@ bool GameManager::IsGameOver() const {
 }
 
 void GameManager::FireAnalyticsEvents() const {
-    InLoading<Analytics::GamePlayAnalyticsHandler>().GameStarted(gameData.gameMode, gameData.playMode,
-                                                                 gameData.entryFee);
+    InLoading<Analytics::GamePlayAnalyticsHandler>().GameStarted(
+        NameOf(gameData.gameMode), NameOf(gameData.playMode), gameData.entryFee);
 }
 
 void GameManager::ResetPlayerPath() {

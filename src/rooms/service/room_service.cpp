@@ -208,7 +208,11 @@ Result RoomService::Handle(Session& session, request::JoinRandomRoom& request) {
     if (!CanDo(session, Rate::Joins))
         return Result::LimitExceeded;
     HostedRoom* room = _lobby.Pick(request.lobby, *filter, request.maxPlayers, session.userId, _random);
-    return room ? Join(session, *room) : Result::NoMatchFound;
+    if (room)
+        return Join(session, *room);
+    // A search costs the server as much as a join, found or not.
+    Did(session, Rate::Joins);
+    return Result::NoMatchFound;
 }
 
 Result RoomService::Handle(Session& session, request::LeaveRoom& request) {

@@ -1,10 +1,9 @@
-#include "core/shell/loading_manager.h"
+#include "screens/loading/loading_manager.h"
 
 #include <fmt/format.h>
 
 #include "core/device.h"
 #include "core/lookup.h"
-#include "core/shell/language_selection_view.h"
 #include "core/shell/loading_percentage.h"
 #include "core/time/custom_timer.h"
 #include "engine/core/log.h"
@@ -12,6 +11,7 @@
 #include "engine/core/time.h"
 #include "online/connection/connection_manager.h"
 #include "platform/system.h"
+#include "screens/common/language_selection_view.h"
 #include "screens/popups/terms_and_condition_view.h"
 #include "screens/tutorials/tutorial_manager.h"
 #include "services/config/application_update.h"

@@ -1,8 +1,8 @@
 #pragma once
 
+#include "core/shell/base_view.h"
 #include "engine/ui/image.h"
 #include "engine/ui/text.h"
-#include "screens/common/base_view.h"
 
 namespace Zuvo::Dadova {
 

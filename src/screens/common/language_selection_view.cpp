@@ -1,4 +1,4 @@
-#include "core/shell/language_selection_view.h"
+#include "screens/common/language_selection_view.h"
 
 #include <algorithm>
 
