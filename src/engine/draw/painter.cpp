@@ -4,8 +4,10 @@
 
 #include <algorithm>
 #include <array>
+#include <chrono>
 #include <cmath>
 #include <glm/common.hpp>
+#include <limits>
 
 #include "engine/core/log.h"
 #include "engine/core/runtime.h"
@@ -99,24 +101,48 @@ void Painter::DrawFrame(Node& root, Vec2 screen) {
         static_cast<std::size_t>(shown.x * shown.y * sizeof(Bitmap::Pixel) * kScreensOfTextures));
 }
 
-void Painter::Preload(Node& subtree, Vec2 screen) {
-    _viewport = Viewport(subtree.GetRuntime().GetRoot().GetSize(), screen);
+void Painter::QueuePreload(Node& subtree) {
     std::vector<Placement> all;
     StageWalk::ListAll(subtree, all);
+    _toPreload.clear();
+    _preloaded = 0;
+    for (const Placement& place : all)
+        _toPreload.emplace_back(place.node);
+}
+
+bool Painter::PreloadSome(double seconds) {
+    const auto start = std::chrono::steady_clock::now();
     _preloading = true;
-    for (const Placement& place : all) {
-        if (!place.transform.IsInvertible())
-            continue;
-        _place = &place;
-        _toPixels = Affine{{_viewport.scale, 0}, {0, _viewport.scale}, _viewport.origin} * place.transform;
-        _pixelsPerUnit = _viewport.scale * place.zoom * GetSharpness(place);
-        for (const Graphic* graphic : StageWalk::GetGraphics(*place.node)) {
-            _additive = false;
-            RunContained(graphic, [&] { graphic->Preload(*this); });
-        }
+    while (_preloaded < _toPreload.size() &&
+           std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count() < seconds) {
+        // Nodes may have gone since the list was made, and others moved.
+        if (Node* node = _toPreload[_preloaded++].Get())
+            PreloadNode(StageWalk::Place(*node));
     }
     _preloading = false;
     _place = nullptr;
+    if (_preloaded < _toPreload.size())
+        return true;
+    _toPreload.clear();
+    return false;
+}
+
+void Painter::Preload(Node& subtree, Vec2 screen) {
+    _viewport = Viewport(subtree.GetRuntime().GetRoot().GetSize(), screen);
+    QueuePreload(subtree);
+    PreloadSome(std::numeric_limits<double>::infinity());
+}
+
+void Painter::PreloadNode(const Placement& place) {
+    if (!place.transform.IsInvertible())
+        return;
+    _place = &place;
+    _toPixels = Affine{{_viewport.scale, 0}, {0, _viewport.scale}, _viewport.origin} * place.transform;
+    _pixelsPerUnit = _viewport.scale * place.zoom * GetSharpness(place);
+    for (const Graphic* graphic : StageWalk::GetGraphics(*place.node)) {
+        _additive = false;
+        RunContained(graphic, [&] { graphic->Preload(*this); });
+    }
 }
 
 void Painter::DrawNode(const Placement& place) {

@@ -38,8 +38,12 @@ public:
     ~Painter();
 
     void DrawFrame(Node& root, Vec2 screen);
-    // Makes the textures of every graphic in the subtree, hidden ones too, at the sizes they have now, and
-    // the digits of the counters, so that no frame waits for them when they first show.
+    // Lists every graphic in the subtree, hidden ones too, to have its textures made at the sizes that they
+    // have now, and the digits of the counters, so that no frame waits for them when they first show.
+    void QueuePreload(Node& subtree);
+    // Works through that list, drawing nothing, for about as long as given; false once it is done.
+    bool PreloadSome(double seconds);
+    // The whole list at once.
     void Preload(Node& subtree, Vec2 screen);
     void DropTextures() { _textures.Clear(); }
     // How many pictures and texts it has rasterised so far.
@@ -63,6 +67,7 @@ public:
 
 private:
     void DrawNode(const Placement& place);
+    void PreloadNode(const Placement& place);
     bool DrawCached(const Placement& place);
     void SetClip(const Rect& canvasRect);
     void ApplyClip(const Rect& canvasRect);
@@ -85,6 +90,8 @@ private:
     TextureCache _textures;
     std::unique_ptr<Batch> _batch;
     std::vector<Placement> _drawn;
+    std::vector<Ref<Node>> _toPreload;
+    std::size_t _preloaded = 0;
     Viewport _viewport;
     const Placement* _place = nullptr;
     Affine _toPixels;
