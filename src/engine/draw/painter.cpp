@@ -4,10 +4,12 @@
 
 #include <algorithm>
 #include <array>
+#include <boost/container_hash/hash.hpp>
 #include <chrono>
 #include <cmath>
 #include <glm/common.hpp>
 #include <limits>
+#include <tuple>
 
 #include "engine/core/log.h"
 #include "engine/core/runtime.h"
@@ -183,7 +185,7 @@ bool Painter::DrawCached(const Placement& place) {
                          .width = static_cast<int>(to.x - from.x),
                          .height = static_cast<int>(to.y - from.y)};
     const Affine toTexture = Affine{{1, 0}, {0, 1}, -from} * _toPixels;
-    const Texture* texture = _textures.GetTarget(key, [&](const Texture& target) {
+    const Texture* texture = _textures.GetTarget(key, true, [&](const Texture& target) {
         Flush();
         SDL_SetRenderTarget(_renderer, target.handle);
         SDL_SetRenderDrawColor(_renderer, 0, 0, 0, 0);
@@ -306,25 +308,37 @@ void Painter::DrawQuarterTurnedQuad(const Texture* texture, const Rect& rect, co
     const bool mirrored = _toPixels.x.x * _toPixels.y.y - _toPixels.x.y * _toPixels.y.x < 0;
     const bool across = std::abs(side.y) > std::abs(side.x);
     const Vec2 size = across ? Vec2{to.y - from.y, to.x - from.x} : to - from;
-    const Vec2 centre = (from + to) / 2.f;
-    const SDL_FRect target{centre.x - size.x / 2, centre.y - size.y / 2, size.x, size.y};
     const SDL_Rect source{static_cast<int>(std::lround(uv.min.x * texture->size.x)),
                           static_cast<int>(std::lround(uv.min.y * texture->size.y)),
                           static_cast<int>(std::lround(uv.size.x * texture->size.x)),
                           static_cast<int>(std::lround(uv.size.y * texture->size.y))};
 
-    Flush();
-    const Color tint = _place->grey ? color.ToGrey() : color;
-    const Vertex corner{{}, {}, tint};
-    const Blend blend = GetBlend(texture, {&corner, 1});
-    ClearUnlessCovered(blend, {});
-    SDL_SetTextureColorMod(texture->handle, ToByte(tint.r), ToByte(tint.g), ToByte(tint.b));
-    SDL_SetTextureAlphaMod(texture->handle, ToByte(tint.a * _place->alpha));
-    SDL_SetTextureBlendMode(texture->handle, static_cast<SDL_BlendMode>(ToSdl(blend)));
-    SDL_RenderCopyExF(_renderer, texture->handle, &source, &target, degrees, nullptr,
-                      mirrored ? SDL_FLIP_VERTICAL : SDL_FLIP_NONE);
-    SDL_SetTextureColorMod(texture->handle, 0xff, 0xff, 0xff);
-    SDL_SetTextureAlphaMod(texture->handle, 0xff);
+    // Turned once into a texture of its own, and from then on drawn upright: the software renderer would
+    // otherwise turn every pixel anew in every frame.
+    const TextureKey key{.content = boost::hash_value(std::tuple(texture->serial, degrees, mirrored, source.x,
+                                                                 source.y, source.w, source.h)),
+                         .width = static_cast<int>(to.x - from.x),
+                         .height = static_cast<int>(to.y - from.y)};
+    const Texture* turned = _textures.GetTarget(key, texture->opaque, [&](const Texture& target) {
+        Flush();
+        SDL_Texture* const drawnOn = SDL_GetRenderTarget(_renderer);
+        SDL_SetRenderTarget(_renderer, target.handle);
+        SDL_SetRenderDrawColor(_renderer, 0, 0, 0, 0);
+        SDL_RenderClear(_renderer);
+        // Copied as it is, alpha and all, to be blended once it is drawn.
+        SDL_SetTextureBlendMode(texture->handle, SDL_BLENDMODE_NONE);
+        const SDL_FRect inTarget{target.size.x / 2 - size.x / 2, target.size.y / 2 - size.y / 2, size.x,
+                                 size.y};
+        SDL_RenderCopyExF(_renderer, texture->handle, &source, &inTarget, degrees, nullptr,
+                          mirrored ? SDL_FLIP_VERTICAL : SDL_FLIP_NONE);
+        SDL_SetRenderTarget(_renderer, drawnOn);
+        ApplyClip({});
+    });
+    if (!turned)
+        return;
+    if (!_inTarget)
+        SetClip(_place->clip);
+    Submit(turned, GetCorners({from, to - from}, kWholeTexture, color), Affine{});
 }
 
 void Painter::DrawTurnedQuad(const Texture* texture, const Rect& rect, const Rect& uv, Color color) {

@@ -30,7 +30,7 @@ const Texture* TextureCache::Get(const TextureKey& key, const std::function<Bitm
             bitmap.TurnGrey();
         entry = _textures.emplace(key, Upload(bitmap)).first;
         _bytes += GetBytes(entry->second);
-        ++_made;
+        entry->second.serial = ++_made;
     }
     return Keep(entry);
 }
@@ -49,7 +49,7 @@ const Texture* TextureCache::GetLatest(const TextureKey& key, const std::functio
     return Get(key, rasterize);
 }
 
-const Texture* TextureCache::GetTarget(const TextureKey& key,
+const Texture* TextureCache::GetTarget(const TextureKey& key, bool opaque,
                                        const std::function<void(const Texture&)>& paint) {
     auto entry = _textures.find(key);
     if (entry == _textures.end()) {
@@ -58,13 +58,13 @@ const Texture* TextureCache::GetTarget(const TextureKey& key,
                                            key.width, key.height);
         if (texture.handle) {
             texture.size = {key.width, key.height};
-            texture.opaque = true;
+            texture.opaque = opaque;
             SDL_SetTextureScaleMode(texture.handle, SDL_ScaleModeLinear);
             paint(texture);
         }
         entry = _textures.emplace(key, texture).first;
         _bytes += GetBytes(entry->second);
-        ++_made;
+        entry->second.serial = ++_made;
     }
     return Keep(entry);
 }
