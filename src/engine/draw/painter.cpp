@@ -21,6 +21,8 @@ namespace {
 constexpr SDL_Color kLetterbox{0x10, 0x08, 0x30, 0xff};
 // Textures may take as much memory as this many screenfuls.
 constexpr float kScreensOfTextures = 12;
+// Of the room for textures, what may be filled ahead of time.
+constexpr double kShareForPreloading = 0.5;
 // Shadows and outlines reach this far outside a node's rectangle.
 constexpr float kOverhang = 40;
 // In pixels. The software renderer's arithmetic overflows on a much larger textured triangle.
@@ -99,8 +101,8 @@ void Painter::DrawFrame(Node& root, Vec2 screen) {
     ClearUnlessCovered(Blend::Over, {});
 
     const Vec2 shown = root.GetSize() * _viewport.scale;
-    _textures.EndFrame(
-        static_cast<std::size_t>(shown.x * shown.y * sizeof(Bitmap::Pixel) * kScreensOfTextures));
+    _budget = static_cast<std::size_t>(shown.x * shown.y * sizeof(Bitmap::Pixel) * kScreensOfTextures);
+    _textures.EndFrame(_budget);
 }
 
 void Painter::QueuePreload(Node& subtree) {
@@ -115,7 +117,8 @@ void Painter::QueuePreload(Node& subtree) {
 bool Painter::PreloadSome(double seconds) {
     const auto start = std::chrono::steady_clock::now();
     _preloading = true;
-    while (_preloaded < _toPreload.size() &&
+    // Made ahead of time only while there is room, so that it never drives out what is shown.
+    while (_preloaded < _toPreload.size() && _textures.GetHeldBytes() < _budget * kShareForPreloading &&
            std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count() < seconds) {
         // Nodes may have gone since the list was made, and others moved.
         if (Node* node = _toPreload[_preloaded++].Get())
@@ -123,7 +126,7 @@ bool Painter::PreloadSome(double seconds) {
     }
     _preloading = false;
     _place = nullptr;
-    if (_preloaded < _toPreload.size())
+    if (_preloaded < _toPreload.size() && _textures.GetHeldBytes() < _budget * kShareForPreloading)
         return true;
     _toPreload.clear();
     return false;
@@ -131,6 +134,8 @@ bool Painter::PreloadSome(double seconds) {
 
 void Painter::Preload(Node& subtree, Vec2 screen) {
     _viewport = Viewport(subtree.GetRuntime().GetRoot().GetSize(), screen);
+    const Vec2 shown = subtree.GetRuntime().GetRoot().GetSize() * _viewport.scale;
+    _budget = static_cast<std::size_t>(shown.x * shown.y * sizeof(Bitmap::Pixel) * kScreensOfTextures);
     QueuePreload(subtree);
     PreloadSome(std::numeric_limits<double>::infinity());
 }

@@ -97,6 +97,7 @@ private:
     Affine _toPixels;
     Rect _clip;
     Vec2 _screen{};
+    std::size_t _budget = 0;
     float _pixelsPerUnit = 1;
     bool _additive = false;
     // The screen is cleared before the first thing drawn on it, unless that covers it opaquely.

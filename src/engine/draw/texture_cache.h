@@ -55,6 +55,7 @@ public:
     void Clear();
     // How many textures have been made so far.
     std::uint64_t GetMadeCount() const { return _made; }
+    std::size_t GetHeldBytes() const { return _bytes; }
 
 private:
     struct Hash {
@@ -65,6 +66,7 @@ private:
 
     const Texture* Keep(Entries::iterator entry);
     Texture Upload(const Bitmap& bitmap);
+    static void Fill(Texture& texture, const Bitmap& bitmap);
     void Release(const Texture& texture);
 
     SDL_Renderer* _renderer;
