@@ -25,6 +25,9 @@ constexpr float kScreensOfTextures = 12;
 constexpr double kShareForPreloading = 0.5;
 // Shadows and outlines reach this far outside a node's rectangle.
 constexpr float kOverhang = 40;
+// In pixels. Smaller pictures turned by a quarter are turned anew each time, since many of them pulse and a
+// texture for each of their sizes would cost more.
+constexpr float kSmallestTurnedCache = 160 * 160;
 // In pixels. The software renderer's arithmetic overflows on a much larger textured triangle.
 constexpr float kLargestTurnedTile = 200;
 
@@ -318,6 +321,9 @@ void Painter::DrawQuarterTurnedQuad(const Texture* texture, const Rect& rect, co
                           static_cast<int>(std::lround(uv.size.x * texture->size.x)),
                           static_cast<int>(std::lround(uv.size.y * texture->size.y))};
 
+    if ((to.x - from.x) * (to.y - from.y) < kSmallestTurnedCache)
+        return CopyTurned(texture, source, {(from + to) / 2.f - size / 2.f, size}, degrees, mirrored, color);
+
     // Turned once into a texture of its own, and from then on drawn upright: the software renderer would
     // otherwise turn every pixel anew in every frame.
     const TextureKey key{.content = boost::hash_value(std::tuple(texture->serial, degrees, mirrored, source.x,
@@ -344,6 +350,24 @@ void Painter::DrawQuarterTurnedQuad(const Texture* texture, const Rect& rect, co
     if (!_inTarget)
         SetClip(_place->clip);
     Submit(turned, GetCorners({from, to - from}, kWholeTexture, color), Affine{});
+}
+
+// Straight onto the screen, turned by the renderer each time.
+void Painter::CopyTurned(const Texture* texture, const SDL_Rect& source, const Rect& target, double degrees,
+                         bool mirrored, Color color) {
+    Flush();
+    const Color tint = _place->grey ? color.ToGrey() : color;
+    const Vertex corner{{}, {}, tint};
+    const Blend blend = GetBlend(texture, {&corner, 1});
+    ClearUnlessCovered(blend, {});
+    SDL_SetTextureColorMod(texture->handle, ToByte(tint.r), ToByte(tint.g), ToByte(tint.b));
+    SDL_SetTextureAlphaMod(texture->handle, ToByte(tint.a * _place->alpha));
+    SDL_SetTextureBlendMode(texture->handle, static_cast<SDL_BlendMode>(ToSdl(blend)));
+    const SDL_FRect to{target.min.x, target.min.y, target.size.x, target.size.y};
+    SDL_RenderCopyExF(_renderer, texture->handle, &source, &to, degrees, nullptr,
+                      mirrored ? SDL_FLIP_VERTICAL : SDL_FLIP_NONE);
+    SDL_SetTextureColorMod(texture->handle, 0xff, 0xff, 0xff);
+    SDL_SetTextureAlphaMod(texture->handle, 0xff);
 }
 
 void Painter::DrawTurnedQuad(const Texture* texture, const Rect& rect, const Rect& uv, Color color) {

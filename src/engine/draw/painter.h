@@ -78,6 +78,8 @@ private:
     void ClearUnlessCovered(Blend blend, Rect covered);
     void DrawQuarterTurnedQuad(const Texture* texture, const Rect& rect, const Rect& uv, Color color,
                                Snap snap);
+    void CopyTurned(const Texture* texture, const SDL_Rect& source, const Rect& target, double degrees,
+                    bool mirrored, Color color);
     void DrawTurnedQuad(const Texture* texture, const Rect& rect, const Rect& uv, Color color);
     void Submit(const Texture* texture, std::span<const Vertex> vertices, const Affine& toPixels);
     void Flush();

@@ -7,6 +7,7 @@
 #include "engine/draw/bitmap.h"
 #include "engine/math/vec.h"
 
+struct SDL_Rect;
 struct SDL_Renderer;
 struct SDL_Texture;
 
