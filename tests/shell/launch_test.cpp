@@ -1,8 +1,8 @@
-#include "core/shell/language_selection_view.h"
 #include "core/shell/loading_percentage.h"
 #include "core/time/custom_timer.h"
 #include "core/wallet/data_manager.h"
 #include "engine/ui/text.h"
+#include "screens/common/language_selection_view.h"
 #include "services/config/base_config.h"
 #include "support/game_test.h"
 
