@@ -1,5 +1,7 @@
 #include <gmock/gmock.h>
 
+#include <nlohmann/json.hpp>
+
 #include "core/json/json.h"
 #include "core/stored_record.h"
 #include "core/wallet/data_manager.h"
@@ -61,8 +63,22 @@ TEST_F(StoredFormsTest, ARoomsMatchIsReadAndWrittenBackAlike) {
     ASSERT_TRUE(snapshot);
     EXPECT_EQ(snapshot->match.currentPlayerTurnIndex, 1);
     EXPECT_THAT(snapshot->match.lastMovedPawns, ElementsAre(0, -1));
-    EXPECT_EQ(snapshot->progress.step, 3);
+    EXPECT_EQ(snapshot->step, 3);
     EXPECT_EQ(snapshot->ToProperties(), room);
+}
+
+// Rooms written before the record kept the pawn lists have them only beside it.
+TEST_F(StoredFormsTest, AnOlderRoomsPawnListsAreTakenFromBesideItsRecord) {
+    auto older = nlohmann::ordered_json::parse(kRoomMatch);
+    for (const char* key : {"barredPawns", "lastMovedPawns"})
+        older.erase(key);
+    const rooms::Properties room{{Constants::GAME_PLAY_DATA, rooms::Value(older.dump())},
+                                 {MatchProgress::kProperty, rooms::Value(kRoomProgress)}};
+    const auto snapshot =
+        RoomSnapshot::Read(room, Utility::DeserializeObject<GamePlayData>(kRoomMatch).gameData);
+    ASSERT_TRUE(snapshot);
+    EXPECT_THAT(snapshot->match.lastMovedPawns, ElementsAre(0, -1));
+    EXPECT_EQ(snapshot->step, 3);
 }
 
 }  // namespace

@@ -13,6 +13,7 @@
 #include "match/pawns/pawn.h"
 #include "match/pawns/pawn_movement_handler.h"
 #include "match/rules/rule_manager.h"
+#include "match/seat_colors.h"
 #include "match/seats/base_player.h"
 #include "match/seats/base_player_manager.h"
 #include "match/turns/turn_manager.h"
@@ -153,8 +154,10 @@ MatchState ReadResumedRecord() {
                 state.pawns[color].back() == kAlwaysHomeIndex && !entry->pawnHomeBonusAdded.at(i);
         }
     }
-    for (const int number : record.barredPawns)
-        state.barred.emplace(kColorIds.at(number / kPawnsPerSeat), number % kPawnsPerSeat);
+    for (const int number : record.barredPawns) {
+        if (const std::optional<NumberedPawn> named = DecodePawnNumber(number))
+            state.barred.emplace(kColorIds.at(named->colorIndex), named->pawn);
+    }
     return state;
 }
 

@@ -1,4 +1,5 @@
 #include "match/seats/base_player_manager.h"
+#include "match/seat_colors.h"
 
 #include "core/json/json.h"
 #include "core/sprite_so.h"
@@ -121,9 +122,10 @@ const ComponentId& BasePlayerManager::GetTeammatePlayerId(const ComponentId& pla
 }
 
 IPawn* BasePlayerManager::FindPawn(int number) const {
+    const std::optional<NumberedPawn> named = DecodePawnNumber(number);
     for (const BasePlayer* seat : GetSeats()) {
-        if (number >= 0 && ColorIndex(seat->GetColorId().stringId) == number / kPawnsPerSeat)
-            return seat->GetOwnPawns()[number % kPawnsPerSeat].Get();
+        if (named && ColorIndex(seat->GetColorId().stringId) == named->colorIndex)
+            return seat->GetOwnPawns()[named->pawn].Get();
     }
     return nullptr;
 }
@@ -136,7 +138,8 @@ int BasePlayerManager::GetPawnNumber(const IPawn* pawn) const {
         const auto found =
             std::ranges::find_if(pawns, [&](const Ref<IPawn>& own) { return own.Get() == pawn; });
         if (found != pawns.end())
-            return ColorIndex(seat->GetColorId().stringId) * kPawnsPerSeat + (found - pawns.begin());
+            return PawnNumber(ColorIndex(seat->GetColorId().stringId),
+                              static_cast<int>(found - pawns.begin()));
     }
     return -1;
 }
