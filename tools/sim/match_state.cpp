@@ -123,11 +123,9 @@ std::optional<MatchState> ReadMatchState() {
             state.rollsAgain.insert(color);
         const PawnArray& pawns = seat->GetOwnPawns();
         for (int i = 0; i < std::ssize(pawns); ++i) {
-            const PawnMovementHandler& movement = pawns[i]->GetPawnMovementHandler();
             state.pawns[color].push_back(Normalised(RouteIndexOf(*pawns[i])));
             state.owedHomeBonuses += PositionOf(*pawns[i]).IsHome() && !pawns[i]->AsPawn().isHomeBonusAdded;
-            // Both pawns of a blockade that is offered for breaking carry the mark, and neither is barred.
-            if (movement.wasRecentlyInBlockade && !movement.CanMove)
+            if (pawns[i]->GetPawnMovementHandler().IsBarred())
                 state.barred.emplace(color, i);
         }
     }

@@ -191,9 +191,7 @@ std::optional<GamePlayData> BasePlayerManager::BuildGamePlayData(int usedRoll) c
         record.DoRollAgain.push_back(seat->GetDoRollAgain());
         record.lastMovedPawns.push_back(GetPawnNumber(seat->GetRecentlyMovedPawn()));
         for (const auto& pawn : seat->GetOwnPawns()) {
-            // The pawns of a blockade that is on offer for breaking carry the mark too, but are not barred.
-            const PawnMovementHandler& movement = pawn->GetPawnMovementHandler();
-            if (movement.wasRecentlyInBlockade && !movement.CanMove)
+            if (pawn->GetPawnMovementHandler().IsBarred())
                 record.barredPawns.push_back(GetPawnNumber(&*pawn));
         }
     }
