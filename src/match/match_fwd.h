@@ -18,6 +18,7 @@ class Cell;
 class ColliderRing;
 class IPawn;
 class IPlayer;
+class ISeatPanel;
 class MovementChoicePanelHandler;
 class Pawn;
 class PawnHomePoint;

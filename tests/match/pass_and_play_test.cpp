@@ -32,7 +32,7 @@ protected:
 
     Vec2 PlaceOf(std::string_view path) { return game.FindAll(path).at(0).rect.GetCenter(); }
     std::vector<bool> SpentDice() const {
-        const auto& marks = ActiveSeat().GetPlayerUI()->dices;
+        const auto& marks = PanelOf(ActiveSeat()).dices;
         return {marks[0]->IsActiveSelf(), marks[1]->IsActiveSelf()};
     }
 };
@@ -59,8 +59,8 @@ TEST_F(PassAndPlayTest, ALongNameIsCutShortRatherThanShrunkOutOfReading) {
     match.userNames = {"WWWWWWWWWWWW", "Ann"};
     Load(match);
     const auto& seats = SeatList().GetSeats();
-    const Text& wide = *seats.at(0)->GetPlayerUI()->userNameText;
-    const Text& plain = *seats.at(1)->GetPlayerUI()->userNameText;
+    const Text& wide = *PanelOf(*seats.at(0)).userNameText;
+    const Text& plain = *PanelOf(*seats.at(1)).userNameText;
     EXPECT_GE(wide.GetFittedFontSize(), BasePlayerUI::kSmallestName);
     EXPECT_THAT(wide.GetText(), testing::MatchesRegex("W+\u2026"));
     EXPECT_EQ(plain.GetText(), "Ann");
@@ -76,7 +76,7 @@ TEST_F(PassAndPlayTest, TheTurnArrowPointsIntoTheTrayOfTheSeatToRoll) {
         color = SeatToRoll();
         SCOPED_TRACE(color);
         seen.insert(color);
-        const BasePlayerUI& seat = *ActiveSeat().GetPlayerUI();
+        const BasePlayerUI& seat = PanelOf(ActiveSeat());
         WaitUntil([&] { return seat.hand->IsActiveInHierarchy(); }, "the turn arrow");
         const Rect arrow = seat.hand->GetChild(0).GetWorldRect();
         const Rect tray = seat.hand->GetParent()->GetWorldRect();

@@ -14,7 +14,7 @@
 #include "match/rules/bonus_rules.h"
 #include "match/rules/doublet_rules.h"
 #include "match/seats/base_player_manager.h"
-#include "screens/match/base_player_ui.h"
+#include "match/seats/seat_panel.h"
 #include "screens/match/movement_fx.h"
 #include "screens/match/pawn_ui.h"
 
