@@ -17,6 +17,8 @@ class BasePlayerUI;
 class Cell;
 class ColliderRing;
 class IPawn;
+class IPawnLook;
+class IPawnTapArea;
 class IPlayer;
 class ISeatPanel;
 class MovementChoicePanelHandler;

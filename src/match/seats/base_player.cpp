@@ -9,13 +9,13 @@
 #include "match/game_play_data.h"
 #include "match/lookup.h"
 #include "match/pawns/pawn.h"
+#include "match/pawns/pawn_look.h"
 #include "match/pawns/pawn_movement_handler.h"
 #include "match/results/game_over_handler.h"
 #include "match/rules/rule_manager.h"
 #include "match/seats/base_player_manager.h"
 #include "match/seats/seat_panel.h"
 #include "match/turns/turn_manager.h"
-#include "screens/match/pawn_ui.h"
 
 namespace Zuvo::Dadova {
 namespace {

@@ -11,12 +11,12 @@
 #include "match/game_play_data.h"
 #include "match/lookup.h"
 #include "match/pawns/pawn.h"
+#include "match/pawns/pawn_motion.h"
 #include "match/pawns/pawn_movement_handler.h"
 #include "match/results/game_over_handler.h"
 #include "match/rules/rule_manager.h"
 #include "match/seats/base_player.h"
 #include "match/turns/turn_manager.h"
-#include "screens/match/movement_fx.h"
 
 namespace Zuvo::Dadova {
 namespace {
@@ -159,7 +159,7 @@ std::optional<std::vector<int>> BasePlayerManager::GetCurrentRolls() const {
 
 void BasePlayerManager::Halt() {
     _isMatchRunning = false;
-    InScene<MovementFX>().StopAllMovement();
+    InScene<IPawnMotion>().StopAllMovement();
     InScene<Bot>().StopOwnerShipCO();
     for (BasePlayer* seat : GetSeats())
         seat->Halt();
