@@ -11,12 +11,12 @@
 #include "match/dice/dice.h"
 #include "match/dice/dice_roller.h"
 #include "match/results/game_over_handler.h"
-#include "match/results/winning_popups.h"
 #include "match/seats/base_player.h"
 #include "match/seats/base_player_manager.h"
 #include "match_test.h"
 #include "screens/match/base_player_ui.h"
 #include "screens/match/player_ui_manager.h"
+#include "screens/match/winning_popups.h"
 #include "screens/popups/menu_popup.h"
 
 namespace Zuvo::Dadova {
@@ -176,7 +176,8 @@ TEST_F(PassAndPlayTest, TheResultRanksEveryoneAndARematchStartsAfresh) {
     EXPECT_THAT(TextsIn("RankedResult/Stage/Panel/Ranking"), ElementsAre("Cy", "Ann", "Bo"));
     // Each row shows its seat's picture, not a blank disc: at 1080 pixels across a unit is a pixel.
     const engine::Bitmap screen = engine::TakeScreenshot(game.GetApp().GetRuntime(), 1080, 1920);
-    for (const RankRow& row : Find<GameOverHandler>().threePlayerWinningPopup->playerImageAndTextList) {
+    for (const RankRow& row :
+         Find<GameOverHandler>().threePlayerWinningPopup.As<BaseWinningPopup>()->playerImageAndTextList) {
         if (!row.node->IsActiveInHierarchy())
             continue;
         const Vec2 middle = row.player.playerImage->GetNode().GetWorldRect().GetCenter();
