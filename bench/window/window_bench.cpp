@@ -30,7 +30,7 @@ namespace Constants = Zuvo::Constants;
 
 constexpr double kFrameSeconds = 1.0 / 60;
 // The game's own room server on this machine, as a player has it.
-constexpr const char* kServer = "http://127.0.0.1:48510";
+constexpr const char* kServer = "http://127.0.0.1:28510";
 // No phase takes this long unless the script is stuck.
 constexpr double kLongestPhaseSeconds = 1800;
 constexpr double kSettleSeconds = 5, kStillSeconds = 10;
@@ -65,7 +65,7 @@ public:
         Act();
         const std::string scene = GetScene();
         const auto start = Clock::now();
-        _app.Step(_phase == Phase::Settle || _phase == Phase::Still ? seconds : kFrameSeconds);
+        _app.Update(_phase == Phase::Settle || _phase == Phase::Still ? seconds : kFrameSeconds);
         _step = Since(start);
         _loadedAScene = scene != GetScene();
         return _phase != Phase::Done;
@@ -223,19 +223,25 @@ int main(int argc, char** argv) {
     SeedReturningPlayer(folder);
     {
         const platform::DataFolder data(folder);
+        // As the game does: the server starts while the window opens, and is waited for after the first
+        // frame.
+        rooms::EmbeddedServer server(DADOVA_SERVER, rooms::ParseAddress(kServer));
+        if (!server.Launch())
+            throw std::runtime_error(server.GetProblem());
         engine::Window window({.title = "Dadova", .icon = "dice/classic"});
         platform::Settings settings = platform::LoadSettings(engine::GetAssetPath("data/settings.json"));
-        settings.serverUrl = kServer;
+        settings.serverUrl = server.GetAddress().GetHttpUrl();
         platform::DesktopDevice device(data, engine::GetAssetPath("audio"), settings);
-        rooms::EmbeddedServer server(DADOVA_SERVER, rooms::ParseAddress(kServer));
-        if (!server.Start())
-            throw std::runtime_error("The room server did not start");
-        rooms::WebSocketNetwork network(rooms::ParseAddress(kServer));
+        rooms::WebSocketNetwork network(server.GetAddress());
         rooms::Client client(network.CreateLink(), rooms::RealClock(),
                              rooms::LoadDeviceSecret(folder / "device.secret"));
         App app(device.GetPlatform(), client, {.seed = 7});
         Bench bench(window, app, tripCount);
+        int frames = 0;
+        window.SetAfterFrame([&] { app.Save(); });
         window.Run(app.GetRuntime(), [&](double seconds) {
+            if (++frames == 2 && !server.WaitUntilAnswering())
+                throw std::runtime_error(server.GetProblem());
             server.KeepAlive();
             return bench.Frame(seconds);
         });

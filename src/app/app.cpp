@@ -28,13 +28,17 @@ App::App(platform::Platform& platform, rooms::Client& rooms, RuntimeOptions opti
     Scenes::Load(Zuvo::Constants::LOADING_SCENE);
 }
 
-void App::Step(double seconds) {
+void App::Update(double seconds) {
     const Runtime::Scope scope(_runtime);
     if (std::exchange(_isSilenced, _runtime.IsPaused()) != _runtime.IsPaused())
         _platform.audio.SetPaused(_isSilenced);
     RunContained(nullptr, _platform.poll);
     _rooms.Poll();
     _runtime.Step(seconds);
+}
+
+void App::Save() {
+    const Runtime::Scope scope(_runtime);
     if (Time::RealNow() >= _nextCommitTime)
         Commit();
 }

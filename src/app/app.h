@@ -14,7 +14,14 @@ public:
     App(platform::Platform& platform, rooms::Client& rooms, engine::RuntimeOptions options);
 
     // One frame. What it wrote to the store is committed as a whole when it ends.
-    void Step(double seconds);
+    void Step(double seconds) {
+        Update(seconds);
+        Save();
+    }
+    // The same in two parts, for a window: the frame, and once it is shown, the commit of what it wrote,
+    // which so does not delay it.
+    void Update(double seconds);
+    void Save();
     void Skip(double seconds) { _runtime.Skip(seconds); }
     void Quit();
 

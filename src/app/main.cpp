@@ -38,36 +38,54 @@ platform::Settings ReadSettings(const Flags& flags) {
     return settings;
 }
 
-// With no server named, the game plays through one on this machine, which it starts if need be.
-std::optional<rooms::EmbeddedServer> StartEmbeddedServer(const Flags& flags, const rooms::Address& address) {
+// With no server named, the game plays through one on this machine, which it starts if need be. It does
+// not wait for the server here: the first frame is drawn meanwhile.
+std::optional<rooms::EmbeddedServer> LaunchEmbeddedServer(const Flags& flags, platform::Settings& settings) {
+    const rooms::Address address = rooms::ParseAddress(settings.serverUrl);
     if (!flags.serverUrl.empty() || !address.host.starts_with("127."))
         return std::nullopt;
     const auto program = std::filesystem::read_symlink("/proc/self/exe").replace_filename("dadova-server");
     rooms::EmbeddedServer server(program, address);
-    if (!server.Start())
-        spdlog::warn("{} did not start, so there is only pass-and-play", program.string());
+    if (!server.Launch()) {
+        spdlog::warn("{}, so there is only pass-and-play", server.GetProblem());
+        return std::nullopt;
+    }
+    if (server.GetAddress().port != address.port)
+        spdlog::info("Another program holds port {}, so this machine's games meet on port {}", address.port,
+                     server.GetAddress().port);
+    settings.serverUrl = server.GetAddress().GetHttpUrl();
     return server;
+}
+
+// Before the game's second frame, whose requests are the first to reach the server.
+void AwaitEmbeddedServer(std::optional<rooms::EmbeddedServer>& server) {
+    if (server && !server->WaitUntilAnswering())
+        spdlog::warn("{}, so there is only pass-and-play", server->GetProblem());
 }
 
 void Play(const Flags& flags) {
     const platform::DataFolder folder(flags.dataFolder);
+    platform::Settings settings = ReadSettings(flags);
+    std::optional<rooms::EmbeddedServer> embeddedServer = LaunchEmbeddedServer(flags, settings);
     engine::Window window({.title = kTitle, .icon = "dice/classic"});
-    platform::DesktopDevice device(folder, engine::GetAssetPath("audio"), ReadSettings(flags));
+    platform::DesktopDevice device(folder, engine::GetAssetPath("audio"), settings);
     if (const std::filesystem::path& kept = device.GetStorage().GetSetAsideFile(); !kept.empty())
         Tell("Your saved progress was damaged, so the game starts afresh. The file is kept as " +
              kept.string());
 
-    const rooms::Address address = rooms::ParseAddress(device.GetPlatform().settings.serverUrl);
-    std::optional<rooms::EmbeddedServer> embeddedServer = StartEmbeddedServer(flags, address);
-    rooms::WebSocketNetwork network(address);
+    rooms::WebSocketNetwork network(rooms::ParseAddress(settings.serverUrl));
     rooms::Client client(network.CreateLink(), rooms::RealClock(),
                          rooms::LoadDeviceSecret(folder.GetPath() / "device.secret"));
 
     App app(device.GetPlatform(), client, {.seed = std::random_device()()});
+    int frames = 0;
+    window.SetAfterFrame([&] { app.Save(); });
     window.Run(app.GetRuntime(), [&](double seconds) {
+        if (++frames == 2)
+            AwaitEmbeddedServer(embeddedServer);
         if (embeddedServer)
             embeddedServer->KeepAlive();
-        app.Step(seconds);
+        app.Update(seconds);
         window.SetTargetFrameRate(device.GetSystem().GetTargetFrameRate());
         return !device.GetSystem().WantsToQuit();
     });
@@ -84,7 +102,7 @@ int main(int argc, char** argv) {
     cli.add_option("--data", flags.dataFolder, "The folder that keeps your progress")
         ->type_name("DIR")
         ->capture_default_str();
-    cli.add_option("--server", flags.serverUrl, "The server to play through, such as http://host:47615")
+    cli.add_option("--server", flags.serverUrl, "The server to play through, such as http://host:27615")
         ->type_name("URL");
     cli.add_flag("--dev", flags.isDeveloper, "Developer panels and keys, and a full log");
     CLI11_PARSE(cli, argc, argv);

@@ -9,7 +9,9 @@
 #include <thread>
 
 #include "engine/assets/sprite.h"
+#include "engine/core/node.h"
 #include "engine/core/runtime.h"
+#include "engine/core/scenes.h"
 #include "engine/draw/painter.h"
 #include "engine/input/input_dispatcher.h"
 
@@ -99,6 +101,8 @@ public:
                 Present(runtime, times);
             if (observer)
                 observer(times);
+            if (afterFrame)
+                afterFrame();
             const Duration step = runtime.IsPaused() ? kPausedFrame : frameTime;
             due = std::max(due + std::chrono::duration_cast<Clock::duration>(step), Clock::now());
             std::this_thread::sleep_until(due);
@@ -107,6 +111,7 @@ public:
 
     Duration frameTime{1.0 / 60};
     std::function<void(const FrameTimes&)> observer;
+    std::function<void()> afterFrame;
 
     std::string GetRendererName() const {
         SDL_RendererInfo info{};
@@ -131,12 +136,23 @@ private:
     void Present(Runtime& runtime, FrameTimes& times) {
         const Runtime::Scope scope(runtime);
         const auto start = Clock::now();
+        PreloadNewScene();
         _painter.DrawFrame(runtime.GetRoot(), GetPixelSize());
         const auto drawn = Clock::now();
         SDL_RenderPresent(_renderer.get());
         times.draw = Duration(drawn - start).count();
         times.present = Duration(Clock::now() - drawn).count();
         times.isDrawn = true;
+    }
+
+    // In the frame that shows a scene first, what it may show later is made too, so that no later frame
+    // waits for its pictures or digits.
+    void PreloadNewScene() {
+        if (Scenes::GetActiveName().empty() || Scenes::IsLoading())
+            return;
+        Node& scene = Scenes::GetActiveRoot();
+        if (std::exchange(_preloadedScene, scene.GetInstanceId()) != scene.GetInstanceId())
+            _painter.Preload(scene, GetPixelSize());
     }
 
     bool Pump(Runtime& runtime) {
@@ -196,6 +212,7 @@ private:
     std::unique_ptr<SDL_Renderer, decltype(&SDL_DestroyRenderer)> _renderer;
     Painter _painter{_renderer.get()};
     Vec2 _pointer{};
+    int _preloadedScene = -1;
 };
 
 Window::Window(const WindowOptions& options) : _impl(std::make_unique<Impl>(options)) {}
@@ -208,6 +225,10 @@ void Window::Run(Runtime& runtime, const std::function<bool(double)>& frame) {
 
 void Window::SetFrameObserver(std::function<void(const FrameTimes&)> observer) {
     _impl->observer = std::move(observer);
+}
+
+void Window::SetAfterFrame(std::function<void()> work) {
+    _impl->afterFrame = std::move(work);
 }
 
 std::string Window::GetRendererName() const {

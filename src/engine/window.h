@@ -41,6 +41,9 @@ public:
     void SetTargetFrameRate(int framesPerSecond);
     // Told of each turn of the loop, after the frame is shown.
     void SetFrameObserver(std::function<void(const FrameTimes&)> observer);
+    // Runs in each turn of the loop once the frame is shown, in the time left before the next: for work
+    // that must not delay what the player sees, such as saving.
+    void SetAfterFrame(std::function<void()> work);
     // Such as "opengl" or "software".
     std::string GetRendererName() const;
 

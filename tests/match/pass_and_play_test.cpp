@@ -53,17 +53,27 @@ TEST_F(PassAndPlayTest, TheFirstSeatSitsAtTheBottomAndTheOthersByTheirBases) {
     EXPECT_FALSE(IsShown("Panel1"));
 }
 
-// Twelve wide letters do not fit under a portrait at a size that can be read: the name is cut short instead.
-TEST_F(PassAndPlayTest, ALongNameIsCutShortRatherThanShrunkOutOfReading) {
-    GamePlayData match = SavedMatch({{"Red", {}}, {"Green", {}}});
-    match.userNames = {"WWWWWWWWWWWW", "Ann"};
-    Load(match);
-    const auto& seats = SeatList().GetSeats();
-    const Text& wide = *PanelOf(*seats.at(0)).userNameText;
-    const Text& plain = *PanelOf(*seats.at(1)).userNameText;
-    EXPECT_GE(wide.GetFittedFontSize(), BasePlayerUI::kSmallestName);
-    EXPECT_THAT(wide.GetText(), testing::MatchesRegex("W+\u2026"));
-    EXPECT_EQ(plain.GetText(), "Ann");
+// Twelve letters, as many as the name field takes, show whole and readable on the screen at every seat, clear
+// of its edges.
+constexpr float kScreenMargin = 24;
+TEST_F(PassAndPlayTest, EveryNameTheFieldTakesShowsWholeAndReadable) {
+    const std::vector<std::string> names{"WWWWWWWWWWWW", "CleverFalcon", "Ann", "MMMMMMMMMMMM"};
+    for (const std::size_t count : {2u, 4u}) {
+        GamePlayData match =
+            SavedMatch(count == 2 ? Table{{"Red", {}}, {"Yellow", {}}}
+                                  : Table{{"Red", {}}, {"Green", {}}, {"Yellow", {}}, {"Blue", {}}});
+        match.userNames = std::vector(names.begin(), names.begin() + static_cast<std::ptrdiff_t>(count));
+        Load(match);
+        for (const BasePlayer* seat : SeatList().GetSeats()) {
+            const Text& name = *PanelOf(*seat).userNameText;
+            SCOPED_TRACE(name.GetText());
+            EXPECT_THAT(names, testing::Contains(name.GetText()));
+            EXPECT_GE(name.GetFittedFontSize(), BasePlayerUI::kSmallestName);
+            const engine::Rect letters = name.GetNode().GetWorldTransform().Apply(name.GetTextRect());
+            EXPECT_GE(letters.min.x, kScreenMargin);
+            EXPECT_LE(letters.GetMax().x, GetCanvasSize().x - kScreenMargin);
+        }
+    }
 }
 
 // In a four-player match two trays face each other across a gap: the arrow must stand over its own.

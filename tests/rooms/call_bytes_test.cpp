@@ -26,7 +26,7 @@ TEST(CallBytes, AreSentOnAsTheNoticeThatDecodingAndEncodingWouldMake) {
         ASSERT_TRUE(read.has_value());
         EXPECT_EQ(read->object, call.object);
         for (const ActorNumber sender : {1, 8, 1'000'000})
-            EXPECT_EQ(EncodeCalled(sender, *read), Encode(Notice(notice::Called{sender, call})));
+            EXPECT_EQ(EncodeCalled(sender, *read).GetMessage(), Encode(Notice(notice::Called{sender, call})));
     }
 }
 

@@ -131,6 +131,36 @@ TEST_F(HostileClient, UnfinishedFramesHoldNoMoreThanTheirAddressMayWhileAnHonest
     EXPECT_EQ(Next(bob), "1 raised 8 1");
 }
 
+TEST_F(HostileClient, SearchesThatFindNothingCountAgainstTheDeviceAndItsAddress) {
+    User& ann = Connect("ann", "127.0.0.1");
+    ann.client.CreateRoom("", {.settings = {.maxPlayers = 4},
+                               .properties = {{"C0", 1}, {"C1", 2}},
+                               .lobby = "lobby",
+                               .lobbyProperties = {"C0", "C1"}});
+    ASSERT_EQ(Next(ann), "joined");
+
+    const auto searchUntilStopped = [&](User& user) {
+        int searched = 0;
+        for (; searched <= limits::kPerAddress.joinsAMinute; ++searched) {
+            user.client.JoinRandomRoom("lobby", "C0 = 3", 4);
+            if (const std::string heard = Next(user); heard != "random failed 13") {
+                EXPECT_EQ(heard, "random failed 6");
+                break;
+            }
+        }
+        return searched;
+    };
+    EXPECT_EQ(searchUntilStopped(Connect("eve")), limits::kPerSecret.joinsAMinute);
+    int searched = limits::kPerSecret.joinsAMinute;
+    for (int device = 0; searched < limits::kPerAddress.joinsAMinute; ++device)
+        searched += searchUntilStopped(Connect("eve" + std::to_string(device)));
+    EXPECT_EQ(searched, limits::kPerAddress.joinsAMinute);
+
+    User& bob = Connect("bob", "127.0.0.1");
+    bob.client.JoinRandomRoom("lobby", "C0 = 1 AND C1 = 2", 4);
+    EXPECT_EQ(Next(bob), "joined");
+}
+
 // One process plays both sides here, so the attack is made to run the server out of files, as a flood
 // from outside would, by lowering the process's limit to a little above what is open.
 class FileLimit {

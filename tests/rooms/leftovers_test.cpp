@@ -3,7 +3,8 @@
 #include "rooms/hostile_client.h"
 
 #if defined(__SANITIZE_ADDRESS__)
-#include <sanitizer/allocator_interface.h>
+// The address sanitizer's runtime has it, though GCC ships no header that declares it.
+extern "C" std::size_t __sanitizer_get_current_allocated_bytes();
 #endif
 
 namespace rooms::test {
@@ -14,7 +15,9 @@ std::size_t HeapInUse() {
 #if defined(__SANITIZE_ADDRESS__)
     return __sanitizer_get_current_allocated_bytes();
 #else
-    return mallinfo2().uordblks;
+    // Large blocks are mapped apart from the arenas.
+    const struct mallinfo2 heap = mallinfo2();
+    return heap.uordblks + heap.hblkhd;
 #endif
 }
 
@@ -81,11 +84,15 @@ TEST_F(HostileClient, RequestsWithoutPauseLeaveTheServersMemoryWhereItWas) {
         {
             Pipeliner mallory(rig, "mallory" + room);
             mallory.Send({request::JoinRoom{room}});
+            // The room's creator writes down what it hears, and that is no part of the server.
+            eve.Heard();
             const std::size_t before = HeapInUse();
             // A minute of it, on the server's clock.
             for (int part = 0; part < 60; ++part) {
                 mallory.Send(requests, kRounds / 60);
                 rig.now += 1000;
+                rig.Settle();
+                eve.Heard();
             }
             const std::size_t after = HeapInUse();
             RecordProperty(std::string("grew_bytes_") + std::to_string(serial),

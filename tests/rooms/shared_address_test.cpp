@@ -81,5 +81,49 @@ TEST_F(SharedAddress, SilentSocketsOfOneDeviceMakeWayForANewcomerOnTheirAddress)
         close(socket);
 }
 
+// Misses by name count against an address, so they show whether the server bounds it.
+TEST(UnlimitedAddress, IsAnAddressOrANetworkInAnyUsualForm) {
+    const struct {
+        const char* listen;
+        const char* unlimited;
+        bool isUnlimited;
+    } cases[] = {
+        {"127.0.0.1:0", "127.0.0.2", true},
+        {"127.0.0.1:0", "127.0.0.0/24", true},
+        {"127.0.0.1:0", "::ffff:127.0.0.2", true},
+        {"127.0.0.1:0", "::ffff:127.0.0.0/120", true},
+        {"127.0.0.1:0", "127.0.0.3", false},
+        {"127.0.0.1:0", "127.0.1.0/24", false},
+        {"[::1]:0", "::1", true},
+        {"[::1]:0", "[::1]", true},
+        {"[::1]:0", "::/127", true},
+        {"[::1]:0", "::2", false},
+    };
+    for (const auto& [listen, unlimited, isUnlimited] : cases) {
+        SCOPED_TRACE(unlimited);
+        Rig rig(Wire::WebSocket, {.listen = ParseAddress(listen), .unlimitedAddresses = {unlimited}});
+        const bool isV6 = std::string_view(listen).starts_with('[');
+        int misses = 0;
+        for (int device = 0; device < 3; ++device) {
+            User& user = rig.Add("eve" + std::to_string(device),
+                                 isV6 ? rig.CreateLink() : rig.CreateLinkFrom(kAttackerAddress));
+            user.client.Connect();
+            rig.Settle();
+            for (int code = 1000; code < 1000 + limits::kPerSecret.missedNamesAMinute; ++code) {
+                user.client.JoinRoom(std::to_string(code));
+                rig.Settle();
+                misses += user.Heard().back() == "join failed 32758";
+            }
+        }
+        EXPECT_EQ(misses, isUnlimited ? 3 * limits::kPerSecret.missedNamesAMinute
+                                      : limits::kPerAddress.missedNamesAMinute);
+    }
+    for (const char* bad :
+         {"", "127.0.0.256", "127.0.0.0/33", "::1/129", "::ffff:127.0.0.0/80", "host", "1.2.3.4/"})
+        EXPECT_THROW(server::Server({.listen = ParseAddress("127.0.0.1:0"), .unlimitedAddresses = {bad}}),
+                     std::invalid_argument)
+            << bad;
+}
+
 }  // namespace
 }  // namespace rooms::test

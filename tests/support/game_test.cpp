@@ -157,7 +157,8 @@ void GameTest::ExpectTheToastCoversNothing() const {
     for (const VisibleNode& node : game.GetTree()) {
         const bool isTitle = engine::HasPathEnding(node.path, "Ribbon/Plate/Title") ||
                              engine::HasPathEnding(node.path, "Header/Title");
-        if ((node.tappable || isTitle) && !plate.Intersect(node.rect).IsEmpty())
+        const bool isCounter = node.path.find("/TopBar/Counters/") != std::string::npos;
+        if ((node.tappable || isTitle || isCounter) && !plate.Intersect(node.rect).IsEmpty())
             ADD_FAILURE() << "The toast \"" << toast[0].text << "\" covers " << node.path;
     }
 }

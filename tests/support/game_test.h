@@ -53,7 +53,7 @@ public:
     // Of every node at or below the path.
     std::vector<std::string> TextsIn(std::string_view path) const;
 
-    // The toast on the screen leaves every title and every control that takes taps uncovered.
+    // The toast on the screen leaves every title, counter and control that takes taps uncovered.
     void ExpectTheToastCoversNothing() const;
 
     int StoredInt(const std::string& key, int fallback = 0) const;

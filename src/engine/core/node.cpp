@@ -114,6 +114,7 @@ Node& Node::SetActive(bool active) {
 }
 
 void Node::Redraw() const {
+    ++_looks;
     if (_active)
         _runtime.RequestDraw();
 }

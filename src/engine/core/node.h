@@ -141,6 +141,11 @@ public:
     int GetSortingOrder() const { return _order; }
     Node& SetSortingOrder(int order);
 
+    // Draws the node's own graphics once into a texture, and shows that until one of them changes: for a
+    // large background that seldom changes. They must cover the node's rectangle opaquely, since the
+    // texture is copied onto the screen without blending.
+    Node& SetCached(bool cached);
+
     // Keeps taps from what lies beneath. A node with an enabled tap or drag handler does so anyway.
     Node& SetBlocksTaps(bool blocks);
     // Lets a small control take taps this far outside its rectangle.
@@ -197,7 +202,9 @@ private:
 
     bool _activeSelf = true, _active = false, _dying = false, _floating = false, _solid = false;
     bool _grey = false, _interactable = true, _visible = true, _clips = false, _sunk = false;
-    bool _blocksTaps = false, _hasHandlers = false;
+    bool _blocksTaps = false, _hasHandlers = false, _cached = false;
+    // Counts the changes that show, so that a cached drawing knows when it is out of date.
+    mutable std::uint64_t _looks = 0;
 };
 
 template <class T, class... Args>

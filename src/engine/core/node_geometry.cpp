@@ -102,6 +102,10 @@ Node& Node::SetClips(bool clips) {
     return Change(_clips, clips);
 }
 
+Node& Node::SetCached(bool cached) {
+    return Change(_cached, cached);
+}
+
 Node& Node::SetSortingLayer(int layer) {
     return Change(_layer, std::optional(layer));
 }

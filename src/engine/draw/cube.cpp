@@ -2,8 +2,12 @@
 
 #define GLM_ENABLE_EXPERIMENTAL
 #include <algorithm>
+#include <boost/container_hash/hash.hpp>
+#include <cmath>
 #include <glm/gtx/euler_angles.hpp>
+#include <limits>
 
+#include "engine/draw/convex_fill.h"
 #include "engine/draw/painter.h"
 #include "engine/draw/sprite_raster.h"
 
@@ -122,12 +126,47 @@ const Cube::Mesh& Cube::GetMesh(float pixelsPerUnit) const {
     return *_mesh;
 }
 
+// The body and its soft rim as one picture: for the software renderer, one quad costs far less than the
+// hundred thin triangles, each blended on its own.
+bool Cube::DrawBody(Painter& painter, const Mesh& mesh) const {
+    if (!painter.IsUpright() || mesh.body.empty())
+        return false;
+    std::vector<Vec2> hull;
+    Vec2 low{std::numeric_limits<float>::max()}, high{std::numeric_limits<float>::lowest()};
+    std::size_t shape = 0;
+    for (const Vertex& vertex : mesh.body) {
+        const Vec2 pixel = painter.ToPixels(vertex.position);
+        hull.push_back(pixel);
+        low = glm::min(low, pixel);
+        high = glm::max(high, pixel);
+        boost::hash_combine(shape, std::lround(pixel.x * 64));
+        boost::hash_combine(shape, std::lround(pixel.y * 64));
+    }
+    const Vec2 from = glm::floor(low) - 1.f, to = glm::ceil(high) + 1.f;
+    const Vec2 size = to - from;
+    for (Vec2& point : hull)
+        point -= from;
+    const Color color = mesh.body.front().color;
+    boost::hash_combine(shape, color.ToHex());
+    boost::hash_combine(shape, std::lround(color.a * 255));
+    const Texture* texture = painter.GetLatestTexture(
+        {this, nullptr, shape, static_cast<int>(size.x), static_cast<int>(size.y)},
+        [&] { return FillConvex(hull, static_cast<int>(size.x), static_cast<int>(size.y), color); });
+    if (!texture)
+        return false;
+    const Vec2 min = painter.FromPixels(from), max = painter.FromPixels(to);
+    painter.DrawQuad(texture, {glm::min(min, max), glm::abs(max - min)}, kWholeTexture, kWhite, Snap::Edges);
+    return true;
+}
+
 void Cube::Draw(Painter& painter) const {
     const Mesh& mesh = GetMesh(painter.GetPixelsPerUnit());
     const Texture* texture = GetSpriteTexture(painter, _texture, Vec2{3, 2} * mesh.rect.size.x);
-    for (std::size_t i = 0; i < mesh.rims.size(); i += 4)
-        painter.DrawFan(nullptr, std::span(mesh.rims).subspan(i, 4));
-    painter.DrawFan(nullptr, mesh.body);
+    if (!DrawBody(painter, mesh)) {
+        for (std::size_t i = 0; i < mesh.rims.size(); i += 4)
+            painter.DrawFan(nullptr, std::span(mesh.rims).subspan(i, 4));
+        painter.DrawFan(nullptr, mesh.body);
+    }
     for (const std::vector<Vertex>& face : mesh.faces)
         painter.DrawFan(texture, face);
 }

@@ -28,6 +28,7 @@ public:
 private:
     struct Mesh;
     const Mesh& GetMesh(float pixelsPerUnit) const;
+    bool DrawBody(Painter& painter, const Mesh& mesh) const;
 
     Sprite _texture;
     Color _tint;

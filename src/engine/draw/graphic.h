@@ -13,6 +13,8 @@ public:
     virtual void Draw(Painter& painter) const = 0;
     // False when it may reach well outside the node's rectangle, so that it is never culled.
     virtual bool StaysInRect() const { return true; }
+    // Makes, ahead of time, what drawing it would make: the painter draws nothing meanwhile.
+    virtual void Preload(Painter& painter) const { Draw(painter); }
 };
 
 }  // namespace engine

@@ -8,6 +8,7 @@
 #include <glm/common.hpp>
 
 #include "engine/core/log.h"
+#include "engine/core/runtime.h"
 #include "engine/draw/graphic.h"
 
 namespace engine {
@@ -49,11 +50,24 @@ std::array<Vertex, 4> GetCorners(const Rect& rect, const Rect& uv, Color color) 
              {{rect.min.x, to.y}, {uv.min.x, uvTo.y}, color}}};
 }
 
+// The rectangle of a batch's first two triangles when they make an upright quad, else nothing.
+Rect GetFirstQuad(const std::vector<SDL_Vertex>& points, const std::vector<int>& indices) {
+    if (indices.size() < 6 || points.size() < 4 || indices[0] != 0 || indices[3] != 0 || indices[5] != 3)
+        return {};
+    const SDL_FPoint a = points[0].position, c = points[2].position;
+    const bool upright = points[1].position.y == a.y && points[1].position.x == c.x &&
+                         points[3].position.x == a.x && points[3].position.y == c.y;
+    if (!upright)
+        return {};
+    const Vec2 from{std::min(a.x, c.x), std::min(a.y, c.y)}, to{std::max(a.x, c.x), std::max(a.y, c.y)};
+    return {from, to - from};
+}
+
 }  // namespace
 
 struct Painter::Batch {
     const Texture* texture = nullptr;
-    bool additive = false;
+    Blend blend = Blend::Over;
     std::vector<SDL_Vertex> points;
     std::vector<int> indices;
 };
@@ -71,28 +85,52 @@ void Painter::DrawFrame(Node& root, Vec2 screen) {
     _viewport = Viewport(root.GetSize(), screen);
     _clip = {};
     SDL_RenderSetClipRect(_renderer, nullptr);
-    SDL_SetRenderDrawColor(_renderer, kLetterbox.r, kLetterbox.g, kLetterbox.b, kLetterbox.a);
-    SDL_RenderClear(_renderer);
+    _screen = screen;
+    _clearPending = true;
 
     StageWalk::ListDrawn(root, _drawn);
     for (const Placement& place : _drawn)
         DrawNode(place);
     Flush();
+    ClearUnlessCovered(Blend::Over, {});
 
     const Vec2 shown = root.GetSize() * _viewport.scale;
     _textures.EndFrame(
         static_cast<std::size_t>(shown.x * shown.y * sizeof(Bitmap::Pixel) * kScreensOfTextures));
 }
 
+void Painter::Preload(Node& subtree, Vec2 screen) {
+    _viewport = Viewport(subtree.GetRuntime().GetRoot().GetSize(), screen);
+    std::vector<Placement> all;
+    StageWalk::ListAll(subtree, all);
+    _preloading = true;
+    for (const Placement& place : all) {
+        if (!place.transform.IsInvertible())
+            continue;
+        _place = &place;
+        _toPixels = Affine{{_viewport.scale, 0}, {0, _viewport.scale}, _viewport.origin} * place.transform;
+        _pixelsPerUnit = _viewport.scale * place.zoom * GetSharpness(place);
+        for (const Graphic* graphic : StageWalk::GetGraphics(*place.node)) {
+            _additive = false;
+            RunContained(graphic, [&] { graphic->Preload(*this); });
+        }
+    }
+    _preloading = false;
+    _place = nullptr;
+}
+
 void Painter::DrawNode(const Placement& place) {
     if (!place.transform.IsInvertible())
+        return;
+    _place = &place;
+    _toPixels = Affine{{_viewport.scale, 0}, {0, _viewport.scale}, _viewport.origin} * place.transform;
+    if (StageWalk::IsCached(*place.node) && DrawCached(place))
         return;
     const Rect bounds = place.transform.Apply(place.node->GetRect()).Expand(kOverhang);
     const bool outside = bounds.Intersect(place.clip).IsEmpty();
     for (const Graphic* graphic : StageWalk::GetGraphics(*place.node)) {
         if (!graphic->IsEnabled() || (outside && graphic->StaysInRect()))
             continue;
-        _place = &place;
         _toPixels = Affine{{_viewport.scale, 0}, {0, _viewport.scale}, _viewport.origin} * place.transform;
         _pixelsPerUnit = _viewport.scale * place.zoom * GetSharpness(place);
         _additive = false;
@@ -101,15 +139,104 @@ void Painter::DrawNode(const Placement& place) {
     }
 }
 
+// The node's graphics are drawn once into a texture of its size on the screen, which stands for them until
+// one of them changes. It is drawn without blending, so only a node that is wholly opaque is cached.
+bool Painter::DrawCached(const Placement& place) {
+    // While it grows or shrinks, each size would need a texture of its own.
+    const bool atRest =
+        std::abs(place.transform.x.x - 1) < 1e-4f && std::abs(place.transform.y.y - 1) < 1e-4f;
+    if (place.alpha < 1 || place.grey || !IsUpright() || !atRest)
+        return false;
+    const Rect rect = place.node->GetRect();
+    const Rect pixels = _toPixels.Apply(rect);
+    const Vec2 from = glm::round(pixels.min), to = glm::round(pixels.GetMax());
+    if (to.x <= from.x || to.y <= from.y)
+        return true;
+    const TextureKey key{.source = place.node,
+                         .content = StageWalk::GetLooks(*place.node),
+                         .width = static_cast<int>(to.x - from.x),
+                         .height = static_cast<int>(to.y - from.y)};
+    const Affine toTexture = Affine{{1, 0}, {0, 1}, -from} * _toPixels;
+    const Texture* texture = _textures.GetTarget(key, [&](const Texture& target) {
+        Flush();
+        SDL_SetRenderTarget(_renderer, target.handle);
+        SDL_SetRenderDrawColor(_renderer, 0, 0, 0, 0);
+        SDL_RenderClear(_renderer);
+        _inTarget = true;
+        for (const Graphic* graphic : StageWalk::GetGraphics(*place.node)) {
+            if (!graphic->IsEnabled())
+                continue;
+            _toPixels = toTexture;
+            _pixelsPerUnit = _viewport.scale * place.zoom * GetSharpness(place);
+            _additive = false;
+            RunContained(graphic, [&] { graphic->Draw(*this); });
+        }
+        Flush();
+        _inTarget = false;
+        SDL_SetRenderTarget(_renderer, nullptr);
+        // The screen's clip was put aside with it.
+        ApplyClip({});
+    });
+    if (!texture)
+        return false;
+    SetClip(place.clip);
+    _additive = false;
+    Submit(texture, GetCorners({from, to - from}, kWholeTexture, kWhite), Affine{});
+    return true;
+}
+
 void Painter::SetClip(const Rect& canvasRect) {
     if (canvasRect.min == _clip.min && canvasRect.size == _clip.size)
         return;
     Flush();
+    ApplyClip(canvasRect);
+}
+
+void Painter::ApplyClip(const Rect& canvasRect) {
     _clip = canvasRect;
+    if (canvasRect.IsEmpty())
+        return (void)SDL_RenderSetClipRect(_renderer, nullptr);
     const glm::ivec2 from = glm::round(_viewport.origin + canvasRect.min * _viewport.scale);
     const glm::ivec2 to = glm::round(_viewport.origin + canvasRect.GetMax() * _viewport.scale);
     const SDL_Rect clip{from.x, from.y, std::max(1, to.x - from.x), std::max(1, to.y - from.y)};
     SDL_RenderSetClipRect(_renderer, &clip);
+}
+
+bool Painter::IsUpright() const {
+    return engine::IsUpright(_toPixels);
+}
+
+Painter::Blend Painter::GetBlend(const Texture* texture, std::span<const Vertex> vertices) const {
+    if (_additive)
+        return Blend::Add;
+    if ((texture && !texture->opaque) || _place->alpha < 1)
+        return Blend::Over;
+    const bool opaque =
+        std::ranges::all_of(vertices, [](const Vertex& vertex) { return vertex.color.a >= 1; });
+    return opaque ? Blend::Copy : Blend::Over;
+}
+
+int Painter::ToSdl(Blend blend) {
+    return blend == Blend::Add    ? SDL_BLENDMODE_ADD
+           : blend == Blend::Copy ? SDL_BLENDMODE_NONE
+                                  : SDL_BLENDMODE_BLEND;
+}
+
+// Before the first thing is drawn on the screen. A background that covers the whole of it opaquely leaves
+// nothing for the clear to show.
+void Painter::ClearUnlessCovered(Blend blend, Rect covered) {
+    if (!_clearPending || _inTarget)
+        return;
+    _clearPending = false;
+    if (blend == Blend::Copy) {
+        const Rect clip{_viewport.origin + _clip.min * _viewport.scale, _clip.size * _viewport.scale};
+        covered = covered.Intersect(_clip.IsEmpty() ? covered : clip);
+        if (covered.min.x <= 0 && covered.min.y <= 0 && covered.GetMax().x >= _screen.x &&
+            covered.GetMax().y >= _screen.y)
+            return;
+    }
+    SDL_SetRenderDrawColor(_renderer, kLetterbox.r, kLetterbox.g, kLetterbox.b, kLetterbox.a);
+    SDL_RenderClear(_renderer);
 }
 
 const Texture* Painter::GetTexture(TextureKey key, const std::function<Bitmap()>& rasterize) {
@@ -117,8 +244,13 @@ const Texture* Painter::GetTexture(TextureKey key, const std::function<Bitmap()>
     return _textures.Get(key, rasterize);
 }
 
+const Texture* Painter::GetLatestTexture(TextureKey key, const std::function<Bitmap()>& rasterize) {
+    key.grey = _place->grey;
+    return _textures.GetLatest(key, rasterize);
+}
+
 void Painter::DrawQuad(const Texture* texture, const Rect& rect, const Rect& uv, Color color, Snap snap) {
-    if (!IsUpright(_toPixels)) {
+    if (!engine::IsUpright(_toPixels)) {
         if (IsQuarterTurned(_toPixels))
             return DrawQuarterTurnedQuad(texture, rect, uv, color, snap);
         return DrawTurnedQuad(texture, rect, uv, color);
@@ -138,7 +270,7 @@ void Painter::DrawQuarterTurnedQuad(const Texture* texture, const Rect& rect, co
     const Rect pixels = _toPixels.Apply(rect);
     const Vec2 from = glm::round(pixels.min);
     const Vec2 to = glm::round(snap == Snap::Edges ? pixels.GetMax() : from + pixels.size);
-    if (to.x <= from.x || to.y <= from.y)
+    if (to.x <= from.x || to.y <= from.y || _preloading)
         return;
     if (!texture)  // a plain colour looks the same either way up
         return Submit(nullptr, GetCorners({from, to - from}, uv, color), Affine{});
@@ -157,9 +289,12 @@ void Painter::DrawQuarterTurnedQuad(const Texture* texture, const Rect& rect, co
 
     Flush();
     const Color tint = _place->grey ? color.ToGrey() : color;
+    const Vertex corner{{}, {}, tint};
+    const Blend blend = GetBlend(texture, {&corner, 1});
+    ClearUnlessCovered(blend, {});
     SDL_SetTextureColorMod(texture->handle, ToByte(tint.r), ToByte(tint.g), ToByte(tint.b));
     SDL_SetTextureAlphaMod(texture->handle, ToByte(tint.a * _place->alpha));
-    SDL_SetTextureBlendMode(texture->handle, _additive ? SDL_BLENDMODE_ADD : SDL_BLENDMODE_BLEND);
+    SDL_SetTextureBlendMode(texture->handle, static_cast<SDL_BlendMode>(ToSdl(blend)));
     SDL_RenderCopyExF(_renderer, texture->handle, &source, &target, degrees, nullptr,
                       mirrored ? SDL_FLIP_VERTICAL : SDL_FLIP_NONE);
     SDL_SetTextureColorMod(texture->handle, 0xff, 0xff, 0xff);
@@ -185,14 +320,17 @@ void Painter::DrawFan(const Texture* texture, std::span<const Vertex> vertices) 
 }
 
 void Painter::Submit(const Texture* texture, std::span<const Vertex> vertices, const Affine& toPixels) {
+    if (_preloading)
+        return;
     Batch& batch = *_batch;
     // The software renderer finds rectangles among pairs of triangles, so a quad must not follow an odd
     // number of them in one call.
     const bool breaksPairs = vertices.size() == 4 && batch.indices.size() / 3 % 2 == 1;
-    if (texture != batch.texture || _additive != batch.additive || breaksPairs)
+    const Blend blend = GetBlend(texture, vertices);
+    if (texture != batch.texture || blend != batch.blend || breaksPairs)
         Flush();
     batch.texture = texture;
-    batch.additive = _additive;
+    batch.blend = blend;
 
     const int first = static_cast<int>(batch.points.size());
     for (const Vertex& vertex : vertices) {
@@ -211,7 +349,9 @@ void Painter::Flush() {
     Batch& batch = *_batch;
     if (batch.indices.empty())
         return;
-    const SDL_BlendMode blend = batch.additive ? SDL_BLENDMODE_ADD : SDL_BLENDMODE_BLEND;
+    if (_clearPending)
+        ClearUnlessCovered(batch.blend, GetFirstQuad(batch.points, batch.indices));
+    const auto blend = static_cast<SDL_BlendMode>(ToSdl(batch.blend));
     SDL_Texture* handle = batch.texture ? batch.texture->handle : nullptr;
     handle ? SDL_SetTextureBlendMode(handle, blend) : SDL_SetRenderDrawBlendMode(_renderer, blend);
     SDL_RenderGeometry(_renderer, handle, batch.points.data(), static_cast<int>(batch.points.size()),

@@ -38,11 +38,23 @@ public:
     ~Painter();
 
     void DrawFrame(Node& root, Vec2 screen);
+    // Makes the textures of every graphic in the subtree, hidden ones too, at the sizes they have now, and
+    // the digits of the counters, so that no frame waits for them when they first show.
+    void Preload(Node& subtree, Vec2 screen);
     void DropTextures() { _textures.Clear(); }
+    // How many pictures and texts it has rasterised so far.
+    std::uint64_t GetTexturesMade() const { return _textures.GetMadeCount(); }
 
     // For the graphic that is being drawn, in its node's space. A null texture draws plain colour.
     float GetPixelsPerUnit() const { return _pixelsPerUnit; }
+    bool IsPreloading() const { return _preloading; }
     const Texture* GetTexture(TextureKey key, const std::function<Bitmap()>& rasterize);
+    // For a picture that changes from frame to frame: the one before it from the same source is let go.
+    const Texture* GetLatestTexture(TextureKey key, const std::function<Bitmap()>& rasterize);
+    // Where a point of the node's space falls on the screen, in pixels.
+    Vec2 ToPixels(Vec2 point) const { return _toPixels.Apply(point); }
+    Vec2 FromPixels(Vec2 pixel) const { return _toPixels.Inverse().Apply(pixel); }
+    bool IsUpright() const;
     void SetAdditive(bool additive) { _additive = additive; }
     void DrawQuad(const Texture* texture, const Rect& rect, const Rect& uv, Color color,
                   Snap snap = Snap::Corner);
@@ -51,7 +63,14 @@ public:
 
 private:
     void DrawNode(const Placement& place);
+    bool DrawCached(const Placement& place);
     void SetClip(const Rect& canvasRect);
+    void ApplyClip(const Rect& canvasRect);
+    // Opaque pixels are copied, which the software renderer does many times faster than it blends.
+    enum class Blend { Over, Add, Copy };
+    static int ToSdl(Blend blend);
+    Blend GetBlend(const Texture* texture, std::span<const Vertex> vertices) const;
+    void ClearUnlessCovered(Blend blend, Rect covered);
     void DrawQuarterTurnedQuad(const Texture* texture, const Rect& rect, const Rect& uv, Color color,
                                Snap snap);
     void DrawTurnedQuad(const Texture* texture, const Rect& rect, const Rect& uv, Color color);
@@ -70,8 +89,15 @@ private:
     const Placement* _place = nullptr;
     Affine _toPixels;
     Rect _clip;
+    Vec2 _screen{};
     float _pixelsPerUnit = 1;
     bool _additive = false;
+    // The screen is cleared before the first thing drawn on it, unless that covers it opaquely.
+    bool _clearPending = false;
+    // Drawing into a cached node's texture rather than onto the screen.
+    bool _inTarget = false;
+    // Making textures, and drawing nothing.
+    bool _preloading = false;
 };
 
 }  // namespace engine

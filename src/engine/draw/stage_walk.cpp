@@ -19,6 +19,25 @@ void StageWalk::ListDrawn(Node& root, std::vector<Placement>& drawn) {
     List(root, true, drawn);
 }
 
+void StageWalk::ListAll(Node& node, std::vector<Placement>& found) {
+    const auto visit = [&](const auto& self, Node& current, Placement place) -> void {
+        place.node = &current;
+        place.transform = place.transform * current.GetLocalTransform();
+        place.zoom *= current._zoom;
+        place.grey |= current._grey;
+        if (!current._graphics.empty())
+            found.push_back(place);
+        for (const auto& child : current._children) {
+            if (!child->_dying)
+                self(self, *child, place);
+        }
+    };
+    Placement start{.clip = node.GetRect()};
+    if (const Node* parent = node.GetParent())
+        start.transform = parent->GetWorldTransform();
+    visit(visit, node, start);
+}
+
 std::vector<Placement> StageWalk::ListTapTargets(Node& root) {
     std::vector<Placement> targets;
     List(root, false, targets);

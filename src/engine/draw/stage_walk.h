@@ -23,10 +23,17 @@ struct Placement {
 class StageWalk {
 public:
     static void ListDrawn(Node& root, std::vector<Placement>& drawn);
+    // Every node with graphics, shown or not, as it would be placed if it were.
+    static void ListAll(Node& root, std::vector<Placement>& found);
     static std::vector<Placement> ListTapTargets(Node& root);
 
     static const std::vector<Graphic*>& GetGraphics(const Node& node) { return node._graphics; }
     static bool BlocksTaps(const Node& node) { return node._blocksTaps; }
+    static bool IsCached(const Node& node) { return node._cached; }
+    // Changes whenever something that the node shows does; unique to the node within its runtime.
+    static std::size_t GetLooks(const Node& node) {
+        return static_cast<std::size_t>(node._looks << 32 | static_cast<std::uint32_t>(node._instanceId));
+    }
     static Rect GetTapRect(const Node& node) { return node.GetRect().Expand(node._tapMargin); }
 
 private:

@@ -30,7 +30,46 @@ const Texture* TextureCache::Get(const TextureKey& key, const std::function<Bitm
             bitmap.TurnGrey();
         entry = _textures.emplace(key, Upload(bitmap)).first;
         _bytes += GetBytes(entry->second);
+        ++_made;
     }
+    return Keep(entry);
+}
+
+const Texture* TextureCache::GetLatest(const TextureKey& key, const std::function<Bitmap()>& rasterize) {
+    const auto [latest, isFirst] = _latest.try_emplace(key.source, key);
+    if (!isFirst && !(latest->second == key)) {
+        // Still in use when one source draws twice in a frame.
+        if (const auto old = _textures.find(latest->second);
+            old != _textures.end() && old->second.lastFrame != _frame) {
+            Release(old->second);
+            _textures.erase(old);
+        }
+        latest->second = key;
+    }
+    return Get(key, rasterize);
+}
+
+const Texture* TextureCache::GetTarget(const TextureKey& key,
+                                       const std::function<void(const Texture&)>& paint) {
+    auto entry = _textures.find(key);
+    if (entry == _textures.end()) {
+        Texture texture;
+        texture.handle = SDL_CreateTexture(_renderer, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET,
+                                           key.width, key.height);
+        if (texture.handle) {
+            texture.size = {key.width, key.height};
+            texture.opaque = true;
+            SDL_SetTextureScaleMode(texture.handle, SDL_ScaleModeLinear);
+            paint(texture);
+        }
+        entry = _textures.emplace(key, texture).first;
+        _bytes += GetBytes(entry->second);
+        ++_made;
+    }
+    return Keep(entry);
+}
+
+const Texture* TextureCache::Keep(Entries::iterator entry) {
     entry->second.lastFrame = _frame;
     return entry->second.handle ? &entry->second : nullptr;
 }
@@ -50,7 +89,9 @@ Texture TextureCache::Upload(const Bitmap& bitmap) {
                       kFormat, converted.data(), pitch);
     SDL_UpdateTexture(handle, nullptr, converted.data(), pitch);
     SDL_SetTextureScaleMode(handle, SDL_ScaleModeLinear);
-    return {handle, {bitmap.width, bitmap.height}};
+    const bool opaque =
+        std::ranges::all_of(bitmap.pixels, [](const Bitmap::Pixel& pixel) { return pixel.a == 0xff; });
+    return {handle, {bitmap.width, bitmap.height}, 0, opaque};
 }
 
 void TextureCache::EndFrame(std::size_t budget) {
@@ -74,6 +115,7 @@ void TextureCache::Clear() {
     for (const auto& [key, texture] : _textures)
         Release(texture);
     _textures.clear();
+    _latest.clear();
 }
 
 void TextureCache::Release(const Texture& texture) {

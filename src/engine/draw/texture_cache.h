@@ -16,6 +16,8 @@ struct Texture {
     SDL_Texture* handle = nullptr;
     Vec2 size{};
     std::uint64_t lastFrame = 0;
+    // Every pixel fully covers what lies beneath, so it may be drawn without blending.
+    bool opaque = false;
 };
 
 // All that decides a texture's pixels.
@@ -39,22 +41,35 @@ public:
 
     // Null when `rasterize` gives nothing. Valid until the frame ends.
     const Texture* Get(const TextureKey& key, const std::function<Bitmap()>& rasterize);
+    // The same, for a picture that changes from frame to frame, such as a tumbling die's outline: the
+    // texture made before for the same source is dropped at once, rather than left to age.
+    const Texture* GetLatest(const TextureKey& key, const std::function<Bitmap()>& rasterize);
+    // A texture that the renderer draws into: `paint` fills it while it is the target. Null when the
+    // renderer has no such textures.
+    const Texture* GetTarget(const TextureKey& key, const std::function<void(const Texture&)>& paint);
     // Drops the longest unused textures until no more than `budget` bytes are held.
     void EndFrame(std::size_t budget);
     void Clear();
+    // How many textures have been made so far.
+    std::uint64_t GetMadeCount() const { return _made; }
 
 private:
     struct Hash {
         std::size_t operator()(const TextureKey& key) const;
     };
 
+    using Entries = std::unordered_map<TextureKey, Texture, Hash>;
+
+    const Texture* Keep(Entries::iterator entry);
     Texture Upload(const Bitmap& bitmap);
     void Release(const Texture& texture);
 
     SDL_Renderer* _renderer;
-    std::unordered_map<TextureKey, Texture, Hash> _textures;
+    Entries _textures;
+    std::unordered_map<const void*, TextureKey> _latest;
     std::size_t _bytes = 0;
     std::uint64_t _frame = 0;
+    std::uint64_t _made = 0;
 };
 
 }  // namespace engine

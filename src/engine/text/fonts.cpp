@@ -3,6 +3,7 @@
 #include <SDL_ttf.h>
 
 #include <algorithm>
+#include <atomic>
 #include <map>
 #include <memory>
 #include <stdexcept>
@@ -137,6 +138,14 @@ float GetAdvance(Font font, char32_t letter, char32_t next) {
     return entry->second;
 }
 
+namespace {
+std::atomic<std::size_t> renderedGlyphs = 0;
+}  // namespace
+
+std::size_t CountRenderedGlyphs() {
+    return renderedGlyphs;
+}
+
 const Glyph& GetGlyph(Font font, char32_t letter, int pixelSize, int outline) {
     static std::map<std::tuple<Font, char32_t, int, int>, Glyph> glyphs;
     static std::size_t bytes = 0;
@@ -147,6 +156,7 @@ const Glyph& GetGlyph(Font font, char32_t letter, int pixelSize, int outline) {
     const auto [entry, isNew] = glyphs.try_emplace({font, letter, pixelSize, outline});
     if (isNew) {
         entry->second = RenderGlyph(GetFace(font), letter, pixelSize, outline);
+        ++renderedGlyphs;
         bytes += entry->second.bitmap.pixels.size() * sizeof(Bitmap::Pixel);
     }
     return entry->second;

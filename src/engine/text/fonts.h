@@ -21,6 +21,8 @@ bool HasEmoji(char32_t letter);
 float GetAdvance(Font font, char32_t letter, char32_t next);
 // Valid until the next call.
 const Glyph& GetGlyph(Font font, char32_t letter, int pixelSize, int outline);
+// How many glyphs have been rendered so far.
+std::size_t CountRenderedGlyphs();
 Bitmap RenderEmoji(std::string_view emoji, int width, int height);
 
 }  // namespace engine::Fonts

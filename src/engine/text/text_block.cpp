@@ -157,6 +157,19 @@ void TextBlock::ForEachLetter(const Setting& setting, float pixelsPerUnit, Visit
     }
 }
 
+void TextBlock::PreloadGlyphs(const Setting& setting, float pixelsPerUnit,
+                              std::u32string_view letters) const {
+    const float pixelSize = setting.fontSize * pixelsPerUnit;
+    const int size = std::max(1, static_cast<int>(std::lround(pixelSize)));
+    const int outline = static_cast<int>(std::ceil(_style.outline * pixelSize - 0.3f));
+    const bool rimmed = outline > 0 || std::lround(_style.drop * pixelSize) > 0;
+    for (const char32_t letter : letters) {
+        if (rimmed)
+            Fonts::GetGlyph(_style.font, letter, size, outline);
+        Fonts::GetGlyph(_style.font, letter, size, 0);
+    }
+}
+
 Bitmap TextBlock::Rasterize(const Setting& setting, float pixelsPerUnit) const {
     const float pixelSize = setting.fontSize * pixelsPerUnit;
     const int size = std::max(1, static_cast<int>(std::lround(pixelSize)));

@@ -2,6 +2,7 @@
 
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "engine/draw/bitmap.h"
@@ -38,6 +39,8 @@ public:
     // The bitmap is larger than the setting by this many pixels on every side.
     static int GetMargin(const Setting& setting, float pixelsPerUnit);
     Bitmap Rasterize(const Setting& setting, float pixelsPerUnit) const;
+    // Renders the letters' glyphs as Rasterize would, so that a text of them later needs no new ones.
+    void PreloadGlyphs(const Setting& setting, float pixelsPerUnit, std::u32string_view letters) const;
 
 private:
     struct Letter {

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <boost/container_hash/hash.hpp>
+#include <cctype>
 
 #include "engine/draw/painter.h"
 #include "engine/text/text_block.h"
@@ -173,6 +174,16 @@ void Text::Draw(Painter& painter) const {
     const float margin = static_cast<float>(TextBlock::GetMargin(cache.setting, density)) / density;
     painter.DrawQuad(texture, {GetTextRect().min - margin, texture->size / density}, kWholeTexture,
                      kWhite.WithAlpha(_alpha));
+}
+
+void Text::Preload(Painter& painter) const {
+    Draw(painter);
+    const std::string shown = GetText();
+    const bool isCounter = !shown.empty() && std::ranges::all_of(shown, [](char c) {
+        return std::isdigit(static_cast<unsigned char>(c)) || c == ',' || c == '.';
+    });
+    if (isCounter && _alpha > 0)
+        FitToNode().block.PreloadGlyphs(FitToNode().setting, painter.GetPixelsPerUnit(), U"0123456789");
 }
 
 }  // namespace engine

@@ -45,6 +45,8 @@ public:
     float MeasureWidth() const override;
     float MeasureHeight(float width) const override;
     void Draw(Painter& painter) const override;
+    // A counter also makes the glyphs of all ten digits, which its next values will need.
+    void Preload(Painter& painter) const override;
     bool StaysInRect() const override;
 
 private:

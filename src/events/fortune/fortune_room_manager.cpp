@@ -3,10 +3,14 @@
 #include <algorithm>
 #include <numeric>
 
+#include "core/lookup.h"
 #include "core/stored_record.h"
 #include "core/time/custom_timer.h"
 #include "core/tuning.h"
 #include "engine/core/random.h"
+#include "events/fortune/hot_congratulations_popup.h"
+#include "screens/common/toast_massage_view.h"
+#include "screens/loading/loading_manager.h"
 
 namespace Zuvo::FortuneRoom {
 namespace {
@@ -69,6 +73,21 @@ void FortuneRoomManager::LoadTuning() {
 // The views are new with every load of "Home", so they prepare themselves when the room first opens.
 void FortuneRoomManager::Init() {
     LoadLocalData();
+    // The game was closed on the payout popup of a finished run.
+    _hasPaidAtLaunch = !HotCongratulationsPopup::Payout().Pay().empty();
+}
+
+void FortuneRoomManager::OnStart() {
+    if (std::exchange(_hasPaidAtLaunch, false))
+        StartTask(TellOfPaymentAtLaunch());
+}
+
+// Once the loader has gone, so that the player sees it.
+Task FortuneRoomManager::TellOfPaymentAtLaunch() {
+    while (!InLoading<Dadova::LoadingManager>().IsDone())
+        co_await NextFrame();
+    if (const auto toast = FindObjectFromLibrary<Dadova::ToastMassageView>())
+        toast->ShowView("Fortune winnings paid");
 }
 
 void FortuneRoomManager::LoadLocalData() {

@@ -112,9 +112,16 @@ void ChestOpener::MendUnsetOpenTime() {
 
 Task ChestOpener::CountDown() {
     activeChest->IsUnlocked = false;
-    for (MendUnsetOpenTime(); GetSecondsLeft() > 0; MendUnsetOpenTime()) {
+    // Until the trusted clock is set, the time left is not known: nothing counts down or comes ready.
+    for (MendUnsetOpenTime(); !CustomTimer::GetCurrentTime().has_value() || GetSecondsLeft() > 0;
+         MendUnsetOpenTime()) {
         ShowState(timerObject);
-        countdownText->SetText(TimeHandler::GetRemainingTimeString(GetSecondsLeft()));
+        const bool isTimeKnown = CustomTimer::GetCurrentTime().has_value();
+        speedUpHint->SetActive(isTimeKnown);
+        if (isTimeKnown)
+            countdownText->SetText(TimeHandler::GetRemainingTimeString(GetSecondsLeft()));
+        else
+            countdownText->SetTerm("Chest time unknown");
         co_await Seconds(1);
     }
     activeChest->IsUnlocked = true;

@@ -47,8 +47,10 @@ Task ChestSystemView::OfferWaitingChest() {
 }
 
 void ChestSystemView::SetSlots() {
+    auto& chests = InHome<ChestSystemManager>();
     for (int index = 0; index < std::ssize(slots); ++index)
-        slots[index]->Init(InHome<ChestSystemManager>().allSlotData.GetSlotDetails(index));
+        slots[index]->Init(chests.allSlotData.GetSlotDetails(index));
+    InScene<ChestOpener>().idleHint->SetActive(chests.IsChestAvailableInSlot());
 }
 
 void ChestSystemView::UpdateView() {

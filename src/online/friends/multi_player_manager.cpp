@@ -37,7 +37,10 @@ void MultiPlayerManager::Suspend() {
 }
 
 void MultiPlayerManager::StartFriendsGame() {
-    Rooms().SetRoomProperties({{Constants::START_GAME_SIGNAL, Utility::SerializeObject(true)}});
+    // The decision on an earlier start that was called off goes in the same write, so that no member can take
+    // it for this start's.
+    Rooms().SetRoomProperties(
+        {{Constants::START_GAME_SIGNAL, Utility::SerializeObject(true)}, {StartDecision::kProperty, {}}});
 }
 
 void MultiPlayerManager::OnQuitGame() {

@@ -75,6 +75,24 @@ bool RoomSnapshot::HasSameBoard(const RoomSnapshot& other) const {
                               kPawns, kPawns);
 }
 
+std::optional<StartDecision> StartDecision::Read(PlayMode playMode) {
+    auto decision = PeerInput::Parse<StartDecision>(GetRoomText(kProperty));
+    if (!decision)
+        return std::nullopt;
+    const bool isSound = decision->isStarted
+                             ? std::ssize(decision->seats) == SeatCount(playMode) &&
+                                   std::ranges::is_sorted(decision->seats) &&
+                                   std::ranges::adjacent_find(decision->seats) == decision->seats.end()
+                             : decision->seats.empty();
+    if (!isSound)
+        Log::Warning("The room's start decision is unsound");
+    return isSound ? decision : std::nullopt;
+}
+
+rooms::Properties StartDecision::ToProperties() const {
+    return {{kProperty, Utility::SerializeObject(*this)}};
+}
+
 std::vector<int> FindAllPlayerIndex(PlayMode playMode) {
     std::vector<int> colors = playMode == PlayMode::TwoPlayer ? std::vector{0, 2} : std::vector{0, 1, 2, 3};
     colors.resize(SeatCount(playMode));

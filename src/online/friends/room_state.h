@@ -35,6 +35,21 @@ struct RoomSnapshot {
     bool HasSameBoard(const RoomSnapshot& other) const;
 };
 
+// Whether the seats of the last Start came, as the room's master client decided it, once, for every member.
+// Only the master writes it, and only while it is missing; the next Start takes it away.
+struct StartDecision {
+    static constexpr const char* kProperty = "StartDecision";
+
+    bool isStarted = false;
+    // The seats' objects in seat order, when it started.
+    std::vector<int> seats;
+
+    // None while the room has not decided, or when what it holds is unsound.
+    static std::optional<StartDecision> Read(PlayMode playMode);
+    rooms::Properties ToProperties() const;
+};
+BOOST_DESCRIBE_STRUCT(StartDecision, (), (isStarted, seats))
+
 // The colours of a mode's seats in seat order, as places in board order.
 std::vector<int> FindAllPlayerIndex(PlayMode playMode);
 

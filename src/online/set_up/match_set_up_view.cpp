@@ -67,6 +67,20 @@ void MatchSetUpView::SetEntryAmountText() {
     _entryAmountText->SetText(CanAffordFee() ? fee : "<color=#800000>" + fee + "</color>");
     _minusButton->SetInteractable(_entryFeeIndex > 0);
     _plusButton->SetInteractable(_entryFeeIndex + 1 < std::ssize(_entryAmountList));
+    RefreshFeeButton();
+}
+
+void MatchSetUpView::RefreshFeeButton() {
+    if (_feeButton)
+        _feeButton->GetNode().SetGrey(!_feeButton->IsInteractable() || !CanAffordFee());
+}
+
+bool MatchSetUpView::RefuseUnaffordableFee() {
+    if (CanAffordFee())
+        return false;
+    PlayClick();
+    ShowNotice("Not Enough Coins");
+    return true;
 }
 
 void MatchSetUpView::OnPrizePoolValueChange() {

@@ -55,6 +55,8 @@ void PlayWithFriendsView::SetPlayerMode() {
 }
 
 void PlayWithFriendsView::OnHostButtonClick() {
+    if (RefuseUnaffordableFee())
+        return;
     ConnectAfresh([this] { OfferFee(*_createButton); });
 }
 
@@ -70,6 +72,7 @@ void PlayWithFriendsView::ConnectAfresh(Action action) {
 
 void PlayWithFriendsView::OnHostingFailed() {
     _createButton->SetInteractable(true);
+    RefreshFeeButton();
 }
 
 void PlayWithFriendsView::OnConnectFailed() {
@@ -80,6 +83,7 @@ void PlayWithFriendsView::OnCurrencyAnimationComplete() {
     if (Rooms().IsConnectedAndReady())
         return void(matchMakingHandler->HostRoom(_gameData));
     _createButton->SetInteractable(true);
+    RefreshFeeButton();
     OnConnectFailed();
 }
 

@@ -27,6 +27,8 @@ void PublicMatchView::HideView() {
 }
 
 void PublicMatchView::OnStartButtonClick() {
+    if (RefuseUnaffordableFee())
+        return;
     StartTask(ConnectBeforeStartingGame([this] {
         PlayClick();
         OfferFee(*_startButton);

@@ -19,6 +19,9 @@ constexpr unsigned kMoreDigits = 0x80;
 
 class Writer {
 public:
+    // Writes after that much room.
+    explicit Writer(std::size_t room = 0) : bytes(room, '\0') {}
+
     std::string bytes;
 
     // The sign goes into the lowest bit, so that small numbers of either sign take one byte.
@@ -185,8 +188,8 @@ private:
     bool _failed = false;
 };
 
-std::string EncodeMessage(const auto& message) {
-    Writer writer;
+std::string EncodeMessage(const auto& message, std::size_t room = 0) {
+    Writer writer(room);
     writer.Write(message);
     return std::move(writer.bytes);
 }
@@ -213,6 +216,10 @@ std::string Encode(const Notice& notice) {
     return EncodeMessage(notice);
 }
 
+Frame EncodeFrame(const Notice& notice) {
+    return Frame::FromRoomy(EncodeMessage(notice, Frame::kHeaderRoom));
+}
+
 std::optional<Request> DecodeRequest(std::string_view bytes) {
     return DecodeMessage<Request>(bytes, limits::kRequestBytes);
 }
@@ -236,12 +243,14 @@ std::optional<CallBytes> ReadCall(std::string_view bytes) {
     return call;
 }
 
-std::string EncodeCalled(ActorNumber sender, const CallBytes& call) {
-    Writer writer;
+Frame EncodeCalled(ActorNumber sender, const CallBytes& call) {
+    Writer writer(Frame::kHeaderRoom);
+    // The type and the sender, at most 11 bytes, then the call's fields.
+    writer.bytes.reserve(Frame::kHeaderRoom + 11 + call.fields.size());
     writer.Write(boost::mp11::mp_find<Notice, notice::Called>::value);
     writer.Write(sender);
     writer.bytes += call.fields;
-    return std::move(writer.bytes);
+    return Frame::FromRoomy(std::move(writer.bytes));
 }
 
 }  // namespace rooms

@@ -5,6 +5,7 @@
 #include <variant>
 
 #include "rooms/clock.h"
+#include "rooms/protocol/frame.h"
 #include "rooms/result.h"
 #include "rooms/room.h"
 
@@ -164,12 +165,14 @@ struct CallBytes {
 
 std::string Encode(const Request& request);
 std::string Encode(const Notice& notice);
+// The same encoding, in a frame for the links.
+Frame EncodeFrame(const Notice& notice);
 // Empty when the bytes are not exactly one message within the limits.
 std::optional<Request> DecodeRequest(std::string_view bytes);
 std::optional<Notice> DecodeNotice(std::string_view bytes);
 // Empty when the bytes are not a Call that DecodeRequest would take.
 std::optional<CallBytes> ReadCall(std::string_view bytes);
-// What Encode makes of the Called notice of that call.
-std::string EncodeCalled(ActorNumber sender, const CallBytes& call);
+// The frame of what Encode makes of the Called notice of that call.
+Frame EncodeCalled(ActorNumber sender, const CallBytes& call);
 
 }  // namespace rooms

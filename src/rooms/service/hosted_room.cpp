@@ -209,7 +209,7 @@ Result HostedRoom::Handle(ActorNumber sender, request::Call& request) {
 Result HostedRoom::Forward(ActorNumber sender, const CallBytes& call) {
     if (_room.GetController(call.object) != sender)
         return Result::NotController;
-    Broadcast(std::make_shared<const std::string>(EncodeCalled(sender, call)), sender);
+    Broadcast(EncodeCalled(sender, call), sender);
     return Result::Ok;
 }
 
@@ -258,11 +258,11 @@ Result HostedRoom::Write(ActorNumber sender, Properties& target, Properties& cha
 }
 
 void HostedRoom::Send(ActorNumber receiver, const Notice& notice) {
-    GetSeat(receiver).peer->Send(std::make_shared<const std::string>(Encode(notice)));
+    GetSeat(receiver).peer->Send(EncodeFrame(notice));
 }
 
 void HostedRoom::Broadcast(const Notice& notice, ActorNumber except) {
-    Broadcast(std::make_shared<const std::string>(Encode(notice)), except);
+    Broadcast(EncodeFrame(notice), except);
 }
 
 void HostedRoom::Broadcast(const Frame& frame, ActorNumber except) {

@@ -1,12 +1,10 @@
 #pragma once
 
-#include <memory>
 #include <string>
 
-namespace rooms {
+#include "rooms/protocol/frame.h"
 
-// One encoded notice, shared by everyone who is sent it.
-using Frame = std::shared_ptr<const std::string>;
+namespace rooms {
 
 struct Session;
 class RoomService;

@@ -12,7 +12,7 @@ namespace rooms {
 namespace {
 
 void Send(Peer& peer, const Notice& notice) {
-    peer.Send(std::make_shared<const std::string>(Encode(notice)));
+    peer.Send(EncodeFrame(notice));
 }
 
 }  // namespace
@@ -138,7 +138,7 @@ Result RoomService::Handle(Session& session, request::Hello& request) {
     if (!_bySecret.CanHold(userId, Held::Connections))
         return Result::LimitExceeded;
     session.userId = userId;
-    _users.emplace(userId, &session);
+    _users.emplace(session.userId, &session);
     _bySecret.Hold(userId, Held::Connections);
     session.peer->OnWelcomed();
     Send(*session.peer, notice::Welcome{userId, session.lastHeard});
@@ -209,7 +209,11 @@ Result RoomService::Handle(Session& session, request::JoinRandomRoom& request) {
     if (!CanDo(session, Rate::Joins))
         return Result::LimitExceeded;
     HostedRoom* room = _lobby.Pick(request.lobby, *filter, request.maxPlayers, session.userId, _random);
-    return room ? Join(session, *room) : Result::NoMatchFound;
+    if (room)
+        return Join(session, *room);
+    // A search costs the server as much as a join, found or not.
+    Did(session, Rate::Joins);
+    return Result::NoMatchFound;
 }
 
 Result RoomService::Handle(Session& session, request::LeaveRoom& request) {

@@ -95,7 +95,8 @@ private:
     // Oldest heard first, so that a tick finds the silent ones at the front and looks no further. The clock
     // never runs backwards, so moving a client to the back on each message keeps the order.
     std::list<Session> _sessions;
-    std::multimap<std::string, Session*> _users;
+    // Keyed by each session's own user id.
+    std::multimap<std::string_view, Session*> _users;
     std::map<std::string, HostedRoom> _rooms;
     std::unordered_map<std::string, Maker> _makers;
     // Room names by when they may have a player or themselves to remove, one entry for each room that can.

@@ -47,7 +47,8 @@ void AddTimerState(Node& stage, ChestOpener& opener) {
     const kit::AmountParts time = kit::Amount(caption, "Time", "icons/clock", {}, kit::kOutlined.Sized(60));
     kit::AsPill(time.node.Size(460, 108));
     opener.countdownText = time.label;
-    kit::Label(caption, "Hint", Term("Chest speed up hint"), kit::kNote.Sized(36));
+    opener.speedUpHint =
+        kit::Label(caption, "Hint", Term("Chest speed up hint"), kit::kNote.Sized(36)).GetNode();
 }
 
 void AddReadyState(Node& stage, ChestOpener& opener) {
@@ -67,7 +68,7 @@ void AddIdleState(Node& stage, ChestOpener& opener) {
     kit::Icon(*opener.idleObject, "Ghost", "chests/ghost", 440).GetNode().SetPosition({0, -96});
     Node& caption = AddCaption(*opener.idleObject).SetPosition({0, -20});
     kit::Label(caption, "Heading", Term("Chest opener empty"), kit::kOutlined.Sized(52));
-    kit::Label(caption, "Hint", Term("Chest opener hint"), kit::kNote.Sized(36));
+    opener.idleHint = kit::Label(caption, "Hint", Term("Chest opener hint"), kit::kNote.Sized(36)).GetNode();
 }
 
 void AddOpener(Node& column, float minutesPerAd) {

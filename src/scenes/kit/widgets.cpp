@@ -58,7 +58,7 @@ Image& Backdrop(Node& parent, std::string name, Sprite sprite, Insets insets) {
 Node& Ground(Node& parent) {
     Node& ground = Backdrop(parent, "Ground", Box{.top = kGroundTop, .bottom = kGroundBottom}).GetNode();
     ground.Add<Image>("kit/pattern").SetFit(ImageFit::Tile, kPatternTile);
-    return ground.SetBlocksTaps(true);
+    return ground.SetBlocksTaps(true).SetCached(true);
 }
 
 Node& AsPanel(Node& node) {

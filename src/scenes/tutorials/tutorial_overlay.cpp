@@ -47,8 +47,9 @@ void AddCatchers(GamePlayTutorialView& view, const MatchScene& match) {
     view.diceTransform = match.panels.playerUiList.front()->dice->GetNode();
     view.diceRoll =
         PointAt(AddCatcher(overlay, "DiceCatcher", view.diceTransform->GetSize(), kDice), 44, {0.5f, 0.8f});
-    view.pawnTapped =
-        PointAt(AddCatcher(overlay, "PawnCatcher", pawn, kPawns, kPawnCatcherRadius), kRound, {0.5f, 0.75f});
+    view.pawnTapped = AddCatcher(overlay, "PawnCatcher", pawn, kPawns, kPawnCatcherRadius);
+    AddRing(view.pawnTapped->GetNode(), kRound);
+    view.pawnHand = AddPointingHand(view.pawnTapped->GetNode(), {0.5f, 0.75f});
     view.movementChoise =
         PointAt(AddCatcher(overlay, "ChoiceCatcher", pawn, kMoveButtons), 30, {0.5f, 0.85f});
     view.firstPawnTappedWithoutHand =

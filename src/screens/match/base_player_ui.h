@@ -1,6 +1,8 @@
 #pragma once
 
+#include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "engine/assets/sprite.h"
@@ -33,6 +35,9 @@ public:
     Ref<Node> homeBonus;
     Ref<Image> crownImage;
     Ref<Text> userNameText;
+    // For a name too long for its place under the portrait: how much wider the place grows, across under the
+    // tray, and how far along x its centre moves for that.
+    float nameGrowth = 0, nameShift = 0;
     Ref<Particles> doubletPS;
     bool isUndoAvailableThisTurn = false;
 
@@ -56,9 +61,13 @@ public:
     // The dice have come to rest: hands back to the match.
     virtual void SetDice();
     virtual void SetView() {}
+    // A long name has taken the room under the tray, or given it back.
+    virtual void OnNameGrown(bool /*isGrown*/) {}
     virtual Task StartTimerCO(int maxTime, double endTime);
 
     void SetIndication() override;
+    // Under the portrait, or for a long name across to the tray, and cut short only below readable lettering.
+    void ShowName(const std::string& name);
     void OnRoll(const std::vector<int>& rolls) override;
     bool IsRolling() const override;
     void DisableDice(int diceIndex);
@@ -89,6 +98,8 @@ private:
 
     Sprite _highlightedBG;
     Sprite _darkBG;
+    // Where the name stands as laid out, and its size.
+    std::optional<std::pair<Vec2, Vec2>> _namePlace;
 };
 
 // The pass-and-play panel.

@@ -1,0 +1,88 @@
+#include "engine/draw/convex_fill.h"
+
+#include <algorithm>
+#include <cmath>
+#include <glm/geometric.hpp>
+#include <limits>
+#include <vector>
+
+namespace engine {
+namespace {
+
+// The points p with dot(normal, p) <= offset; the normal has unit length and points out.
+struct HalfPlane {
+    Vec2 normal;
+    float offset;
+};
+
+std::vector<HalfPlane> GetSides(std::span<const Vec2> polygon) {
+    float area = 0;
+    for (std::size_t i = 0; i < polygon.size(); ++i) {
+        const Vec2 a = polygon[i], b = polygon[(i + 1) % polygon.size()];
+        area += a.x * b.y - b.x * a.y;
+    }
+    std::vector<HalfPlane> sides;
+    for (std::size_t i = 0; i < polygon.size(); ++i) {
+        const Vec2 a = polygon[i], b = polygon[(i + 1) % polygon.size()];
+        const Vec2 along = b - a;
+        if (glm::length(along) < 1e-6f)
+            continue;
+        const Vec2 normal = glm::normalize(area > 0 ? Vec2{along.y, -along.x} : Vec2{-along.y, along.x});
+        sides.push_back({normal, glm::dot(normal, a)});
+    }
+    return sides;
+}
+
+// How far outside the polygon a point lies; negative inside.
+float GetDistance(const std::vector<HalfPlane>& sides, Vec2 point) {
+    float distance = -std::numeric_limits<float>::infinity();
+    for (const HalfPlane& side : sides)
+        distance = std::max(distance, glm::dot(side.normal, point) - side.offset);
+    return distance;
+}
+
+// The pixels of row y whose centres lie within `reach` of the polygon: [first, end).
+std::pair<int, int> GetSpan(const std::vector<HalfPlane>& sides, float y, float reach, int width) {
+    float from = 0, to = static_cast<float>(width);
+    for (const HalfPlane& side : sides) {
+        const float limit = side.offset + reach - side.normal.y * y;
+        if (std::abs(side.normal.x) < 1e-6f) {
+            if (limit < 0)
+                return {0, 0};
+        } else if (side.normal.x > 0) {
+            to = std::min(to, limit / side.normal.x);
+        } else {
+            from = std::max(from, limit / side.normal.x);
+        }
+    }
+    // Pixel x has its centre at x + 0.5.
+    const int first = std::clamp(static_cast<int>(std::ceil(from - 0.5f)), 0, width);
+    const int end = std::clamp(static_cast<int>(std::floor(to - 0.5f)) + 1, first, width);
+    return {first, end};
+}
+
+}  // namespace
+
+Bitmap FillConvex(std::span<const Vec2> polygon, int width, int height, Color color) {
+    const Bitmap::Pixel solid{ToByte(color.r), ToByte(color.g), ToByte(color.b), ToByte(color.a)};
+    Bitmap bitmap(width, height, {solid.r, solid.g, solid.b, 0});
+    const std::vector<HalfPlane> sides = GetSides(polygon);
+    if (sides.size() < 3)
+        return bitmap;
+    for (int y = 0; y < height; ++y) {
+        const float centre = static_cast<float>(y) + 0.5f;
+        const auto [inFirst, inEnd] = GetSpan(sides, centre, 0, width);
+        const auto [nearFirst, nearEnd] = GetSpan(sides, centre, 1, width);
+        for (int x = nearFirst; x < nearEnd; ++x) {
+            if (x >= inFirst && x < inEnd) {
+                bitmap.At(x, y) = solid;
+                continue;
+            }
+            const float distance = GetDistance(sides, {static_cast<float>(x) + 0.5f, centre});
+            bitmap.At(x, y).a = ToByte(color.a * Clamp01(1 - distance));
+        }
+    }
+    return bitmap;
+}
+
+}  // namespace engine

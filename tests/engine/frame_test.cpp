@@ -1,0 +1,164 @@
+#include <SDL.h>
+
+#include <memory>
+
+#include "engine/draw/convex_fill.h"
+#include "engine/draw/painter.h"
+#include "engine/stage_test.h"
+#include "engine/text/fonts.h"
+#include "engine/ui/image.h"
+#include "engine/ui/text.h"
+
+namespace engine {
+namespace {
+
+constexpr Color kRed = Color::Rgb(0xff0000), kBlue = Color::Rgb(0x0000ff);
+// What the painter shows where the canvas does not reach.
+constexpr const char* kLetterbox = "#100830";
+
+// One painter drawing frame after frame onto the same pixels, as a window's does, so that what it keeps
+// from one frame to the next shows.
+class FrameTest : public StageTest {
+protected:
+    FrameTest() { root.Size(1080, 1920); }
+
+    void Draw() {
+        runtime.Step(1.0 / 60);
+        painter.DrawFrame(root, {surface->w, surface->h});
+        SDL_RenderFlush(renderer.get());
+    }
+    // At a canvas point.
+    std::string ColorAt(Vec2 point) const {
+        const Vec2 pixel = Viewport(root.GetSize(), {surface->w, surface->h}).origin + point / 10.f;
+        Uint8 r = 0, g = 0, b = 0;
+        const auto* row =
+            static_cast<const Uint8*>(surface->pixels) + static_cast<int>(pixel.y) * surface->pitch;
+        SDL_GetRGB(reinterpret_cast<const Uint32*>(row)[static_cast<int>(pixel.x)], surface->format, &r, &g,
+                   &b);
+        return Color{r / 255.f, g / 255.f, b / 255.f}.ToHex();
+    }
+    Image& AddGround(Color color) {
+        return root.AddChild("Ground").Fill().SetCached(true).Add<Image>(Box{.top = color});
+    }
+
+    std::unique_ptr<SDL_Surface, decltype(&SDL_FreeSurface)> surface{
+        SDL_CreateRGBSurfaceWithFormat(0, 108, 192, 32, SDL_PIXELFORMAT_RGB888), SDL_FreeSurface};
+    std::unique_ptr<SDL_Renderer, decltype(&SDL_DestroyRenderer)> renderer{
+        SDL_CreateSoftwareRenderer(surface.get()), SDL_DestroyRenderer};
+    Painter painter{renderer.get()};
+};
+
+TEST_F(FrameTest, ACachedNodeShowsEachChangeOfItsGraphics) {
+    Image& ground = AddGround(kRed);
+    Image& pattern = ground.GetNode().Add<Image>(Box{.top = kBlue});
+    pattern.SetFillAmount(0.5f);
+    Draw();
+    EXPECT_EQ(ColorAt({200, 900}), "#0000ff");
+    EXPECT_EQ(ColorAt({900, 900}), "#ff0000");
+
+    pattern.SetFillAmount(1);
+    Draw();
+    EXPECT_EQ(ColorAt({900, 900}), "#0000ff");
+    ground.GetNode().SetActive(false);
+    root.AddChild("Other").Fill().SetCached(true).Add<Image>(Box{.top = Color::Rgb(0x00ff00)});
+    Draw();
+    EXPECT_EQ(ColorAt({900, 900}), "#00ff00");
+}
+
+// The clear is left out only under a background that covers every pixel opaquely.
+TEST_F(FrameTest, WhatAFrameLeavesUncoveredIsClearedAfterAFullOne) {
+    const struct {
+        const char* change;
+        void (*make)(Image& ground);
+    } cases[] = {
+        {"hidden", [](Image& ground) { ground.GetNode().SetActive(false); }},
+        {"faded", [](Image& ground) { ground.GetNode().SetAlpha(0.02f); }},
+        {"see-through", [](Image& ground) { ground.SetColor(kWhite.WithAlpha(0.02f)); }},
+        {"smaller",
+         [](Image& ground) {
+             ground.GetNode().Fill({0, 0, 0, 600});
+         }},
+    };
+    for (const auto& [change, make] : cases) {
+        SCOPED_TRACE(change);
+        root.DestroyChildren();
+        Image& ground = AddGround(kRed);
+        Draw();
+        ASSERT_EQ(ColorAt({10, 1910}), "#ff0000");
+        make(ground);
+        Draw();
+        EXPECT_NE(ColorAt({10, 1910}), "#ff0000");
+    }
+}
+
+TEST_F(FrameTest, TheLetterboxIsClearedBesideAFullScreenBackground) {
+    surface.reset(SDL_CreateRGBSurfaceWithFormat(0, 192, 192, 32, SDL_PIXELFORMAT_RGB888));
+    renderer.reset(SDL_CreateSoftwareRenderer(surface.get()));
+    Painter wide(renderer.get());
+    AddGround(kRed);
+    for (int frame = 0; frame < 2; ++frame) {
+        runtime.Step(1.0 / 60);
+        wide.DrawFrame(root, {surface->w, surface->h});
+        SDL_RenderFlush(renderer.get());
+    }
+    EXPECT_EQ(ColorAt({540, 960}), "#ff0000");
+    Uint8 r = 0, g = 0, b = 0;
+    SDL_GetRGB(static_cast<const Uint32*>(surface->pixels)[0], surface->format, &r, &g, &b);
+    EXPECT_EQ((Color{r / 255.f, g / 255.f, b / 255.f}.ToHex()), kLetterbox);
+}
+
+// Opaque pictures are copied rather than blended: what is not opaque must still let the ground show.
+TEST_F(FrameTest, OnlyWhollyOpaquePicturesHideWhatLiesBeneath) {
+    AddGround(kBlue);
+    Node& card = root.AddChild("Card").Size(800);
+    Image& image = card.Add<Image>(Box{.radius = 400, .top = kRed});
+    Draw();
+    EXPECT_EQ(ColorAt({540, 960}), "#ff0000");
+    EXPECT_EQ(ColorAt({150, 570}), "#0000ff");  // beyond the round corner
+
+    image.SetSprite(Box{.radius = 10, .top = kRed}).SetColor(kWhite.WithAlpha(0.5f));
+    Draw();
+    EXPECT_NE(ColorAt({540, 960}), "#ff0000");
+    EXPECT_NE(ColorAt({540, 960}), "#0000ff");
+}
+
+TEST_F(FrameTest, APreloadedSceneMakesNothingNewWhenItsHiddenPartsShow) {
+    AddGround(kBlue);
+    Node& popup = root.AddChild("Popup").Size(600).SetActive(false);
+    popup.Add<Image>(Box{.radius = 60, .top = kRed, .shadow = 8});
+    // At a size that no other test uses, so that its glyphs are new.
+    Text& counter = popup.AddChild("Counter").Size(300, 80).Add<Text>("7", TextStyle{.size = 73});
+    painter.Preload(root, {surface->w, surface->h});
+    Draw();
+    EXPECT_EQ(ColorAt({540, 960}), "#0000ff");
+
+    const std::uint64_t made = painter.GetTexturesMade();
+    popup.SetActive(true);
+    Draw();
+    EXPECT_EQ(ColorAt({300, 700}), "#ff0000");
+    EXPECT_EQ(painter.GetTexturesMade(), made);
+    const std::size_t glyphs = Fonts::CountRenderedGlyphs();
+    counter.SetNumber(4096);
+    Draw();
+    EXPECT_EQ(painter.GetTexturesMade(), made + 1);
+    EXPECT_EQ(Fonts::CountRenderedGlyphs(), glyphs);
+}
+
+TEST(ConvexFill, IsSolidInsideAndFadesOverOnePixelWhicheverWayItIsWound) {
+    const std::vector<Vec2> square{{2, 2}, {8, 2}, {8, 8}, {2, 8}};
+    for (const bool reversed : {false, true}) {
+        std::vector<Vec2> polygon = square;
+        if (reversed)
+            std::ranges::reverse(polygon);
+        const Bitmap bitmap = FillConvex(polygon, 10, 10, kRed);
+        EXPECT_EQ(bitmap.At(2, 2).a, 255);  // its centre lies inside
+        EXPECT_EQ(bitmap.At(5, 7).a, 255);
+        EXPECT_EQ(bitmap.At(8, 5).a, 128);  // half a pixel beyond the edge
+        EXPECT_EQ(bitmap.At(9, 5).a, 0);
+        EXPECT_EQ(bitmap.At(0, 0).a, 0);
+        EXPECT_EQ(bitmap.At(5, 5).r, 255);
+    }
+}
+
+}  // namespace
+}  // namespace engine
