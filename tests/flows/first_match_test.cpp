@@ -144,7 +144,7 @@ private:
 std::set<const Cell*> RingedCells() {
     std::set<const Cell*> cells;
     for (IPawn* pawn : Pawn::GetAllPawns()) {
-        if (pawn->GetPawnUI().highlighterRing->IsActiveInHierarchy())
+        if (dynamic_cast<PawnUI&>(pawn->GetPawnUI()).highlighterRing->IsActiveInHierarchy())
             cells.insert(CellOf(*pawn));
     }
     return cells;

@@ -1,10 +1,10 @@
 #include "scenes/match/result_popups.h"
 
 #include "match/results/game_over_handler.h"
-#include "match/results/winning_popups.h"
 #include "scenes/inventory/portrait.h"
 #include "scenes/kit/dialog.h"
 #include "scenes/kit/effects.h"
+#include "screens/match/winning_popups.h"
 
 namespace Zuvo::Dadova {
 namespace {
@@ -14,7 +14,7 @@ constexpr const char* kCrowns[] = {"match/crown_gold", "match/crown_silver", "ma
 
 struct ResultLayout {
     const char* name;
-    Ref<BaseWinningPopup> GameOverHandler::*slot;
+    Ref<IResultPopup> GameOverHandler::*slot;
     // The place of each row, from 0; team-mates share one.
     std::vector<int> places;
 };

@@ -1,4 +1,4 @@
-#include "match/results/winning_popups.h"
+#include "screens/match/winning_popups.h"
 
 #include "core/event_manager.h"
 #include "core/shell/back_handler.h"

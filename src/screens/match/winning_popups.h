@@ -5,6 +5,7 @@
 #include "core/shell/base_view.h"
 #include "inventory/chests/won_chest.h"
 #include "match/match_fwd.h"
+#include "match/results/game_over_handler.h"
 #include "screens/match/player_image_and_text.h"
 
 namespace Zuvo::Dadova {
@@ -21,14 +22,14 @@ struct RankRow {
 };
 
 // The result of a match. The back key leaves it open.
-class BaseWinningPopup : public BaseView {
+class BaseWinningPopup : public BaseView, public IResultPopup {
 public:
     // In rank order.
     std::vector<RankRow> playerImageAndTextList;
     Ref<Text> headline;
     Ref<Node> confetti;
 
-    virtual void ShowPopup();
+    void ShowPopup() override;
     virtual void SetPopup() {}
     virtual void HidePopup() { HideView(); }
     virtual void OnHomeButtonClick();
