@@ -187,9 +187,15 @@ Result RoomService::Handle(Session& session, request::JoinRoom& request) {
     if (session.room)
         return Result::OutOfPlace;
     const auto found = _rooms.find(request.name);
-    // A player who comes back to a seat of their own learns nothing new, so nobody's quota stops them.
-    if (request.isRejoin && found != _rooms.end() && found->second.FindActor(session.userId) != 0)
+    // A player who comes back to a seat of their own learns nothing new, so only their own rejoins bound
+    // them, never anyone else's misses or quotas.
+    if (request.isRejoin && found != _rooms.end() && found->second.FindActor(session.userId) != 0) {
+        const Millis now = _clock();
+        if (!_bySecret.CanDo(session.userId, Rate::Rejoins, now))
+            return Result::LimitExceeded;
+        _bySecret.Did(session.userId, Rate::Rejoins, now);
         return Rejoin(session, found->second);
+    }
     // Checked before the outcome, so that a client past its misses learns nothing more about which names
     // exist.
     if (!CanDo(session, Rate::MissedNames))
