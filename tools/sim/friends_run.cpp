@@ -11,6 +11,7 @@
 #include "match/results/game_over_handler.h"
 #include "match/seats/base_player_manager.h"
 #include "online/connection/connection_manager.h"
+#include "online/friends/match_sync.h"
 #include "online/friends/multi_player_manager.h"
 #include "online/friends/room_state.h"
 #include "sim/match_run.h"
@@ -56,7 +57,9 @@ struct Friend {
 // A match with friends: one device and one person for each seat. The first hosts, and never leaves.
 class FriendsRun : public MatchRun {
 public:
-    FriendsRun(const Options& settings, std::uint64_t seed) : MatchRun(settings, seed), _startFaults(~seed) {}
+    FriendsRun(const Options& settings, std::uint64_t seed) : MatchRun(settings, seed), _startFaults(~seed) {
+        trace.CountStepsBy([] { return InScene<MultiPlayerManager>().sync->GetStep(); });
+    }
 
     void Play() override {
         Meet();
@@ -75,6 +78,7 @@ public:
                 CompareWithHost(person);
         }
         CountCoins();
+        trace.Close();
     }
 
     bool WasCalledOff() const override { return _isCalledOff; }
@@ -84,7 +88,7 @@ private:
         for (int device = 1; device <= SeatCount(options.mode); ++device) {
             game.SelectDevice(device);
             if (device > 1)
-                Attach(false);
+                Attach(true);
             SkipFirstRun();
             if (options.faults)
                 game.SetNetworkDelay(Between(0, kLongestDelay));
@@ -229,9 +233,11 @@ private:
     void GoAway(Friend& person, Presence how) {
         person.presence = how;
         person.backAt = GetSeconds() + Between(0, kLongestAbsence);
-        if (how == Presence::Cut)
+        if (how == Presence::Cut) {
+            if (person.device == 1)
+                trace.NoteOffline();
             game.SetNetwork(false);
-        else if (how == Presence::Paused)
+        } else if (how == Presence::Paused)
             game.Pause();
         else if (how == Presence::Killed)
             Drop(person);
@@ -252,7 +258,7 @@ private:
             game.Resume();
         } else if (how == Presence::Killed) {
             game.Start();
-            Attach(person.device == 1);
+            Attach(person.device != 1);
         }
     }
 

@@ -79,9 +79,8 @@ void MatchRun::Stall(const std::string& problem) const {
     throw Stalled(problem + "; " + game.GetScene() + " shows" + screen);
 }
 
-void MatchRun::Attach(bool withTrace) {
-    if (withTrace)
-        trace.Attach();
+void MatchRun::Attach(bool isStandIn) {
+    trace.Attach(isStandIn);
     MatchEvents::Get().onResumed.Subscribe([this] { CheckResume(); });
 }
 

@@ -1,5 +1,6 @@
 #include "sim/trace.h"
 
+#include <limits>
 #include <nlohmann/json.hpp>
 #include <ostream>
 #include <set>
@@ -38,6 +39,12 @@ Json DescribeOffers(const PawnArray& pawns) {
     return offers;
 }
 
+// On the current device's board.
+bool IsSeated(const std::string& color) {
+    return std::ranges::any_of(SeatList().GetSeats(),
+                               [&](const BasePlayer* seat) { return seat->GetColorId().stringId == color; });
+}
+
 }  // namespace
 
 Positions ReadPositions() {
@@ -49,39 +56,103 @@ Positions ReadPositions() {
     return positions;
 }
 
-void Trace::Attach() {
+void Trace::Attach(bool isStandIn) {
     MatchEvents& events = MatchEvents::Get();
-    events.onRoll.Subscribe(std::bind_front(&Trace::OnRoll, this));
-    events.onMove.Subscribe(std::bind_front(&Trace::OnMove, this));
-    events.onGameOver.Subscribe(std::bind_front(&Trace::OnGameOver, this));
-    events.onUndo.Subscribe(std::bind_front(&Trace::OnUndo, this));
-    events.onLeft.Subscribe(std::bind_front(&Trace::OnLeft, this));
-    events.onResumed.Subscribe(std::bind_front(&Trace::OnResumed, this));
+    events.onRoll.Subscribe(std::bind_front(&Trace::OnRoll, this, isStandIn));
+    events.onMove.Subscribe(std::bind_front(&Trace::OnMove, this, isStandIn));
+    events.onGameOver.Subscribe(std::bind_front(&Trace::OnGameOver, this, isStandIn));
+    events.onUndo.Subscribe(std::bind_front(&Trace::OnUndo, this, isStandIn));
+    events.onLeft.Subscribe(std::bind_front(&Trace::OnLeft, this, isStandIn));
+    if (!isStandIn)
+        events.onResumed.Subscribe(std::bind_front(&Trace::OnResumed, this));
 }
 
 void Trace::NoteKilled() {
     if (IsUnderWay())
-        *_out << Json{{"killed", true}} << '\n';
+        Write(Json{{"killed", true}}.dump());
 }
 
-bool Trace::BeginStep() {
-    if (_steps++ == 0 && _out) {
+void Trace::NoteOffline() {
+    if (IsUnderWay())
+        Write(Json{{"offline", true}}.dump());
+}
+
+void Trace::Close() {
+    if (!IsUnderWay() || _isEnded)
+        return;
+    WriteHeld(std::numeric_limits<int>::max(), true);
+    if (!_heldEnd.empty()) {
+        Write(_heldEnd);
+        _ranking = _heldRanking;
+        _isEnded = true;
+    }
+}
+
+bool Trace::BeginStep(bool isStandIn) {
+    if (!isStandIn)
+        ++_steps;
+    if (_out && _seats.empty()) {
         Json seats = Json::array();
         for (const BasePlayer* seat : SeatList().GetSeats())
             seats.push_back(seat->GetColorId().stringId);
-        *_out << Json{{"seats", seats}} << '\n';
+        _seats = Json{{"seats", seats}}.dump();
     }
     return _out;
 }
 
-void Trace::OnRoll(IPlayer& seat, const std::vector<int>& dice) {
-    if (BeginStep())
-        *_out << Json{{"seat", seat.GetColorId().stringId}, {"roll", dice}, {"pawns", DescribePawns()}}
-              << '\n';
+void Trace::PutStep(bool isStandIn, const Json& line) {
+    if (!_stepCounter)
+        return Write(line.dump());
+    const int step = _stepCounter();
+    if (step <= _writtenStep)
+        return;
+    if (isStandIn) {
+        _heldSteps.emplace(step, line.dump());
+        return;
+    }
+    WriteHeld(step - 1, true);
+    _heldSteps.erase(step);
+    Write(line.dump());
+    _writtenStep = step;
 }
 
-void Trace::OnMove(IPawn& pawn, int amount) {
-    if (!BeginStep())
+void Trace::Write(const std::string& line) {
+    if (!std::exchange(_isSeatsLineWritten, true))
+        *_out << _seats << '\n';
+    *_out << line << '\n';
+}
+
+void Trace::WriteHeld(int lastStep, bool isEverything) {
+    const auto writeLeavers = [&](int upTo, bool isLast) {
+        std::erase_if(_heldLeavers, [&](const HeldLeaver& leaver) {
+            if (leaver.step > upTo || (isLast && !isEverything && IsSeated(leaver.color)))
+                return false;
+            if (std::ranges::count(_writtenLeavers, leaver.color) == 0) {
+                Write(leaver.line);
+                _writtenLeavers.push_back(leaver.color);
+            }
+            return true;
+        });
+    };
+    for (auto step = _heldSteps.begin(); step != _heldSteps.end() && step->first <= lastStep;
+         step = _heldSteps.erase(step)) {
+        if (step->first <= _writtenStep)
+            continue;
+        writeLeavers(step->first - 1, false);
+        Write(step->second);
+        _writtenStep = step->first;
+    }
+    writeLeavers(lastStep, true);
+}
+
+void Trace::OnRoll(bool isStandIn, IPlayer& seat, const std::vector<int>& dice) {
+    if (BeginStep(isStandIn))
+        PutStep(isStandIn,
+                Json{{"seat", seat.GetColorId().stringId}, {"roll", dice}, {"pawns", DescribePawns()}});
+}
+
+void Trace::OnMove(bool isStandIn, IPawn& pawn, int amount) {
+    if (!BeginStep(isStandIn))
         return;
     const IPlayer& seat = ActiveSeat();
     const PawnArray& pawns = seat.GetMyPawns();
@@ -89,28 +160,56 @@ void Trace::OnMove(IPawn& pawn, int amount) {
     Json line{{"seat", seat.GetColorId().stringId}, {"pawn", moved - pawns.begin()}, {"by", amount}};
     if (!seat.GetCanControllByBot())
         line["offered"] = DescribeOffers(pawns);
-    *_out << line << '\n';
+    PutStep(isStandIn, line);
 }
 
-void Trace::OnGameOver() {
-    _ranking = SeatList().GetWinningRank();
-    if (BeginStep())
-        *_out << Json{{"ranking", _ranking}, {"pawns", DescribePawns()}} << '\n';
+void Trace::OnGameOver(bool isStandIn) {
+    const std::vector<std::string> ranking = SeatList().GetWinningRank();
+    if (!BeginStep(isStandIn) || _isEnded) {
+        if (!isStandIn)
+            _ranking = ranking;
+        return;
+    }
+    const std::string line = Json{{"ranking", ranking}, {"pawns", DescribePawns()}}.dump();
+    if (isStandIn) {
+        if (_heldEnd.empty())
+            std::tie(_heldEnd, _heldRanking) = std::pair(line, ranking);
+        return;
+    }
+    _ranking = ranking;
+    WriteHeld(std::numeric_limits<int>::max(), true);
+    Write(line);
+    _isEnded = true;
 }
 
-void Trace::OnUndo(IPlayer& seat) {
+void Trace::OnUndo(bool isStandIn, IPlayer& seat) {
     if (IsUnderWay())
-        *_out << Json{{"undo", seat.GetColorId().stringId}} << '\n';
+        PutStep(isStandIn, Json{{"undo", seat.GetColorId().stringId}});
 }
 
-void Trace::OnLeft(IPlayer& seat) {
-    if (IsUnderWay())
-        *_out << Json{{"left", seat.GetColorId().stringId}} << '\n';
+void Trace::OnLeft(bool isStandIn, IPlayer& seat) {
+    if (!IsUnderWay())
+        return;
+    const std::string& color = seat.GetColorId().stringId;
+    const std::string line = Json{{"left", color}}.dump();
+    if (isStandIn && _stepCounter) {
+        _heldLeavers.push_back({_stepCounter(), color, line});
+    } else if (std::ranges::count(_writtenLeavers, color) == 0) {
+        std::erase_if(_heldLeavers, [&](const HeldLeaver& leaver) { return leaver.color == color; });
+        _writtenLeavers.push_back(color);
+        Write(line);
+    }
 }
 
 void Trace::OnResumed() {
-    if (IsUnderWay())
-        *_out << Json{{"resumed", true}, {"pawns", DescribePawns()}} << '\n';
+    if (!IsUnderWay())
+        return;
+    if (_stepCounter) {
+        const int step = _stepCounter();
+        WriteHeld(step, false);
+        _writtenStep = std::max(_writtenStep, step);
+    }
+    Write(Json{{"resumed", true}, {"pawns", DescribePawns()}}.dump());
 }
 
 }  // namespace sim
