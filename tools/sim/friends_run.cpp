@@ -14,6 +14,7 @@
 #include "online/friends/match_sync.h"
 #include "online/friends/multi_player_manager.h"
 #include "online/friends/room_state.h"
+#include "online/room_service.h"
 #include "sim/match_run.h"
 
 namespace sim {
@@ -58,7 +59,11 @@ struct Friend {
 class FriendsRun : public MatchRun {
 public:
     FriendsRun(const Options& settings, std::uint64_t seed) : MatchRun(settings, seed), _startFaults(~seed) {
-        trace.CountStepsBy([] { return InScene<MultiPlayerManager>().sync->GetStep(); });
+        trace.CountStepsBy([] {
+            const std::optional<SeatNetworkView> seat = ActiveSeat().GetNetworkView();
+            return Trace::Step{InScene<MultiPlayerManager>().sync->GetStep(),
+                               seat && Rooms().Controls(seat->viewId)};
+        });
     }
 
     void Play() override {
@@ -70,6 +75,7 @@ public:
             for (Friend& person : _friends) {
                 game.SelectDevice(person.device);
                 Act(person);
+                Confirm(person);
             }
             Think();
         }
@@ -88,7 +94,7 @@ private:
         for (int device = 1; device <= SeatCount(options.mode); ++device) {
             game.SelectDevice(device);
             if (device > 1)
-                Attach(true);
+                Attach(device);
             SkipFirstRun();
             if (options.faults)
                 game.SetNetworkDelay(Between(0, kLongestDelay));
@@ -207,6 +213,14 @@ private:
             MakeTrouble(person);
     }
 
+    // Tells the trace which of the device's own steps the room has taken.
+    void Confirm(const Friend& person) {
+        if (!game.IsRunning() || !IsInPlay())
+            return;
+        if (const MatchSync& sync = *InScene<MultiPlayerManager>().sync; sync.IsConfirmed())
+            trace.Confirm(person.device, sync.GetStep());
+    }
+
     void MakeTrouble(Friend& person) {
         if (Chance(kNewDelayChance))
             game.SetNetworkDelay(Between(0, kLongestDelay));
@@ -258,7 +272,7 @@ private:
             game.Resume();
         } else if (how == Presence::Killed) {
             game.Start();
-            Attach(person.device != 1);
+            Attach(person.device);
         }
     }
 

@@ -79,8 +79,8 @@ void MatchRun::Stall(const std::string& problem) const {
     throw Stalled(problem + "; " + game.GetScene() + " shows" + screen);
 }
 
-void MatchRun::Attach(bool isStandIn) {
-    trace.Attach(isStandIn);
+void MatchRun::Attach(int device) {
+    trace.Attach(device);
     MatchEvents::Get().onResumed.Subscribe([this] { CheckResume(); });
 }
 

@@ -56,15 +56,21 @@ Positions ReadPositions() {
     return positions;
 }
 
-void Trace::Attach(bool isStandIn) {
+void Trace::Attach(int device) {
     MatchEvents& events = MatchEvents::Get();
-    events.onRoll.Subscribe(std::bind_front(&Trace::OnRoll, this, isStandIn));
-    events.onMove.Subscribe(std::bind_front(&Trace::OnMove, this, isStandIn));
-    events.onGameOver.Subscribe(std::bind_front(&Trace::OnGameOver, this, isStandIn));
-    events.onUndo.Subscribe(std::bind_front(&Trace::OnUndo, this, isStandIn));
-    events.onLeft.Subscribe(std::bind_front(&Trace::OnLeft, this, isStandIn));
-    if (!isStandIn)
+    events.onRoll.Subscribe(std::bind_front(&Trace::OnRoll, this, device));
+    events.onMove.Subscribe(std::bind_front(&Trace::OnMove, this, device));
+    events.onGameOver.Subscribe(std::bind_front(&Trace::OnGameOver, this, device));
+    events.onUndo.Subscribe(std::bind_front(&Trace::OnUndo, this, device));
+    events.onLeft.Subscribe(std::bind_front(&Trace::OnLeft, this));
+    if (device == kTracedDevice)
         events.onResumed.Subscribe(std::bind_front(&Trace::OnResumed, this));
+}
+
+void Trace::Confirm(int device, int step) {
+    int& confirmed = _confirmed[device];
+    confirmed = std::max(confirmed, step);
+    Advance();
 }
 
 void Trace::NoteKilled() {
@@ -80,7 +86,7 @@ void Trace::NoteOffline() {
 void Trace::Close() {
     if (!IsUnderWay() || _isEnded)
         return;
-    WriteHeld(std::numeric_limits<int>::max(), true);
+    WriteUpTo(std::numeric_limits<int>::max(), true);
     if (!_heldEnd.empty()) {
         Write(_heldEnd);
         _ranking = _heldRanking;
@@ -88,8 +94,8 @@ void Trace::Close() {
     }
 }
 
-bool Trace::BeginStep(bool isStandIn) {
-    if (!isStandIn)
+bool Trace::BeginStep(int device) {
+    if (device == kTracedDevice)
         ++_steps;
     if (_out && _seats.empty()) {
         Json seats = Json::array();
@@ -100,20 +106,71 @@ bool Trace::BeginStep(bool isStandIn) {
     return _out;
 }
 
-void Trace::PutStep(bool isStandIn, const Json& line) {
+void Trace::PutStep(int device, const Json& line) {
     if (!_stepCounter)
         return Write(line.dump());
-    const int step = _stepCounter();
-    if (step <= _writtenStep)
+    const Step step = _stepCounter();
+    if (step.number <= _writtenStep || _isEnded)
         return;
-    if (isStandIn) {
-        _heldSteps.emplace(step, line.dump());
-        return;
+    if (device == kTracedDevice && std::exchange(_isResumeDue, false)) {
+        WriteUpTo(step.number - 1, false);
+        WriteResumed();
     }
-    WriteHeld(step - 1, true);
-    _heldSteps.erase(step);
-    Write(line.dump());
+    _versions[step.number].push_back({device, step.isOwn, line.dump()});
+    Advance();
+}
+
+// Another device's step came to this one through the room. A device's own step may have been lost with its
+// link, and counts once the room has shown it back.
+const Trace::Version* Trace::FindTaken(int step) const {
+    const auto versions = _versions.find(step);
+    if (versions == _versions.end())
+        return nullptr;
+    for (const Version& version : versions->second) {
+        if (!version.isOwn)
+            return &version;
+    }
+    for (const Version& version : versions->second) {
+        if (const auto confirmed = _confirmed.find(version.device);
+            confirmed != _confirmed.end() && confirmed->second >= step)
+            return &version;
+    }
+    return nullptr;
+}
+
+void Trace::Advance() {
+    for (const Version* next; (next = FindTaken(_writtenStep + 1));)
+        WriteStep(_writtenStep + 1, next->line);
+}
+
+void Trace::WriteUpTo(int lastStep, bool isEverything) {
+    while (!_versions.empty() && _versions.begin()->first <= lastStep) {
+        const auto& [step, versions] = *_versions.begin();
+        if (step > _writtenStep) {
+            const Version* taken = FindTaken(step);
+            WriteStep(step, (taken ? *taken : versions.front()).line);
+        } else {
+            _versions.erase(_versions.begin());
+        }
+    }
+    WriteLeavers(lastStep, !isEverything);
+}
+
+void Trace::WriteStep(int step, const std::string& line) {
+    WriteLeavers(step - 1, false);
+    Write(line);
     _writtenStep = step;
+    _versions.erase(_versions.begin(), _versions.upper_bound(step));
+}
+
+void Trace::WriteLeavers(int lastStep, bool isSeatedChecked) {
+    std::erase_if(_leavers, [&](const Leaver& leaver) {
+        if (leaver.step > lastStep || (isSeatedChecked && IsSeated(leaver.color)))
+            return false;
+        Write(Json{{"left", leaver.color}}.dump());
+        _writtenLeavers.push_back(leaver.color);
+        return true;
+    });
 }
 
 void Trace::Write(const std::string& line) {
@@ -122,37 +179,14 @@ void Trace::Write(const std::string& line) {
     *_out << line << '\n';
 }
 
-void Trace::WriteHeld(int lastStep, bool isEverything) {
-    const auto writeLeavers = [&](int upTo, bool isLast) {
-        std::erase_if(_heldLeavers, [&](const HeldLeaver& leaver) {
-            if (leaver.step > upTo || (isLast && !isEverything && IsSeated(leaver.color)))
-                return false;
-            if (std::ranges::count(_writtenLeavers, leaver.color) == 0) {
-                Write(leaver.line);
-                _writtenLeavers.push_back(leaver.color);
-            }
-            return true;
-        });
-    };
-    for (auto step = _heldSteps.begin(); step != _heldSteps.end() && step->first <= lastStep;
-         step = _heldSteps.erase(step)) {
-        if (step->first <= _writtenStep)
-            continue;
-        writeLeavers(step->first - 1, false);
-        Write(step->second);
-        _writtenStep = step->first;
-    }
-    writeLeavers(lastStep, true);
-}
-
-void Trace::OnRoll(bool isStandIn, IPlayer& seat, const std::vector<int>& dice) {
-    if (BeginStep(isStandIn))
-        PutStep(isStandIn,
+void Trace::OnRoll(int device, IPlayer& seat, const std::vector<int>& dice) {
+    if (BeginStep(device))
+        PutStep(device,
                 Json{{"seat", seat.GetColorId().stringId}, {"roll", dice}, {"pawns", DescribePawns()}});
 }
 
-void Trace::OnMove(bool isStandIn, IPawn& pawn, int amount) {
-    if (!BeginStep(isStandIn))
+void Trace::OnMove(int device, IPawn& pawn, int amount) {
+    if (!BeginStep(device))
         return;
     const IPlayer& seat = ActiveSeat();
     const PawnArray& pawns = seat.GetMyPawns();
@@ -160,55 +194,61 @@ void Trace::OnMove(bool isStandIn, IPawn& pawn, int amount) {
     Json line{{"seat", seat.GetColorId().stringId}, {"pawn", moved - pawns.begin()}, {"by", amount}};
     if (!seat.GetCanControllByBot())
         line["offered"] = DescribeOffers(pawns);
-    PutStep(isStandIn, line);
+    PutStep(device, line);
 }
 
-void Trace::OnGameOver(bool isStandIn) {
+void Trace::OnGameOver(int device) {
     const std::vector<std::string> ranking = SeatList().GetWinningRank();
-    if (!BeginStep(isStandIn) || _isEnded) {
-        if (!isStandIn)
+    if (!BeginStep(device) || _isEnded) {
+        if (device == kTracedDevice)
             _ranking = ranking;
         return;
     }
     const std::string line = Json{{"ranking", ranking}, {"pawns", DescribePawns()}}.dump();
-    if (isStandIn) {
+    if (device != kTracedDevice) {
         if (_heldEnd.empty())
             std::tie(_heldEnd, _heldRanking) = std::pair(line, ranking);
         return;
     }
     _ranking = ranking;
-    WriteHeld(std::numeric_limits<int>::max(), true);
+    WriteUpTo(std::numeric_limits<int>::max(), true);
     Write(line);
     _isEnded = true;
 }
 
-void Trace::OnUndo(bool isStandIn, IPlayer& seat) {
+void Trace::OnUndo(int device, IPlayer& seat) {
     if (IsUnderWay())
-        PutStep(isStandIn, Json{{"undo", seat.GetColorId().stringId}});
+        PutStep(device, Json{{"undo", seat.GetColorId().stringId}});
 }
 
-void Trace::OnLeft(bool isStandIn, IPlayer& seat) {
-    if (!IsUnderWay())
+void Trace::OnLeft(IPlayer& seat) {
+    if (!IsUnderWay() || _isEnded)
         return;
     const std::string& color = seat.GetColorId().stringId;
-    const std::string line = Json{{"left", color}}.dump();
-    if (isStandIn && _stepCounter) {
-        _heldLeavers.push_back({_stepCounter(), color, line});
-    } else if (std::ranges::count(_writtenLeavers, color) == 0) {
-        std::erase_if(_heldLeavers, [&](const HeldLeaver& leaver) { return leaver.color == color; });
-        _writtenLeavers.push_back(color);
-        Write(line);
-    }
+    if (!_stepCounter)
+        return Write(Json{{"left", color}}.dump());
+    if (std::ranges::count(_writtenLeavers, color) == 0 &&
+        std::ranges::count(_leavers, color, &Leaver::color) == 0)
+        _leavers.push_back({_stepCounter().number, color});
 }
 
 void Trace::OnResumed() {
     if (!IsUnderWay())
         return;
     if (_stepCounter) {
-        const int step = _stepCounter();
-        WriteHeld(step, false);
-        _writtenStep = std::max(_writtenStep, step);
+        const int step = _stepCounter().number;
+        // The room had gone further: the device catches up before its match stands where the others' does.
+        _isResumeDue = step < _writtenStep;
+        if (_isResumeDue)
+            return;
+        WriteUpTo(step, false);
+        _writtenStep = step;
     }
+    WriteResumed();
+    Advance();
+}
+
+void Trace::WriteResumed() {
     Write(Json{{"resumed", true}, {"pawns", DescribePawns()}}.dump());
 }
 
