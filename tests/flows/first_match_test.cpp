@@ -73,8 +73,8 @@ TEST_F(FirstMatchTest, AKillAtAnyStepResumesAtItsCheckpoint) {
         WaitForAHighlight();
         ASSERT_EQ(game.GetScene(), "TutorialScene");
         EXPECT_EQ(GetStep(), checkpoint);
-        // Until the closing popup, over which there is nothing left to skip.
-        EXPECT_EQ(IsTappable("Skip"), step < std::ssize(steps) - 1);
+        // Between the opening and the closing popups, which stand over it.
+        EXPECT_EQ(IsTappable("Skip"), checkpoint > 0 && step < std::ssize(steps) - 1);
     }
 }
 
@@ -144,7 +144,7 @@ private:
 std::set<const Cell*> RingedCells() {
     std::set<const Cell*> cells;
     for (IPawn* pawn : Pawn::GetAllPawns()) {
-        if (pawn->GetPawnUI().highlighterRing->IsActiveInHierarchy())
+        if (dynamic_cast<PawnUI&>(pawn->GetPawnUI()).highlighterRing->IsActiveInHierarchy())
             cells.insert(CellOf(*pawn));
     }
     return cells;

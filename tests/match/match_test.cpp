@@ -91,7 +91,13 @@ void MatchTest::Roll(int first, int second) {
 }
 
 void MatchTest::StartMove(int pawn, int amount) {
-    game.Tap(ActiveSeat().GetMyPawns().at(pawn)->AsPawn().colliderRing->GetNode().GetWorldPosition());
+    game.Tap(ActiveSeat()
+                 .GetMyPawns()
+                 .at(pawn)
+                 ->AsPawn()
+                 .colliderRing.As<ColliderRing>()
+                 ->GetNode()
+                 .GetWorldPosition());
     for (const VisibleNode& button : game.GetTree()) {
         if (button.tappable && button.node->GetName() == "Move" && button.text == std::to_string(amount))
             return game.Tap(button.rect.GetCenter());

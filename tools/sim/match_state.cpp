@@ -14,6 +14,7 @@
 #include "match/pawns/pawn.h"
 #include "match/pawns/pawn_movement_handler.h"
 #include "match/rules/rule_manager.h"
+#include "match/seat_colors.h"
 #include "match/seats/base_player.h"
 #include "match/seats/base_player_manager.h"
 #include "match/turns/turn_manager.h"
@@ -137,11 +138,9 @@ std::optional<MatchState> ReadMatchState() {
             state.rollsAgain.insert(color);
         const PawnArray& pawns = seat->GetOwnPawns();
         for (int i = 0; i < std::ssize(pawns); ++i) {
-            const PawnMovementHandler& movement = pawns[i]->GetPawnMovementHandler();
             state.pawns[color].push_back(Normalised(RouteIndexOf(*pawns[i])));
             state.owedHomeBonuses += PositionOf(*pawns[i]).IsHome() && !pawns[i]->AsPawn().isHomeBonusAdded;
-            // Both pawns of a blockade that is offered for breaking carry the mark, and neither is barred.
-            if (movement.wasRecentlyInBlockade && !movement.CanMove)
+            if (pawns[i]->GetPawnMovementHandler().IsBarred())
                 state.barred.emplace(color, i);
         }
     }
@@ -168,8 +167,10 @@ MatchState ReadResumedRecord() {
                 state.pawns[color].back() == kAlwaysHomeIndex && !entry->pawnHomeBonusAdded.at(i);
         }
     }
-    for (const int number : record.barredPawns)
-        state.barred.emplace(kColorIds.at(number / kPawnsPerSeat), number % kPawnsPerSeat);
+    for (const int number : record.barredPawns) {
+        if (const std::optional<NumberedPawn> named = DecodePawnNumber(number))
+            state.barred.emplace(kColorIds.at(named->colorIndex), named->pawn);
+    }
     return state;
 }
 

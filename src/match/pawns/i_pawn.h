@@ -12,7 +12,7 @@ public:
 
     virtual CustomBehaviour& GetCustomBehaviour() = 0;
     virtual PawnMovementHandler& GetPawnMovementHandler() const = 0;
-    virtual PawnUI& GetPawnUI() const = 0;
+    virtual IPawnLook& GetPawnUI() const = 0;
     virtual const ComponentId& GetColorId() const = 0;
     // Moves the pawn's tap area clear of those of the movable pawns close by, once the rules have offered it.
     virtual void PlaceTapArea() = 0;

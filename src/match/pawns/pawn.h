@@ -11,10 +11,10 @@ class Pawn : public CustomBehaviour, public IPawn {
 public:
     Curve animationCurve = Ease::InOut;
     bool isHomeBonusAdded = false;
-    Ref<PawnUI> pawnUi;
+    Ref<IPawnLook> pawnUi;
     Ref<PawnMovementHandler> pawnMovementHandler;
     Ref<Collider> tapArea;
-    Ref<ColliderRing> colliderRing;
+    Ref<IPawnTapArea> colliderRing;
     Ref<Particles> blockedPS;
 
     void Init(const ComponentId& colorId, const PawnSpriteData& pawnSpriteData);
@@ -23,7 +23,7 @@ public:
 
     CustomBehaviour& GetCustomBehaviour() override { return *this; }
     PawnMovementHandler& GetPawnMovementHandler() const override { return *pawnMovementHandler; }
-    PawnUI& GetPawnUI() const override { return *pawnUi; }
+    IPawnLook& GetPawnUI() const override { return *pawnUi; }
     const ComponentId& GetColorId() const override { return id; }
     void PlaceTapArea() override;
     void MakeReadyForTap(const std::vector<int>& rolls) override;

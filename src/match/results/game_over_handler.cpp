@@ -8,7 +8,6 @@
 #include "inventory/chests/chest_system_manager.h"
 #include "match/lookup.h"
 #include "match/match_events.h"
-#include "match/results/winning_popups.h"
 #include "match/results/winning_reward_handler.h"
 #include "match/seats/base_player_manager.h"
 #include "services/analytics/analytics_handlers.h"
@@ -72,9 +71,9 @@ void GameOverHandler::ShowResultNow() {
 
 void GameOverHandler::ShowWinningView() {
     const PlayMode mode = MatchSettings().playMode;
-    const Ref<BaseWinningPopup>& popup = mode == PlayMode::Team        ? teamWinningPopup
-                                         : mode == PlayMode::TwoPlayer ? twoPlayerWinningPopup
-                                                                       : threePlayerWinningPopup;
+    const Ref<IResultPopup>& popup = mode == PlayMode::Team        ? teamWinningPopup
+                                     : mode == PlayMode::TwoPlayer ? twoPlayerWinningPopup
+                                                                   : threePlayerWinningPopup;
     if (popup)
         popup->ShowPopup();
 }

@@ -5,17 +5,24 @@
 
 namespace Zuvo::Dadova {
 
-class BaseWinningPopup;
+// The result of a match as the screens show it.
+class IResultPopup {
+public:
+    virtual void ShowPopup() = 0;
+
+protected:
+    ~IResultPopup() = default;
+};
 
 // Ends a match: completes the ranking, pays the local player once, and shows the result.
 class GameOverHandler : public CustomBehaviour {
 public:
     float winningScreenWaitTime = 1;
     bool IsGameOver = false;
-    Ref<BaseWinningPopup> twoPlayerWinningPopup;
+    Ref<IResultPopup> twoPlayerWinningPopup;
     // Also for four players.
-    Ref<BaseWinningPopup> threePlayerWinningPopup;
-    Ref<BaseWinningPopup> teamWinningPopup;
+    Ref<IResultPopup> threePlayerWinningPopup;
+    Ref<IResultPopup> teamWinningPopup;
 
     // Only the first call counts.
     void Init();

@@ -9,7 +9,7 @@
 #include "match/pawns/pawn_movement_handler.h"
 #include "match/rules/rule_manager.h"
 #include "match/seats/base_player_manager.h"
-#include "screens/match/base_player_ui.h"
+#include "match/seats/seat_panel.h"
 
 namespace Zuvo::Dadova {
 namespace {

@@ -14,10 +14,10 @@
 #include "match/results/game_over_handler.h"
 #include "match/rules/rule_manager.h"
 #include "match/seats/base_player_manager.h"
+#include "match/seats/seat_panel.h"
 #include "match/turns/turn_manager.h"
 #include "match/turns/undo_handler.h"
 #include "online/connection/connection_manager.h"
-#include "screens/match/player_ui_manager.h"
 #include "services/analytics/analytics_handlers.h"
 
 namespace Zuvo::Dadova {
@@ -73,8 +73,7 @@ void GameManager::LoadTutorialGame(GameData settings, SelectionData gameInitData
     gameData = settings;
     selectionData = std::move(gameInitData);
     ClearTable();
-    for (const auto& panel : InScene<PlayerUIManager>().playerUiList)
-        panel->Halt();
+    InScene<ISeatPanels>().HaltAll();
     InitOfflineMode();
 }
 

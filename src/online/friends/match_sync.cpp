@@ -144,7 +144,7 @@ void MatchSync::OnRoomPropertiesUpdate(rooms::ActorNumber writer, const rooms::P
 }
 
 void MatchSync::OnSnapshot(const RoomSnapshot& snapshot) {
-    const int step = snapshot.progress.step;
+    const int step = snapshot.step;
     // A slower device has written over what a rejoining one needs.
     if (step < _roomStep || (_result && !snapshot.match.isGameOver))
         RequestPublish();

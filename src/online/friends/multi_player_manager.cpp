@@ -69,19 +69,7 @@ std::optional<RoomSnapshot> MultiPlayerManager::TakeSnapshot() const {
     auto match = BuildOnlineGamePlayData(kNoRoll);
     if (!match)
         return std::nullopt;
-    // The record holds these now; the room keeps them here as well, where it always has.
-    MatchProgress progress{
-        .step = sync->GetStep(), .lastMovedPawns = match->lastMovedPawns, .barredPawns = match->barredPawns};
-    return RoomSnapshot{std::move(*match), std::move(progress)};
-}
-
-void MultiPlayerManager::RestoreProgress(const MatchProgress& progress) {
-    for (std::size_t seat = 0; seat < progress.lastMovedPawns.size(); ++seat)
-        playerList.at(seat)->SetRecentlyMovedPawn(FindPawn(progress.lastMovedPawns[seat]));
-    for (const int number : progress.barredPawns) {
-        if (IPawn* pawn = FindPawn(number))
-            pawn->GetPawnMovementHandler().wasRecentlyInBlockade = true;
-    }
+    return RoomSnapshot{std::move(*match), sync->GetStep()};
 }
 
 bool MultiPlayerManager::IsGameSync() const {

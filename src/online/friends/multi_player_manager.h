@@ -94,8 +94,9 @@ private:
     void SyncPlayerList();
     void SetColoridToPlayer();
     bool RestoreSeats(const GamePlayData& match);
-    void InitPlayers(const MatchProgress& progress);
-    void RestoreProgress(const MatchProgress& progress);
+    // From the match's first step, or from the room's snapshot that it resumes, whose record the seats
+    // restore their flags from (BasePlayer::RestoreFlags) as every kind of match does.
+    void InitPlayers(int step);
     void CheckForLocalPlayerReward();
     void DecideTeamMatch();
     void GoOnWithoutLeaver(bool wasActive);

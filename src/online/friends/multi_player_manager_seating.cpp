@@ -4,6 +4,7 @@
 #include "core/device.h"
 #include "core/event_manager.h"
 #include "core/json/json.h"
+#include "core/wallet/data_manager.h"
 #include "engine/core/time.h"
 #include "match/board/board.h"
 #include "match/lookup.h"
@@ -58,7 +59,9 @@ void MultiPlayerManager::Init(PlayMode playMode) {
         Log::Warning("The room does not hold the match that was left");
         return Connection().AbandonResume();
     }
-    InitPlayers(snapshot->progress);
+    // The seats take the room's record as it was read with its step, not an earlier copy of it.
+    Wallet().gamePlayData = snapshot->match;
+    InitPlayers(snapshot->step);
 }
 
 void MultiPlayerManager::CollectSeats() {
@@ -187,7 +190,7 @@ void MultiPlayerManager::Follow(const StartDecision& decision) {
     for (std::size_t seat = 0; seat < playerList.size(); ++seat)
         userDataList[seat].photonViewId = ViewIdOf(playerList[seat]);
     PublishSeatRecords();
-    InitPlayers({});
+    InitPlayers(0);
 }
 
 // The fee and the resume flag are written in one frame, so a kill cannot leave one without the other.
@@ -257,7 +260,7 @@ void MultiPlayerManager::SetColoridToPlayer() {
     _localColor = GetColorIdFromPhotonViewId(_localViewId);
 }
 
-void MultiPlayerManager::InitPlayers(const MatchProgress& progress) {
+void MultiPlayerManager::InitPlayers(int step) {
     SetColoridToPlayer();
     InScene<Board>().SetGameBoard(_localColor.value().stringId);
     InScene<Board>().SetTeamTag(_playMode == PlayMode::Team);
@@ -269,7 +272,6 @@ void MultiPlayerManager::InitPlayers(const MatchProgress& progress) {
         seat.Init(uiIndexes[index], GetUserName()[index], GetSpriteSO(), index,
                   GetUserDataFrom(seat.GetColorId().stringId));
     }
-    RestoreProgress(progress);
     CheckForLocalPlayerReward();
 
     ShowBusyView(false);
@@ -283,7 +285,7 @@ void MultiPlayerManager::InitPlayers(const MatchProgress& progress) {
     if (connection.currentMatchMakingHandler)
         connection.currentMatchMakingHandler->RemoveCallBackTarget();
 
-    sync->Begin(progress.step);
+    sync->Begin(step);
     InHome<GameManager>().StartGame();
     if (!connection.GetIsPlayerReConnectingPrefs())
         EventManager::RaiseOnGamePlayed();

@@ -46,10 +46,19 @@ std::optional<RoomSnapshot> RoomSnapshot::Read(const rooms::Properties& properti
     if (!match || !progress || match->gameData != settings || !FindOnlineMatchFault(*match).empty() ||
         !FitsSeats(*match) || !Fits(*progress, *match))
         return std::nullopt;
-    return RoomSnapshot{std::move(*match), std::move(*progress)};
+    // A room written before the record kept the pawn lists has them only beside it.
+    if (match->lastMovedPawns.empty() && match->barredPawns.empty()) {
+        match->lastMovedPawns = progress->lastMovedPawns;
+        match->barredPawns = progress->barredPawns;
+        if (!FindOnlineMatchFault(*match).empty())
+            return std::nullopt;
+    }
+    return RoomSnapshot{std::move(*match), progress->step};
 }
 
 rooms::Properties RoomSnapshot::ToProperties() const {
+    const MatchProgress progress{
+        .step = step, .lastMovedPawns = match.lastMovedPawns, .barredPawns = match.barredPawns};
     return {{Constants::GAME_PLAY_DATA, Utility::SerializeObject(match)},
             {Constants::CURRENT_ROLLS, Utility::SerializeObject(match.currentRolls)},
             {MatchProgress::kProperty, Utility::SerializeObject(progress)}};

@@ -1,4 +1,4 @@
-#include "match/results/winning_popups.h"
+#include "screens/match/winning_popups.h"
 
 #include "core/event_manager.h"
 #include "core/shell/back_handler.h"
@@ -48,6 +48,11 @@ void BaseWinningPopup::SetRows() {
         row.node->SetActive(rank < winningRank.size());
         if (rank < winningRank.size())
             row.pawn->SetSprite(SeatList().GetSpriteSO().GetPawnSpriteData(winningRank[rank])->baseSprite);
+        const std::size_t shown = std::min(winningRank.size(), playerImageAndTextList.size());
+        const bool isCrowned = row.crown && shown > 0 && row.place < playerImageAndTextList[shown - 1].place;
+        if (row.crown)
+            row.crown->SetActive(isCrowned);
+        row.number->SetActive(!isCrowned);
     }
 }
 
