@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <map>
 #include <nlohmann/json.hpp>
 #include <sstream>
 
@@ -38,6 +40,8 @@ const Match kMatches[] = {
     {"LocalTeamKilledOnTheWinningMove", {.mode = PlayMode::Team, .seed = 990099, .faults = true}},
     {"PublicTeamKilledOnTheWinningMove",
      {.kind = sim::Kind::Public, .mode = PlayMode::Team, .seed = 880057, .faults = true}},
+    {"FriendsTeamKilledOnTheWinningMove",
+     {.kind = sim::Kind::Friends, .mode = PlayMode::Team, .seed = 880084, .faults = true}},
     {"FriendsTwo", {.kind = sim::Kind::Friends, .variant = GameMode::Spanish}},
     // In these a device comes back to a match that has ended, and loads its result from the room.
     {"FriendsTwoWithFaults", {.kind = sim::Kind::Friends, .seed = 8, .faults = true}},
@@ -49,21 +53,62 @@ const Match kMatches[] = {
 INSTANTIATE_TEST_SUITE_P(Modes, SimulationTest, testing::ValuesIn(kMatches),
                          [](const auto& run) { return run.param.name; });
 
+using Json = nlohmann::json;
+
+// The trace of one faulted match, a line each.
+std::vector<Json> PlayTraced(sim::Options options) {
+    std::ostringstream trace, problems;
+    options.faults = true;
+    options.trace = &trace;
+    options.problems = &problems;
+    EXPECT_TRUE(sim::Simulate(options).IsClean()) << problems.str();
+    std::vector<Json> lines;
+    std::istringstream text(trace.str());
+    for (std::string line; std::getline(text, line);)
+        lines.push_back(Json::parse(line));
+    return lines;
+}
+
+// Follows the pawns from line to line as a checker outside the simulator would: a move takes its pawn on by
+// its amount, or out of its base for 0; a seat whose pawns are all home moves its team-mate's. A capture is
+// the one way back to a base. Returns each line whose board is not the one followed.
+std::vector<std::string> FollowBoard(const std::vector<Json>& lines) {
+    constexpr int kBase = -1, kHome = 71;
+    const std::map<std::string, std::string> teammates{
+        {"Red", "Yellow"}, {"Yellow", "Red"}, {"Green", "Blue"}, {"Blue", "Green"}};
+    std::vector<std::string> faults;
+    Json board;
+    for (std::size_t number = 0; number < lines.size(); ++number) {
+        const Json& line = lines[number];
+        if (line.contains("pawns") && !board.is_null()) {
+            const Json& shown = line["pawns"];
+            bool isSame = shown.size() == board.size();
+            for (const auto& [color, pawns] : board.items()) {
+                isSame = isSame && shown.contains(color) && shown[color].size() == pawns.size();
+                for (std::size_t i = 0; isSame && i < pawns.size(); ++i)
+                    isSame = shown[color][i] == pawns[i] || shown[color][i] == kBase;
+            }
+            if (!isSame)
+                faults.push_back(std::to_string(number) + ": " + line.dump() + " after " + board.dump());
+        }
+        if (line.contains("pawns")) {
+            board = line["pawns"];
+        } else if (line.contains("pawn") && !board.is_null()) {
+            std::string color = line["seat"];
+            if (std::ranges::all_of(board[color], [&](const Json& index) { return index == kHome; }))
+                color = teammates.at(color);
+            Json& index = board[color][line["pawn"].get<std::size_t>()];
+            index = line["by"] == 0 ? 0 : index.get<int>() + line["by"].get<int>();
+        } else if (line.contains("left")) {
+            board.erase(line["left"].get<std::string>());
+        }
+    }
+    return faults;
+}
+
 // The lines by which a checker outside the simulator follows a faulted match. Each seed has what is checked.
 TEST(SimulationTraceTest, KillsUndosAndLeaversAreWrittenWhereTheyHappen) {
-    using Json = nlohmann::json;
-    const auto play = [](sim::Options options) {
-        std::ostringstream trace, problems;
-        options.faults = true;
-        options.trace = &trace;
-        options.problems = &problems;
-        EXPECT_TRUE(sim::Simulate(options).IsClean()) << problems.str();
-        std::vector<Json> lines;
-        std::istringstream text(trace.str());
-        for (std::string line; std::getline(text, line);)
-            lines.push_back(Json::parse(line));
-        return lines;
-    };
+    const auto play = PlayTraced;
 
     const std::vector<Json> local = play({.mode = PlayMode::ThreePlayer});
     int kills = 0;
@@ -97,6 +142,27 @@ TEST(SimulationTraceTest, KillsUndosAndLeaversAreWrittenWhereTheyHappen) {
     EXPECT_TRUE(std::none_of(left + 1, friends.end(), [&](const Json& line) {
         return line.value("seat", "") == leaver || line.value("pawns", Json::object()).contains(leaver);
     }));
+}
+
+// Device 1 is killed and its link is cut, and the others play on meanwhile: its trace still reads as the one
+// match that the room played, from the seats to the ranking, with none of the steps that its lost link kept.
+TEST(SimulationTraceTest, AMatchWithFriendsReadsAsOneMatchThroughKillsAndCuts) {
+    const std::vector<Json> lines = PlayTraced({.kind = sim::Kind::Friends, .seed = 122});
+    ASSERT_FALSE(lines.empty());
+    EXPECT_TRUE(lines.front().contains("seats"));
+    EXPECT_TRUE(lines.back().contains("ranking"));
+    const std::vector<std::string> faults = FollowBoard(lines);
+    EXPECT_TRUE(faults.empty()) << faults.size() << " lines disagree, the first " << faults.front();
+    const auto isStep = [](const Json& line) { return line.contains("roll") || line.contains("pawn"); };
+    for (const char* absence : {"killed", "offline"}) {
+        const auto away =
+            std::ranges::find_if(lines, [&](const Json& line) { return line.contains(absence); });
+        ASSERT_NE(away, lines.end()) << absence;
+        const auto back =
+            std::find_if(away, lines.end(), [](const Json& line) { return line.contains("resumed"); });
+        ASSERT_NE(back, lines.end()) << absence;
+        EXPECT_GT(std::count_if(away, back, isStep), 0) << "nothing was played while " << absence;
+    }
 }
 
 }  // namespace

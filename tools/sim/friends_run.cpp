@@ -11,8 +11,10 @@
 #include "match/results/game_over_handler.h"
 #include "match/seats/base_player_manager.h"
 #include "online/connection/connection_manager.h"
+#include "online/friends/match_sync.h"
 #include "online/friends/multi_player_manager.h"
 #include "online/friends/room_state.h"
+#include "online/room_service.h"
 #include "sim/match_run.h"
 
 namespace sim {
@@ -56,7 +58,13 @@ struct Friend {
 // A match with friends: one device and one person for each seat. The first hosts, and never leaves.
 class FriendsRun : public MatchRun {
 public:
-    FriendsRun(const Options& settings, std::uint64_t seed) : MatchRun(settings, seed), _startFaults(~seed) {}
+    FriendsRun(const Options& settings, std::uint64_t seed) : MatchRun(settings, seed), _startFaults(~seed) {
+        trace.CountStepsBy([] {
+            const std::optional<SeatNetworkView> seat = ActiveSeat().GetNetworkView();
+            return Trace::Step{InScene<MultiPlayerManager>().sync->GetStep(),
+                               seat && Rooms().Controls(seat->viewId)};
+        });
+    }
 
     void Play() override {
         Meet();
@@ -67,6 +75,7 @@ public:
             for (Friend& person : _friends) {
                 game.SelectDevice(person.device);
                 Act(person);
+                Confirm(person);
             }
             Think();
         }
@@ -75,6 +84,7 @@ public:
                 CompareWithHost(person);
         }
         CountCoins();
+        trace.Close();
     }
 
     bool WasCalledOff() const override { return _isCalledOff; }
@@ -84,7 +94,7 @@ private:
         for (int device = 1; device <= SeatCount(options.mode); ++device) {
             game.SelectDevice(device);
             if (device > 1)
-                Attach(false);
+                Attach(device);
             SkipFirstRun();
             if (options.faults)
                 game.SetNetworkDelay(Between(0, kLongestDelay));
@@ -203,6 +213,14 @@ private:
             MakeTrouble(person);
     }
 
+    // Tells the trace which of the device's own steps the room has taken.
+    void Confirm(const Friend& person) {
+        if (!game.IsRunning() || !IsInPlay())
+            return;
+        if (const MatchSync& sync = *InScene<MultiPlayerManager>().sync; sync.IsConfirmed())
+            trace.Confirm(person.device, sync.GetStep());
+    }
+
     void MakeTrouble(Friend& person) {
         if (Chance(kNewDelayChance))
             game.SetNetworkDelay(Between(0, kLongestDelay));
@@ -229,9 +247,11 @@ private:
     void GoAway(Friend& person, Presence how) {
         person.presence = how;
         person.backAt = GetSeconds() + Between(0, kLongestAbsence);
-        if (how == Presence::Cut)
+        if (how == Presence::Cut) {
+            if (person.device == 1)
+                trace.NoteOffline();
             game.SetNetwork(false);
-        else if (how == Presence::Paused)
+        } else if (how == Presence::Paused)
             game.Pause();
         else if (how == Presence::Killed)
             Drop(person);
@@ -252,7 +272,7 @@ private:
             game.Resume();
         } else if (how == Presence::Killed) {
             game.Start();
-            Attach(person.device == 1);
+            Attach(person.device);
         }
     }
 

@@ -43,8 +43,11 @@ int main(int argc, char** argv) {
     cli.add_flag("--faults", options.faults,
                  "Kills the app at random frames, and in online matches cuts the link. A resumed match that "
                  "is not the one that was left counts as diverged");
-    cli.add_flag("--trace", traces,
-                 "Prints a JSON line for every roll and move, and for each undo, leaver, kill and resume");
+    cli.add_flag(
+        "--trace", traces,
+        "Prints a JSON line for every roll and move, and for each undo, leaver, kill and resume. With "
+        "friends, the steps are the room's, those played while the first device is away included, and a "
+        "cut of its link has a line too");
     cli.footer(
         "The last line is the report. The exit code is 0 when no match stalled, diverged or logged an "
         "error.");

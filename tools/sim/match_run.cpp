@@ -79,9 +79,8 @@ void MatchRun::Stall(const std::string& problem) const {
     throw Stalled(problem + "; " + game.GetScene() + " shows" + screen);
 }
 
-void MatchRun::Attach(bool withTrace) {
-    if (withTrace)
-        trace.Attach();
+void MatchRun::Attach(int device) {
+    trace.Attach(device);
     MatchEvents::Get().onResumed.Subscribe([this] { CheckResume(); });
 }
 

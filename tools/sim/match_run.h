@@ -44,8 +44,8 @@ protected:
     // In gems: each undo costs twice the last, from 2.
     static int CostOfUndos(int undos) { return (2 << undos) - 2; }
 
-    // Listens to the current app: its resumes are checked, and with the trace its steps are written.
-    void Attach(bool withTrace = true);
+    // Listens to the current app, which is that device: its resumes are checked, and the trace follows it.
+    void Attach(int device = Trace::kTracedDevice);
     // Kills the current device. A match that runs there must come back as it stands now.
     void Kill();
     // A match was killed, and has not come back yet.
