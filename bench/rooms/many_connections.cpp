@@ -29,6 +29,7 @@ constexpr int kHonestRooms = 500;
 constexpr int kHonestConnections = kHonestRooms * load::kClientsPerRoom;
 // What a quiet client does: a ping every two seconds.
 constexpr rooms::Millis kPingInterval = 2000;
+constexpr std::chrono::milliseconds kProbeInterval{1};
 // Few enough at a time for any listen queue.
 constexpr int kConnectingAtOnce = 200;
 
@@ -88,8 +89,8 @@ struct Scheduled {
     double waiting = 0;
 };
 
-// One client that pings as often as it can hear the answers: its longest round trip bounds the longest
-// time that the server left a message waiting.
+// One client that pings once a millisecond, or as soon as it hears the answer to a ping that took longer:
+// its longest round trip bounds the longest time that the server left a message waiting.
 class Probe {
 public:
     explicit Probe(const std::string& url) : _url(url) {}
@@ -106,6 +107,9 @@ public:
     double GetLongestMs() const { return _roundTrips.empty() ? 0 : _roundTrips.back(); }
     double GetP99Ms() const { return _roundTrips.empty() ? 0 : _roundTrips[_roundTrips.size() * 99 / 100]; }
     std::size_t GetCount() const { return _roundTrips.size(); }
+    std::size_t CountOver(double ms) const {
+        return static_cast<std::size_t>(_roundTrips.end() - std::ranges::upper_bound(_roundTrips, ms));
+    }
 
 private:
     void Run() {
@@ -116,7 +120,7 @@ private:
         bool isWaiting = false;
         SteadyClock::time_point sent;
         while (!_isDone && !link->IsBroken()) {
-            if (!isWaiting) {
+            if (!isWaiting && SteadyClock::now() - sent >= kProbeInterval) {
                 sent = SteadyClock::now();
                 link->Send(rooms::Encode(rooms::request::Ping{}));
                 isWaiting = true;
@@ -181,6 +185,7 @@ void ManyConnectionsBesideHonestRooms(benchmark::State& state) {
         state.counters["probe_p99_ms"] = probe.GetP99Ms();
         state.counters["probe_longest_ms"] = probe.GetLongestMs();
         state.counters["probe_round_trips"] = static_cast<double>(probe.GetCount());
+        state.counters["probe_over_2ms"] = static_cast<double>(probe.CountOver(2));
     }
 }
 BENCHMARK(ManyConnectionsBesideHonestRooms)->Iterations(1)->Unit(benchmark::kSecond);

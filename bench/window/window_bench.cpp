@@ -2,6 +2,8 @@
 // match to the end, then trips between Home and a match. It prints a figure a line. It needs a display:
 // bench/window/run.sh runs it under a virtual one, with software GL and with SDL's software renderer.
 #include <fmt/core.h>
+#include <spawn.h>
+#include <sys/wait.h>
 
 #include <chrono>
 #include <filesystem>
@@ -213,40 +215,54 @@ private:
     bench::Samples _steps, _work, _frames, _loads;
 };
 
+void Play(int tripCount, const std::filesystem::path& folder) {
+    const platform::DataFolder data(folder);
+    // As the game does: the server starts while the window opens, and is waited for after the first frame.
+    rooms::EmbeddedServer server(DADOVA_SERVER, rooms::ParseAddress(kServer));
+    if (!server.Launch())
+        throw std::runtime_error(server.GetProblem());
+    engine::Window window({.title = "Dadova", .icon = "dice/classic"});
+    platform::Settings settings = platform::LoadSettings(engine::GetAssetPath("data/settings.json"));
+    settings.serverUrl = server.GetAddress().GetHttpUrl();
+    platform::DesktopDevice device(data, engine::GetAssetPath("audio"), settings);
+    rooms::WebSocketNetwork network(server.GetAddress());
+    rooms::Client client(network.CreateLink(), rooms::RealClock(),
+                         rooms::LoadDeviceSecret(folder / "device.secret"));
+    App app(device.GetPlatform(), client, {.seed = 7});
+    Bench bench(window, app, tripCount);
+    int frames = 0;
+    window.SetAfterFrame([&] { app.Save(); });
+    window.Run(app.GetRuntime(), [&](double seconds) {
+        if (++frames == 2 && !server.WaitUntilAnswering())
+            throw std::runtime_error(server.GetProblem());
+        server.KeepAlive();
+        return bench.Frame(seconds);
+    });
+    app.Quit();
+    bench.Report();
+}
+
 }  // namespace
 
-// The argument is the number of trips between Home and a match, 50 when none is given.
+// The arguments are the number of trips between Home and a match, 50 when none is given, and the data
+// folder. Without a folder, it seeds one and runs itself on it as a new process, so that the launch that it
+// measures is a returning player's, whose store is there already.
 int main(int argc, char** argv) {
     const int tripCount = argc > 1 ? std::atoi(argv[1]) : 50;
+    if (argc > 2) {
+        Play(tripCount, argv[2]);
+        return 0;
+    }
     const auto folder = std::filesystem::temp_directory_path() / fmt::format("dadova-bench-{}", getpid());
     std::filesystem::create_directories(folder);
     SeedReturningPlayer(folder);
-    {
-        const platform::DataFolder data(folder);
-        // As the game does: the server starts while the window opens, and is waited for after the first
-        // frame.
-        rooms::EmbeddedServer server(DADOVA_SERVER, rooms::ParseAddress(kServer));
-        if (!server.Launch())
-            throw std::runtime_error(server.GetProblem());
-        engine::Window window({.title = "Dadova", .icon = "dice/classic"});
-        platform::Settings settings = platform::LoadSettings(engine::GetAssetPath("data/settings.json"));
-        settings.serverUrl = server.GetAddress().GetHttpUrl();
-        platform::DesktopDevice device(data, engine::GetAssetPath("audio"), settings);
-        rooms::WebSocketNetwork network(server.GetAddress());
-        rooms::Client client(network.CreateLink(), rooms::RealClock(),
-                             rooms::LoadDeviceSecret(folder / "device.secret"));
-        App app(device.GetPlatform(), client, {.seed = 7});
-        Bench bench(window, app, tripCount);
-        int frames = 0;
-        window.SetAfterFrame([&] { app.Save(); });
-        window.Run(app.GetRuntime(), [&](double seconds) {
-            if (++frames == 2 && !server.WaitUntilAnswering())
-                throw std::runtime_error(server.GetProblem());
-            server.KeepAlive();
-            return bench.Frame(seconds);
-        });
-        app.Quit();
-        bench.Report();
-    }
+    const std::string trips = std::to_string(tripCount),
+                      self = std::filesystem::read_symlink("/proc/self/exe");
+    const char* arguments[] = {self.c_str(), trips.c_str(), folder.c_str(), nullptr};
+    pid_t child = 0;
+    int status = EXIT_FAILURE;
+    if (posix_spawn(&child, arguments[0], nullptr, nullptr, const_cast<char**>(arguments), environ) == 0)
+        waitpid(child, &status, 0);
     std::filesystem::remove_all(folder);
+    return WIFEXITED(status) ? WEXITSTATUS(status) : EXIT_FAILURE;
 }

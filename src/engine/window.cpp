@@ -22,6 +22,8 @@ using Clock = std::chrono::steady_clock;
 using Duration = std::chrono::duration<double>;
 
 constexpr Duration kPausedFrame{0.2};
+// Of the time between frames, at most this much goes to making what a new scene may show.
+constexpr Duration kPreloadSlice{0.004};
 constexpr float kLargestShareOfDisplay = 0.92f;
 constexpr int kIconSize = 128;
 
@@ -103,6 +105,10 @@ public:
                 observer(times);
             if (afterFrame)
                 afterFrame();
+            if (_isPreloading) {
+                const Runtime::Scope scope(runtime);
+                _isPreloading = _painter.PreloadSome(kPreloadSlice.count());
+            }
             const Duration step = runtime.IsPaused() ? kPausedFrame : frameTime;
             due = std::max(due + std::chrono::duration_cast<Clock::duration>(step), Clock::now());
             std::this_thread::sleep_until(due);
@@ -145,14 +151,16 @@ private:
         times.isDrawn = true;
     }
 
-    // In the frame that shows a scene first, what it may show later is made too, so that no later frame
+    // Once a scene is shown, what it may show later is made in the time between frames, so that no frame
     // waits for its pictures or digits.
     void PreloadNewScene() {
         if (Scenes::GetActiveName().empty() || Scenes::IsLoading())
             return;
         Node& scene = Scenes::GetActiveRoot();
-        if (std::exchange(_preloadedScene, scene.GetInstanceId()) != scene.GetInstanceId())
-            _painter.Preload(scene, GetPixelSize());
+        if (std::exchange(_preloadedScene, scene.GetInstanceId()) != scene.GetInstanceId()) {
+            _painter.QueuePreload(scene);
+            _isPreloading = true;
+        }
     }
 
     bool Pump(Runtime& runtime) {
@@ -213,6 +221,7 @@ private:
     Painter _painter{_renderer.get()};
     Vec2 _pointer{};
     int _preloadedScene = -1;
+    bool _isPreloading = false;
 };
 
 Window::Window(const WindowOptions& options) : _impl(std::make_unique<Impl>(options)) {}

@@ -131,8 +131,8 @@ private:
         const auto early = _buffer.data();
         std::string bytes(static_cast<const char*>(early.data()), early.size());
         if constexpr (std::is_same_v<Stream, Socket>)
-            std::make_shared<RoomLink>(std::move(_stream), _service, _poller, std::move(_pass))
-                ->Accept(request, std::move(bytes));
+            std::make_shared<RoomLink>(std::move(_stream), _service, std::move(_pass))
+                ->Accept(request, std::move(bytes), _poller);
         else
             std::make_shared<RoomConnection<Stream>>(std::move(_stream), _service, std::move(_pass))
                 ->Accept(request, bytes);

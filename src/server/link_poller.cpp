@@ -9,8 +9,10 @@
 namespace server {
 namespace {
 
-// A wake-up tells this many at most before the loop's other work gets its turn.
-constexpr int kReadyPerTurn = 128;
+// A wake-up tells this many at most before the loop's other work gets its turn: each may take a few sends
+// to its room, and a burst that makes many ready at once should not hold up the timers and the secure
+// connections for long.
+constexpr int kReadyPerTurn = 32;
 
 int CreateSet() {
     const int set = epoll_create1(EPOLL_CLOEXEC);

@@ -48,11 +48,10 @@ ssize_t SendParts(int socket, std::span<iovec> parts) {
 
 }  // namespace
 
-RoomLink::RoomLink(Socket socket, rooms::RoomService& service, LinkPoller& poller, Pass pass)
+RoomLink::RoomLink(Socket socket, rooms::RoomService& service, Pass pass)
     : _handshake(std::make_unique<beast::websocket::stream<Socket>>(std::move(socket))),
       _deadline(_handshake->get_executor()),
       _service(service),
-      _poller(poller),
       _pass(std::move(pass)) {}
 
 RoomLink::~RoomLink() {
@@ -60,7 +59,8 @@ RoomLink::~RoomLink() {
         ::close(_socket);
 }
 
-void RoomLink::Accept(const beast::http::request<beast::http::empty_body>& upgrade, std::string early) {
+void RoomLink::Accept(const beast::http::request<beast::http::empty_body>& upgrade, std::string early,
+                      LinkPoller& poller) {
     _unread = std::move(early);
     AbortAfter(kGreetingTime);
     _pass.SetOnEvicted([weak = weak_from_this()] {
@@ -71,14 +71,14 @@ void RoomLink::Accept(const beast::http::request<beast::http::empty_body>& upgra
         beast::websocket::stream_base::decorator([](beast::websocket::response_type& answer) {
             answer.set(beast::http::field::server, kServerName);
         }));
-    _handshake->async_accept(upgrade, [this, self = shared_from_this()](Error error) {
+    _handshake->async_accept(upgrade, [this, self = shared_from_this(), &poller](Error error) {
         if (error || _isAborted)
             return;
         // The handshake reads nothing itself: what followed the request is in the socket or in `_unread`.
         _socket = _handshake->next_layer().release(error);
         _handshake.reset();
         if (error || ::fcntl(_socket, F_SETFL, ::fcntl(_socket, F_GETFL) | O_NONBLOCK) != 0 ||
-            !_poller.Watch(_socket, *this))
+            !poller.Watch(_socket, *this))
             return Abort();
         _self = shared_from_this();
         _deadline.cancel();

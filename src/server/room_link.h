@@ -26,12 +26,13 @@ class RoomLink final : public rooms::Peer,
                        public LinkPoller::Watcher,
                        public std::enable_shared_from_this<RoomLink> {
 public:
-    RoomLink(rooms::net::Socket socket, rooms::RoomService& service, LinkPoller& poller, Pass pass);
+    RoomLink(rooms::net::Socket socket, rooms::RoomService& service, Pass pass);
     ~RoomLink();
 
-    // `early` holds what the client sent after the upgrade request and was read along with it.
-    void Accept(const boost::beast::http::request<boost::beast::http::empty_body>& upgrade,
-                std::string early);
+    // `early` holds what the client sent after the upgrade request and was read along with it. Once the
+    // handshake is done, the poller watches the socket.
+    void Accept(const boost::beast::http::request<boost::beast::http::empty_body>& upgrade, std::string early,
+                LinkPoller& poller);
 
     void Send(const rooms::Frame& frame) override;
     // Sends what is queued and says goodbye, but does not wait long for a peer that takes neither.
@@ -70,7 +71,6 @@ private:
     int _socket = -1;
     rooms::net::Timer _deadline;
     rooms::RoomService& _service;
-    LinkPoller& _poller;
     Pass _pass;
     // From the handshake to the end, while the poller may tell it of its socket.
     std::shared_ptr<RoomLink> _self;
@@ -79,10 +79,11 @@ private:
     std::string _fragments;
     // Those before `_firstQueued` have left. Mostly empty, so it holds no memory.
     std::vector<Outgoing> _queue;
-    std::size_t _firstQueued = 0;
-    std::size_t _queuedBytes = 0;
+    // Small, as the limit on the queue keeps them.
+    std::uint32_t _firstQueued = 0;
+    std::uint32_t _queuedBytes = 0;
     // Of the first queued frame, header included.
-    std::size_t _sentOfFirst = 0;
+    std::uint32_t _sentOfFirst = 0;
     bool _isFragmented = false;
     bool _isReadPosted = false;
     bool _isWaitingToWrite = false;

@@ -73,8 +73,8 @@ TEST_F(FirstMatchTest, AKillAtAnyStepResumesAtItsCheckpoint) {
         WaitForAHighlight();
         ASSERT_EQ(game.GetScene(), "TutorialScene");
         EXPECT_EQ(GetStep(), checkpoint);
-        // Until the closing popup, over which there is nothing left to skip.
-        EXPECT_EQ(IsTappable("Skip"), step < std::ssize(steps) - 1);
+        // Between the opening and the closing popups, which stand over it.
+        EXPECT_EQ(IsTappable("Skip"), checkpoint > 0 && step < std::ssize(steps) - 1);
     }
 }
 

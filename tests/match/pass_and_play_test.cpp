@@ -183,7 +183,8 @@ TEST_F(PassAndPlayTest, TheResultRanksEveryoneAndARematchStartsAfresh) {
     WaitForText("Yellow wins!");
     game.Back();
     game.Wait(1);
-    EXPECT_THAT(TextsIn("RankedResult/Stage/Panel/Ranking"), ElementsAre("Cy", "Ann", "Bo"));
+    // The last of three is numbered, not crowned.
+    EXPECT_THAT(TextsIn("RankedResult/Stage/Panel/Ranking"), ElementsAre("Cy", "Ann", "3", "Bo"));
     // Each row shows its seat's picture, not a blank disc: at 1080 pixels across a unit is a pixel.
     const engine::Bitmap screen = engine::TakeScreenshot(game.GetApp().GetRuntime(), 1080, 1920);
     for (const RankRow& row :

@@ -76,7 +76,7 @@ TEST_F(RealServerTurnTest, SetUpSearchATurnAndQuit) {
     SearchPlayATurnAndQuit();
 }
 
-TEST_F(PublicPlayTest, AFeeAboveTheCoinsGreysItsButtonAndATapSaysWhyAtOnce) {
+TEST_F(PublicPlayTest, AFeeAboveTheCoinsGreysItsButtonAndATapSaysWhyAtOnceBesideTheCoins) {
     Wallet().SetRewardValue(kCoin, kFee - 1);
     const std::pair<const char*, const char*> setUps[] = {
         {"Menu/Play", "TwoFourPlayerView/Stage/Panel/Start"},
@@ -87,6 +87,7 @@ TEST_F(PublicPlayTest, AFeeAboveTheCoinsGreysItsButtonAndATapSaysWhyAtOnce) {
         Tap(opener);
         WaitFor(button);
         EXPECT_TRUE(game.FindAll(button).at(0).node->IsGrey());
+        EXPECT_TRUE(IsShown("Counters/Coins/Amount")) << "the coins that the fee asks for";
         Tap(button);
         game.Wait(kToastInTime);
         EXPECT_TRUE(ShowsText("Not enough coins"));

@@ -30,8 +30,14 @@ public:
         EXPECT_TRUE(Decode(_client.Next()));
     }
 
+    struct Tally {
+        int joined = 0;
+        int refused = 0;
+    };
+
     // Sends the requests over and over in long writes, and takes the one answer that each gets.
-    void Send(const std::vector<Request>& requests, int times = 1) {
+    Tally Send(const std::vector<Request>& requests, int times = 1) {
+        Tally tally;
         std::string round;
         for (const Request& request : requests)
             round += Masked(kFinal | kBinary, Encode(request));
@@ -44,11 +50,14 @@ public:
             _client.Write(bytes);
             for (std::size_t answer = 0; answer < rounds * requests.size(); ++answer) {
                 const std::optional<Notice> notice = Decode(_client.Next());
-                ASSERT_TRUE(notice);
-                ASSERT_FALSE(std::holds_alternative<notice::Refused>(*notice))
-                    << "after " << sent << " rounds";
+                EXPECT_TRUE(notice);
+                if (!notice)
+                    return tally;
+                tally.joined += std::holds_alternative<notice::Joined>(*notice);
+                tally.refused += std::holds_alternative<notice::Refused>(*notice);
             }
         }
+        return tally;
     }
 
 private:
@@ -56,7 +65,8 @@ private:
 };
 
 // A room that keeps an away player's seat for a long time has a deadline; no request may add to what the
-// server keeps for it, however often it is sent.
+// server keeps for it, however often it is sent. Each rejoin sends the whole room, so a device has only so
+// many a minute.
 TEST_F(HostileClient, RequestsWithoutPauseLeaveTheServersMemoryWhereItWas) {
     constexpr int kRounds = 100'000;
     const RoomOptions slow{
@@ -64,13 +74,15 @@ TEST_F(HostileClient, RequestsWithoutPauseLeaveTheServersMemoryWhereItWas) {
     const struct {
         const char* what;
         std::vector<Request> requests;
+        int rejoined;
     } cases[] = {
-        {"settings changed", {request::ChangeSettings{{.isVisible = false}}}},
+        {"settings changed", {request::ChangeSettings{{.isVisible = false}}}, 0},
         {"a leave and a rejoin of one's own seat",
-         {request::LeaveRoom{.becomeInactive = true}, request::JoinRoom{"slow1", true}}},
+         {request::LeaveRoom{.becomeInactive = true}, request::JoinRoom{"slow1", true}},
+         limits::kPerSecret.rejoinsAMinute},
     };
     std::vector<User*> honest = rig.Gather("table", {}, {"ann", "bob"});
-    for (int serial = 0; const auto& [what, requests] : cases) {
+    for (int serial = 0; const auto& [what, requests, rejoined] : cases) {
         SCOPED_TRACE(what);
         const std::string room = "slow" + std::to_string(serial++);
         User& eve = Connect("eve" + room);
@@ -88,12 +100,17 @@ TEST_F(HostileClient, RequestsWithoutPauseLeaveTheServersMemoryWhereItWas) {
             eve.Heard();
             const std::size_t before = HeapInUse();
             // A minute of it, on the server's clock.
+            Pipeliner::Tally tally;
             for (int part = 0; part < 60; ++part) {
-                mallory.Send(requests, kRounds / 60);
+                const Pipeliner::Tally more = mallory.Send(requests, kRounds / 60);
+                tally.joined += more.joined;
+                tally.refused += more.refused;
                 rig.now += 1000;
                 rig.Settle();
                 eve.Heard();
             }
+            EXPECT_EQ(tally.joined, rejoined);
+            EXPECT_EQ(tally.refused == 0, rejoined == 0);
             const std::size_t after = HeapInUse();
             RecordProperty(std::string("grew_bytes_") + std::to_string(serial),
                            std::to_string(after - before));

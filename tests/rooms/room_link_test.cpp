@@ -34,9 +34,8 @@ public:
         upgrade.set(http::field::connection, "Upgrade");
         upgrade.set(http::field::sec_websocket_key, "dGhlIHNhbXBsZSBub25jZQ==");
         upgrade.set(http::field::sec_websocket_version, "13");
-        std::make_shared<server::RoomLink>(std::move(accepted), _service, _poller,
-                                           *_admission.Admit("127.0.0.1"))
-            ->Accept(upgrade, "");
+        std::make_shared<server::RoomLink>(std::move(accepted), _service, *_admission.Admit("127.0.0.1"))
+            ->Accept(upgrade, "", _poller);
         PumpUntil([&] { return _bytes.find("\r\n\r\n") != std::string::npos; });
         EXPECT_THAT(_bytes, testing::StartsWith("HTTP/1.1 101"));
         _bytes.erase(0, _bytes.find("\r\n\r\n") + 4);

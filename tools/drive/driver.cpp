@@ -270,6 +270,10 @@ platform::MemoryDevice& Driver::GetDevice() const {
     return _current->hardware;
 }
 
+const std::string& Driver::GetSecret() const {
+    return _current->secret;
+}
+
 App& Driver::GetApp() const {
     if (!IsRunning())
         throw DriverError("The app is not running");

@@ -83,6 +83,8 @@ public:
 
     platform::VirtualWorld& GetWorld() { return _world; }
     platform::MemoryDevice& GetDevice() const;
+    // What the current device proves itself with to the room service.
+    const std::string& GetSecret() const;
     App& GetApp() const;
     RoomAccess& GetRooms() { return _rooms; }
 

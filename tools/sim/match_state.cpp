@@ -2,6 +2,7 @@
 
 #include <fmt/ranges.h>
 
+#include <algorithm>
 #include <map>
 
 #include "core/constants.h"
@@ -101,6 +102,20 @@ void CompareRolls(const MatchState& left, const MatchState& resumed, int capture
     Expect(differences, "the rolls", rolls, left.rolls);
 }
 
+// The move under way can also bring a seat's last pawn home, which ranks that seat.
+void CompareRanking(const MatchState& left, const MatchState& resumed,
+                    std::vector<std::string>& differences) {
+    std::vector<std::string> ranking = resumed.ranking;
+    const auto isFinished = [&](const std::string& color) {
+        const auto found = resumed.pawns.find(color);
+        return found != resumed.pawns.end() &&
+               std::ranges::all_of(found->second, [](int index) { return index == kAlwaysHomeIndex; });
+    };
+    if (ranking.size() == left.ranking.size() + 1 && isFinished(ranking.back()))
+        ranking.pop_back();
+    Expect(differences, "the ranking", ranking, left.ranking);
+}
+
 }  // namespace
 
 std::optional<MatchState> ReadMatchState() {
@@ -168,7 +183,7 @@ std::vector<std::string> CompareResumed(const MatchState& left, const MatchState
     Expect(differences, "a doublet streak of", resumed.doubletStreak, left.doubletStreak);
     Expect(differences, "the doublet counted", resumed.isDoubletCounted, left.isDoubletCounted);
     Expect(differences, "barred pawns", resumed.barred, left.barred);
-    Expect(differences, "the ranking", resumed.ranking, left.ranking);
+    CompareRanking(left, resumed, differences);
     if (left.coinsAndGems && resumed.coinsAndGems)
         Expect(differences, "coins and gems", *resumed.coinsAndGems, *left.coinsAndGems);
     return differences;

@@ -142,8 +142,10 @@ bool Cube::DrawBody(Painter& painter, const Mesh& mesh) const {
         boost::hash_combine(shape, std::lround(pixel.x * 64));
         boost::hash_combine(shape, std::lround(pixel.y * 64));
     }
-    const Vec2 from = glm::floor(low) - 1.f, to = glm::ceil(high) + 1.f;
-    const Vec2 size = to - from;
+    // In steps of a few pixels, so that a tumbling die mostly refills the texture that it has.
+    constexpr float kStep = 8;
+    const Vec2 from = glm::floor(low) - 1.f;
+    const Vec2 size = glm::ceil((glm::ceil(high) + 1.f - from) / kStep) * kStep, to = from + size;
     for (Vec2& point : hull)
         point -= from;
     const Color color = mesh.body.front().color;

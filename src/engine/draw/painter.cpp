@@ -4,8 +4,12 @@
 
 #include <algorithm>
 #include <array>
+#include <boost/container_hash/hash.hpp>
+#include <chrono>
 #include <cmath>
 #include <glm/common.hpp>
+#include <limits>
+#include <tuple>
 
 #include "engine/core/log.h"
 #include "engine/core/runtime.h"
@@ -17,8 +21,13 @@ namespace {
 constexpr SDL_Color kLetterbox{0x10, 0x08, 0x30, 0xff};
 // Textures may take as much memory as this many screenfuls.
 constexpr float kScreensOfTextures = 12;
+// Of the room for textures, what may be filled ahead of time.
+constexpr double kShareForPreloading = 0.5;
 // Shadows and outlines reach this far outside a node's rectangle.
 constexpr float kOverhang = 40;
+// In pixels. Smaller pictures turned by a quarter are turned anew each time, since many of them pulse and a
+// texture for each of their sizes would cost more.
+constexpr float kSmallestTurnedCache = 160 * 160;
 // In pixels. The software renderer's arithmetic overflows on a much larger textured triangle.
 constexpr float kLargestTurnedTile = 200;
 
@@ -95,28 +104,55 @@ void Painter::DrawFrame(Node& root, Vec2 screen) {
     ClearUnlessCovered(Blend::Over, {});
 
     const Vec2 shown = root.GetSize() * _viewport.scale;
-    _textures.EndFrame(
-        static_cast<std::size_t>(shown.x * shown.y * sizeof(Bitmap::Pixel) * kScreensOfTextures));
+    _budget = static_cast<std::size_t>(shown.x * shown.y * sizeof(Bitmap::Pixel) * kScreensOfTextures);
+    _textures.EndFrame(_budget);
+}
+
+void Painter::QueuePreload(Node& subtree) {
+    std::vector<Placement> all;
+    StageWalk::ListAll(subtree, all);
+    _toPreload.clear();
+    _preloaded = 0;
+    for (const Placement& place : all)
+        _toPreload.emplace_back(place.node);
+}
+
+bool Painter::PreloadSome(double seconds) {
+    const auto start = std::chrono::steady_clock::now();
+    _preloading = true;
+    // Made ahead of time only while there is room, so that it never drives out what is shown.
+    while (_preloaded < _toPreload.size() && _textures.GetHeldBytes() < _budget * kShareForPreloading &&
+           std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count() < seconds) {
+        // Nodes may have gone since the list was made, and others moved.
+        if (Node* node = _toPreload[_preloaded++].Get())
+            PreloadNode(StageWalk::Place(*node));
+    }
+    _preloading = false;
+    _place = nullptr;
+    if (_preloaded < _toPreload.size() && _textures.GetHeldBytes() < _budget * kShareForPreloading)
+        return true;
+    _toPreload.clear();
+    return false;
 }
 
 void Painter::Preload(Node& subtree, Vec2 screen) {
     _viewport = Viewport(subtree.GetRuntime().GetRoot().GetSize(), screen);
-    std::vector<Placement> all;
-    StageWalk::ListAll(subtree, all);
-    _preloading = true;
-    for (const Placement& place : all) {
-        if (!place.transform.IsInvertible())
-            continue;
-        _place = &place;
-        _toPixels = Affine{{_viewport.scale, 0}, {0, _viewport.scale}, _viewport.origin} * place.transform;
-        _pixelsPerUnit = _viewport.scale * place.zoom * GetSharpness(place);
-        for (const Graphic* graphic : StageWalk::GetGraphics(*place.node)) {
-            _additive = false;
-            RunContained(graphic, [&] { graphic->Preload(*this); });
-        }
+    const Vec2 shown = subtree.GetRuntime().GetRoot().GetSize() * _viewport.scale;
+    _budget = static_cast<std::size_t>(shown.x * shown.y * sizeof(Bitmap::Pixel) * kScreensOfTextures);
+    QueuePreload(subtree);
+    PreloadSome(std::numeric_limits<double>::infinity());
+}
+
+void Painter::PreloadNode(const Placement& place) {
+    if (!place.transform.IsInvertible())
+        return;
+    _place = &place;
+    _toPixels = Affine{{_viewport.scale, 0}, {0, _viewport.scale}, _viewport.origin} * place.transform;
+    _pixelsPerUnit = _viewport.scale * place.zoom * GetSharpness(place);
+    for (const Graphic* graphic : StageWalk::GetGraphics(*place.node)) {
+        _additive = false;
+        RunContained(graphic, [&] { graphic->Preload(*this); });
     }
-    _preloading = false;
-    _place = nullptr;
 }
 
 void Painter::DrawNode(const Placement& place) {
@@ -157,7 +193,7 @@ bool Painter::DrawCached(const Placement& place) {
                          .width = static_cast<int>(to.x - from.x),
                          .height = static_cast<int>(to.y - from.y)};
     const Affine toTexture = Affine{{1, 0}, {0, 1}, -from} * _toPixels;
-    const Texture* texture = _textures.GetTarget(key, [&](const Texture& target) {
+    const Texture* texture = _textures.GetTarget(key, true, [&](const Texture& target) {
         Flush();
         SDL_SetRenderTarget(_renderer, target.handle);
         SDL_SetRenderDrawColor(_renderer, 0, 0, 0, 0);
@@ -280,13 +316,45 @@ void Painter::DrawQuarterTurnedQuad(const Texture* texture, const Rect& rect, co
     const bool mirrored = _toPixels.x.x * _toPixels.y.y - _toPixels.x.y * _toPixels.y.x < 0;
     const bool across = std::abs(side.y) > std::abs(side.x);
     const Vec2 size = across ? Vec2{to.y - from.y, to.x - from.x} : to - from;
-    const Vec2 centre = (from + to) / 2.f;
-    const SDL_FRect target{centre.x - size.x / 2, centre.y - size.y / 2, size.x, size.y};
     const SDL_Rect source{static_cast<int>(std::lround(uv.min.x * texture->size.x)),
                           static_cast<int>(std::lround(uv.min.y * texture->size.y)),
                           static_cast<int>(std::lround(uv.size.x * texture->size.x)),
                           static_cast<int>(std::lround(uv.size.y * texture->size.y))};
 
+    if ((to.x - from.x) * (to.y - from.y) < kSmallestTurnedCache)
+        return CopyTurned(texture, source, {(from + to) / 2.f - size / 2.f, size}, degrees, mirrored, color);
+
+    // Turned once into a texture of its own, and from then on drawn upright: the software renderer would
+    // otherwise turn every pixel anew in every frame.
+    const TextureKey key{.content = boost::hash_value(std::tuple(texture->serial, degrees, mirrored, source.x,
+                                                                 source.y, source.w, source.h)),
+                         .width = static_cast<int>(to.x - from.x),
+                         .height = static_cast<int>(to.y - from.y)};
+    const Texture* turned = _textures.GetTarget(key, texture->opaque, [&](const Texture& target) {
+        Flush();
+        SDL_Texture* const drawnOn = SDL_GetRenderTarget(_renderer);
+        SDL_SetRenderTarget(_renderer, target.handle);
+        SDL_SetRenderDrawColor(_renderer, 0, 0, 0, 0);
+        SDL_RenderClear(_renderer);
+        // Copied as it is, alpha and all, to be blended once it is drawn.
+        SDL_SetTextureBlendMode(texture->handle, SDL_BLENDMODE_NONE);
+        const SDL_FRect inTarget{target.size.x / 2 - size.x / 2, target.size.y / 2 - size.y / 2, size.x,
+                                 size.y};
+        SDL_RenderCopyExF(_renderer, texture->handle, &source, &inTarget, degrees, nullptr,
+                          mirrored ? SDL_FLIP_VERTICAL : SDL_FLIP_NONE);
+        SDL_SetRenderTarget(_renderer, drawnOn);
+        ApplyClip({});
+    });
+    if (!turned)
+        return;
+    if (!_inTarget)
+        SetClip(_place->clip);
+    Submit(turned, GetCorners({from, to - from}, kWholeTexture, color), Affine{});
+}
+
+// Straight onto the screen, turned by the renderer each time.
+void Painter::CopyTurned(const Texture* texture, const SDL_Rect& source, const Rect& target, double degrees,
+                         bool mirrored, Color color) {
     Flush();
     const Color tint = _place->grey ? color.ToGrey() : color;
     const Vertex corner{{}, {}, tint};
@@ -295,7 +363,8 @@ void Painter::DrawQuarterTurnedQuad(const Texture* texture, const Rect& rect, co
     SDL_SetTextureColorMod(texture->handle, ToByte(tint.r), ToByte(tint.g), ToByte(tint.b));
     SDL_SetTextureAlphaMod(texture->handle, ToByte(tint.a * _place->alpha));
     SDL_SetTextureBlendMode(texture->handle, static_cast<SDL_BlendMode>(ToSdl(blend)));
-    SDL_RenderCopyExF(_renderer, texture->handle, &source, &target, degrees, nullptr,
+    const SDL_FRect to{target.min.x, target.min.y, target.size.x, target.size.y};
+    SDL_RenderCopyExF(_renderer, texture->handle, &source, &to, degrees, nullptr,
                       mirrored ? SDL_FLIP_VERTICAL : SDL_FLIP_NONE);
     SDL_SetTextureColorMod(texture->handle, 0xff, 0xff, 0xff);
     SDL_SetTextureAlphaMod(texture->handle, 0xff);

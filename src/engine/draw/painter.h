@@ -38,8 +38,12 @@ public:
     ~Painter();
 
     void DrawFrame(Node& root, Vec2 screen);
-    // Makes the textures of every graphic in the subtree, hidden ones too, at the sizes they have now, and
-    // the digits of the counters, so that no frame waits for them when they first show.
+    // Lists every graphic in the subtree, hidden ones too, to have its textures made at the sizes that they
+    // have now, and the digits of the counters, so that no frame waits for them when they first show.
+    void QueuePreload(Node& subtree);
+    // Works through that list, drawing nothing, for about as long as given; false once it is done.
+    bool PreloadSome(double seconds);
+    // The whole list at once.
     void Preload(Node& subtree, Vec2 screen);
     void DropTextures() { _textures.Clear(); }
     // How many pictures and texts it has rasterised so far.
@@ -63,6 +67,7 @@ public:
 
 private:
     void DrawNode(const Placement& place);
+    void PreloadNode(const Placement& place);
     bool DrawCached(const Placement& place);
     void SetClip(const Rect& canvasRect);
     void ApplyClip(const Rect& canvasRect);
@@ -73,6 +78,8 @@ private:
     void ClearUnlessCovered(Blend blend, Rect covered);
     void DrawQuarterTurnedQuad(const Texture* texture, const Rect& rect, const Rect& uv, Color color,
                                Snap snap);
+    void CopyTurned(const Texture* texture, const SDL_Rect& source, const Rect& target, double degrees,
+                    bool mirrored, Color color);
     void DrawTurnedQuad(const Texture* texture, const Rect& rect, const Rect& uv, Color color);
     void Submit(const Texture* texture, std::span<const Vertex> vertices, const Affine& toPixels);
     void Flush();
@@ -85,11 +92,14 @@ private:
     TextureCache _textures;
     std::unique_ptr<Batch> _batch;
     std::vector<Placement> _drawn;
+    std::vector<Ref<Node>> _toPreload;
+    std::size_t _preloaded = 0;
     Viewport _viewport;
     const Placement* _place = nullptr;
     Affine _toPixels;
     Rect _clip;
     Vec2 _screen{};
+    std::size_t _budget = 0;
     float _pixelsPerUnit = 1;
     bool _additive = false;
     // The screen is cleared before the first thing drawn on it, unless that covers it opaquely.

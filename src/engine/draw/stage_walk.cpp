@@ -20,22 +20,21 @@ void StageWalk::ListDrawn(Node& root, std::vector<Placement>& drawn) {
 }
 
 void StageWalk::ListAll(Node& node, std::vector<Placement>& found) {
-    const auto visit = [&](const auto& self, Node& current, Placement place) -> void {
-        place.node = &current;
-        place.transform = place.transform * current.GetLocalTransform();
-        place.zoom *= current._zoom;
-        place.grey |= current._grey;
-        if (!current._graphics.empty())
-            found.push_back(place);
-        for (const auto& child : current._children) {
-            if (!child->_dying)
-                self(self, *child, place);
-        }
-    };
-    Placement start{.clip = node.GetRect()};
-    if (const Node* parent = node.GetParent())
-        start.transform = parent->GetWorldTransform();
-    visit(visit, node, start);
+    if (!node._graphics.empty())
+        found.push_back({.node = &node});
+    for (const auto& child : node._children) {
+        if (!child->_dying)
+            ListAll(*child, found);
+    }
+}
+
+Placement StageWalk::Place(Node& node) {
+    Placement place{.node = &node, .transform = node.GetWorldTransform()};
+    for (const Node* at = &node; at; at = at->_parent) {
+        place.zoom *= at->_zoom;
+        place.grey |= at->_grey;
+    }
+    return place;
 }
 
 std::vector<Placement> StageWalk::ListTapTargets(Node& root) {

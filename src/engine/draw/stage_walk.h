@@ -23,8 +23,10 @@ struct Placement {
 class StageWalk {
 public:
     static void ListDrawn(Node& root, std::vector<Placement>& drawn);
-    // Every node with graphics, shown or not, as it would be placed if it were.
+    // Every node with graphics, shown or not.
     static void ListAll(Node& root, std::vector<Placement>& found);
+    // Where the node would be drawn, were it shown.
+    static Placement Place(Node& node);
     static std::vector<Placement> ListTapTargets(Node& root);
 
     static const std::vector<Graphic*>& GetGraphics(const Node& node) { return node._graphics; }

@@ -8,6 +8,8 @@
 namespace engine {
 namespace {
 
+// Every renderer takes this format as it is.
+constexpr Uint32 kFormat = SDL_PIXELFORMAT_ARGB8888;
 // The driver's own records count too, or thousands of tiny textures would pile up.
 constexpr std::size_t kBytesPerTexture = 2048;
 
@@ -30,26 +32,39 @@ const Texture* TextureCache::Get(const TextureKey& key, const std::function<Bitm
             bitmap.TurnGrey();
         entry = _textures.emplace(key, Upload(bitmap)).first;
         _bytes += GetBytes(entry->second);
-        ++_made;
+        entry->second.serial = ++_made;
     }
     return Keep(entry);
 }
 
 const Texture* TextureCache::GetLatest(const TextureKey& key, const std::function<Bitmap()>& rasterize) {
     const auto [latest, isFirst] = _latest.try_emplace(key.source, key);
-    if (!isFirst && !(latest->second == key)) {
-        // Still in use when one source draws twice in a frame.
-        if (const auto old = _textures.find(latest->second);
-            old != _textures.end() && old->second.lastFrame != _frame) {
-            Release(old->second);
-            _textures.erase(old);
+    if (isFirst || latest->second == key)
+        return Get(key, rasterize);
+    const TextureKey before = std::exchange(latest->second, key);
+    const auto old = _textures.find(before);
+    // Still in use when one source draws twice in a frame.
+    if (old == _textures.end() || old->second.lastFrame == _frame || _textures.contains(key))
+        return Get(key, rasterize);
+    // The same size is filled again in place, which costs far less than a new texture.
+    if (old->second.handle && old->second.size == Vec2{key.width, key.height}) {
+        Bitmap bitmap = rasterize();
+        if (key.grey)
+            bitmap.TurnGrey();
+        if (bitmap.width == key.width && bitmap.height == key.height) {
+            auto entry = _textures.extract(old);
+            entry.key() = key;
+            Fill(entry.mapped(), bitmap);
+            entry.mapped().serial = ++_made;
+            return Keep(_textures.insert(std::move(entry)).position);
         }
-        latest->second = key;
     }
+    Release(old->second);
+    _textures.erase(old);
     return Get(key, rasterize);
 }
 
-const Texture* TextureCache::GetTarget(const TextureKey& key,
+const Texture* TextureCache::GetTarget(const TextureKey& key, bool opaque,
                                        const std::function<void(const Texture&)>& paint) {
     auto entry = _textures.find(key);
     if (entry == _textures.end()) {
@@ -58,13 +73,13 @@ const Texture* TextureCache::GetTarget(const TextureKey& key,
                                            key.width, key.height);
         if (texture.handle) {
             texture.size = {key.width, key.height};
-            texture.opaque = true;
+            texture.opaque = opaque;
             SDL_SetTextureScaleMode(texture.handle, SDL_ScaleModeLinear);
             paint(texture);
         }
         entry = _textures.emplace(key, texture).first;
         _bytes += GetBytes(entry->second);
-        ++_made;
+        entry->second.serial = ++_made;
     }
     return Keep(entry);
 }
@@ -77,21 +92,24 @@ const Texture* TextureCache::Keep(Entries::iterator entry) {
 Texture TextureCache::Upload(const Bitmap& bitmap) {
     if (bitmap.pixels.empty())
         return {};
-    // Every renderer takes this format as it is.
-    constexpr Uint32 kFormat = SDL_PIXELFORMAT_ARGB8888;
     SDL_Texture* handle =
         SDL_CreateTexture(_renderer, kFormat, SDL_TEXTUREACCESS_STATIC, bitmap.width, bitmap.height);
     if (!handle)
         return {};
+    SDL_SetTextureScaleMode(handle, SDL_ScaleModeLinear);
+    Texture texture{handle, {bitmap.width, bitmap.height}};
+    Fill(texture, bitmap);
+    return texture;
+}
+
+void TextureCache::Fill(Texture& texture, const Bitmap& bitmap) {
     const int pitch = bitmap.width * 4;
     std::vector<Uint32> converted(bitmap.pixels.size());
     SDL_ConvertPixels(bitmap.width, bitmap.height, SDL_PIXELFORMAT_RGBA32, bitmap.pixels.data(), pitch,
                       kFormat, converted.data(), pitch);
-    SDL_UpdateTexture(handle, nullptr, converted.data(), pitch);
-    SDL_SetTextureScaleMode(handle, SDL_ScaleModeLinear);
-    const bool opaque =
+    SDL_UpdateTexture(texture.handle, nullptr, converted.data(), pitch);
+    texture.opaque =
         std::ranges::all_of(bitmap.pixels, [](const Bitmap::Pixel& pixel) { return pixel.a == 0xff; });
-    return {handle, {bitmap.width, bitmap.height}, 0, opaque};
 }
 
 void TextureCache::EndFrame(std::size_t budget) {

@@ -7,6 +7,7 @@
 #include "engine/draw/bitmap.h"
 #include "engine/math/vec.h"
 
+struct SDL_Rect;
 struct SDL_Renderer;
 struct SDL_Texture;
 
@@ -18,6 +19,8 @@ struct Texture {
     std::uint64_t lastFrame = 0;
     // Every pixel fully covers what lies beneath, so it may be drawn without blending.
     bool opaque = false;
+    // Tells this texture from any other that this cache has made.
+    std::uint64_t serial = 0;
 };
 
 // All that decides a texture's pixels.
@@ -46,12 +49,14 @@ public:
     const Texture* GetLatest(const TextureKey& key, const std::function<Bitmap()>& rasterize);
     // A texture that the renderer draws into: `paint` fills it while it is the target. Null when the
     // renderer has no such textures.
-    const Texture* GetTarget(const TextureKey& key, const std::function<void(const Texture&)>& paint);
+    const Texture* GetTarget(const TextureKey& key, bool opaque,
+                             const std::function<void(const Texture&)>& paint);
     // Drops the longest unused textures until no more than `budget` bytes are held.
     void EndFrame(std::size_t budget);
     void Clear();
     // How many textures have been made so far.
     std::uint64_t GetMadeCount() const { return _made; }
+    std::size_t GetHeldBytes() const { return _bytes; }
 
 private:
     struct Hash {
@@ -62,6 +67,7 @@ private:
 
     const Texture* Keep(Entries::iterator entry);
     Texture Upload(const Bitmap& bitmap);
+    static void Fill(Texture& texture, const Bitmap& bitmap);
     void Release(const Texture& texture);
 
     SDL_Renderer* _renderer;

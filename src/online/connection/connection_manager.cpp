@@ -33,10 +33,10 @@ constexpr double kResumeConnectTime = 3;
 constexpr double kRetryInterval = 1;
 constexpr int kReconnectAttempts = 61;
 constexpr double kResumeWindow = 60;
-// A rejoin that the server refuses for a reason that may pass is asked again this often, and this many
-// times, before the player leaves the match.
+// A rejoin that the server refuses for a reason that may pass is asked again this often, for a little over
+// the minute that the server's quotas count, before the player leaves the match.
 constexpr double kRejoinRetryInterval = 5;
-constexpr int kRejoinAttempts = 10;
+constexpr int kRejoinAttempts = 13;
 
 bool IsOnHome() {
     return Scenes::GetActiveName() == Constants::HOME_SCENE;

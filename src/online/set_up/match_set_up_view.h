@@ -38,6 +38,9 @@ protected:
     // Back to the lowest fee.
     void SetDefaultData(const GameData& settings);
     bool CanAffordFee() const;
+    // The coins that pay the fee stay in sight above the set-up, the other counters leave.
+    static void ShowCoinsAlone();
+    static void ShowAllCounters();
     // Says at once that the fee is more than the player holds, and whether it did.
     bool RefuseUnaffordableFee();
     void RefreshFeeButton();

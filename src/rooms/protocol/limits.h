@@ -33,6 +33,7 @@ constexpr Quota kPerSecret{.roomsAlive = 16,
                            .roomsAMinute = 30,
                            .namedAMinute = 10,
                            .joinsAMinute = 30,
+                           .rejoinsAMinute = 60,
                            .namedRooms = 3,
                            .missedNamesAMinute = 20,
                            .connections = 16};

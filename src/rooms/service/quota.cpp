@@ -154,6 +154,8 @@ int Ledger::Bound(Rate what) const {
             return _quota.namedAMinute;
         case Rate::Joins:
             return _quota.joinsAMinute;
+        case Rate::Rejoins:
+            return _quota.rejoinsAMinute;
         case Rate::MissedNames:
             return _quota.missedNamesAMinute;
     }

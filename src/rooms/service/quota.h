@@ -22,6 +22,9 @@ struct Quota {
     int namedAMinute = 0;
     // Seats taken in rooms, not counting a return to one's own seat.
     int joinsAMinute = 0;
+    // Returns to one's own seat, each of which sends the whole room. Counted for devices only, so that no
+    // neighbour can use them up.
+    int rejoinsAMinute = 0;
     // Rooms alive under a name that their creator chose, such as a room code.
     int namedRooms = 0;
     // Joins and creations by name that met no room of that name, a seat not the joiner's, or a name in use.
@@ -38,8 +41,8 @@ struct Quota {
 class Ledger {
 public:
     enum class Held { Rooms, NamedRooms, Connections, Unwelcomed };
-    enum class Rate : std::uint8_t { RoomsMade, NamedMade, Joins, MissedNames };
-    static constexpr std::size_t kRates = 4;
+    enum class Rate : std::uint8_t { RoomsMade, NamedMade, Joins, Rejoins, MissedNames };
+    static constexpr std::size_t kRates = 5;
 
     static constexpr Millis kMinute = 60'000;
 

@@ -26,8 +26,7 @@ RoomService::RoomService(Clock clock, std::uint64_t seed, std::unordered_set<std
 }
 
 void RoomService::OnOpened(Peer& peer) {
-    Session& session =
-        _sessions.emplace_back(Session{.peer = &peer, .lastHeard = _clock(), .address = peer.GetAddress()});
+    Session& session = _sessions.emplace_back(Session{.peer = &peer, .lastHeard = _clock()});
     session.place = std::prev(_sessions.end());
     peer._session = &session;
 }
@@ -173,10 +172,10 @@ Result RoomService::Handle(Session& session, request::CreateRoom& request) {
     if (!isNew)
         return Missed(session, Result::NameInUse);
     Did(session, Rate::RoomsMade);
-    _makers[name] = {session.userId, session.address, isNamed};
-    Hold(session.userId, session.address, Held::Rooms);
+    _makers[name] = {session.userId, session.GetAddress(), isNamed};
+    Hold(session.userId, session.GetAddress(), Held::Rooms);
     if (isNamed)
-        Hold(session.userId, session.address, Held::NamedRooms);
+        Hold(session.userId, session.GetAddress(), Held::NamedRooms);
     // The creator gets in even when the room starts closed.
     session.room = &entry->second;
     session.actor = session.room->Join(session.userId, *session.peer);
@@ -188,9 +187,15 @@ Result RoomService::Handle(Session& session, request::JoinRoom& request) {
     if (session.room)
         return Result::OutOfPlace;
     const auto found = _rooms.find(request.name);
-    // A player who comes back to a seat of their own learns nothing new, so nobody's quota stops them.
-    if (request.isRejoin && found != _rooms.end() && found->second.FindActor(session.userId) != 0)
+    // A player who comes back to a seat of their own learns nothing new, so only their own rejoins bound
+    // them, never anyone else's misses or quotas.
+    if (request.isRejoin && found != _rooms.end() && found->second.FindActor(session.userId) != 0) {
+        const Millis now = _clock();
+        if (!_bySecret.CanDo(session.userId, Rate::Rejoins, now))
+            return Result::LimitExceeded;
+        _bySecret.Did(session.userId, Rate::Rejoins, now);
         return Rejoin(session, found->second);
+    }
     // Checked before the outcome, so that a client past its misses learns nothing more about which names
     // exist.
     if (!CanDo(session, Rate::MissedNames))
@@ -306,7 +311,7 @@ void RoomService::EraseRoom(std::map<std::string, HostedRoom>::iterator room) {
 }
 
 bool RoomService::CanHold(const Session& session, Held what) const {
-    return _bySecret.CanHold(session.userId, what) && _byAddress.CanHold(session.address, what);
+    return _bySecret.CanHold(session.userId, what) && _byAddress.CanHold(session.GetAddress(), what);
 }
 
 void RoomService::Hold(const std::string& userId, const std::string& address, Held what) {
@@ -321,13 +326,13 @@ void RoomService::Release(const std::string& userId, const std::string& address,
 
 bool RoomService::CanDo(const Session& session, Rate what) {
     const Millis now = _clock();
-    return _bySecret.CanDo(session.userId, what, now) && _byAddress.CanDo(session.address, what, now);
+    return _bySecret.CanDo(session.userId, what, now) && _byAddress.CanDo(session.GetAddress(), what, now);
 }
 
 void RoomService::Did(const Session& session, Rate what) {
     const Millis now = _clock();
     _bySecret.Did(session.userId, what, now);
-    _byAddress.Did(session.address, what, now);
+    _byAddress.Did(session.GetAddress(), what, now);
 }
 
 Result RoomService::Missed(const Session& session, Result result) {

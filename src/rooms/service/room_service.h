@@ -19,11 +19,12 @@ struct Session {
     Millis lastHeard = 0;
     // Empty until the client has said hello.
     std::string userId;
-    std::string address;
     HostedRoom* room = nullptr;
     ActorNumber actor = 0;
     // Its place among the sessions, which are kept in the order in which they were last heard from.
     std::list<Session>::iterator place;
+
+    const std::string& GetAddress() const { return peer->GetAddress(); }
 };
 
 // The room logic of a server: it is told what its peers send and answers through them. It has no sockets.

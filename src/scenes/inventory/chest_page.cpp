@@ -14,6 +14,10 @@ using namespace ChestSystem;
 
 namespace {
 
+constexpr float kPageWidth = 1020, kStageHeight = 900;
+// A tall screen's extra height that would make the chest twice its size.
+constexpr float kTallGrowth = 1200;
+
 constexpr float kChestSide = 520;
 constexpr float kFlyInTime = 0.7f, kJoyTime = 1.4f;
 constexpr int kJoyfulHops = 3;
@@ -72,7 +76,9 @@ void AddIdleState(Node& stage, ChestOpener& opener) {
 }
 
 void AddOpener(Node& column, float minutesPerAd) {
-    Node& stage = column.AddChild("Opener").Size(kFill, 900);
+    // A tall screen shows the chest larger.
+    const float scale = 1 + kit::TallScreenExtra() / kTallGrowth;
+    Node& stage = kit::Enlarged(column, "Opener", {kPageWidth, kStageHeight * scale}, scale);
     ChestOpener& opener = stage.Add<ChestOpener>();
     kit::Icon(stage, "Glow", "chests/glow", 1000)
         .SetSoft(true)
@@ -104,7 +110,7 @@ Node& AddSlotCaption(Node& parent, std::string name, const char* term, const Tex
 }
 
 Slots& AddSlot(Node& row, int index) {
-    Node& node = row.AddChild("Slot" + std::to_string(index)).Size(kFill, 340);
+    Node& node = row.AddChild("Slot" + std::to_string(index)).Size(kFill, 340 + kit::TallScreenExtra() / 8);
     Slots& slot = node.Add<Slots>();
     kit::AsButton(node, Bind(slot, &Slots::OnUnLockedSlotButtonClick));
     slot.slotIndex = index;

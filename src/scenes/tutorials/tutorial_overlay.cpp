@@ -17,7 +17,7 @@ namespace {
 // Collider layers: each catcher reaches only its own kind.
 enum Layer { kPawns, kDice, kMoveButtons, kCatchers };
 
-// Skip stands over the coach and the dimmed board; the closing popup stands over Skip.
+// Skip stands over the coach and the dimmed board; the opening and closing popups stand over Skip.
 constexpr int kAboveSkip = 2;
 constexpr float kPawnCatcherRadius = 56;
 
@@ -85,6 +85,8 @@ void AddPopups(GamePlayTutorialView& view) {
     kit::Button(start.body, "Go", Term("Tutorial go"), Tone::Go,
                 Bind(start.view, &TutorialPopup::OnButtonClick))
         .node.Size(520, 144);
+    // Under its dimmer, as the rest of the table is: there is nothing to skip before the first lesson.
+    start.view.GetNode().SetSortingOrder(kAboveSkip);
     view.toutorialStartPopup = start.view;
 
     const auto done = AddPopup(view.GetNode(), "CompletePopup", "Tutorial done", "emoji:🏆");

@@ -48,6 +48,11 @@ void BaseWinningPopup::SetRows() {
         row.node->SetActive(rank < winningRank.size());
         if (rank < winningRank.size())
             row.pawn->SetSprite(SeatList().GetSpriteSO().GetPawnSpriteData(winningRank[rank])->baseSprite);
+        const std::size_t shown = std::min(winningRank.size(), playerImageAndTextList.size());
+        const bool isCrowned = row.crown && shown > 0 && row.place < playerImageAndTextList[shown - 1].place;
+        if (row.crown)
+            row.crown->SetActive(isCrowned);
+        row.number->SetActive(!isCrowned);
     }
 }
 

@@ -15,6 +15,10 @@ struct RankRow {
     Ref<Node> node;
     PlayerImageAndText player;
     Ref<Image> pawn;
+    // The place's crown, which the last place never wears, and its number, shown instead.
+    Ref<Node> crown, number;
+    // From 0; team-mates share one.
+    int place = 0;
 };
 
 // The result of a match. The back key leaves it open.
