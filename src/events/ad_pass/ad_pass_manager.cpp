@@ -92,8 +92,7 @@ DateTime AdPassManager::GetOldDateTime() const {
     const std::optional<DateTime> stored = DateTime::Parse(Prefs().GetString(OLD_DATE_TIME));
     if (!stored && Prefs().HasKey(OLD_DATE_TIME))
         SetAsideStoredRecord(OLD_DATE_TIME, "expected a date and time");
-    // Nothing stored is today, or before server time has arrived the earliest time, which no clock passes
-    // back.
+    // With nothing stored: today, or before server time has arrived the earliest time, which starts no day.
     return stored.value_or(CustomTimer::GetCurrentTime().value_or(DateTime()));
 }
 

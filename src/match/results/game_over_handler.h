@@ -35,8 +35,8 @@ public:
     int GetLocalPlayerReward(int myPlayerRank) const;
     void StatsUpdateCallBack() const;
 
-    // Stored with the award (ChestSystem::WonChests), so that a match which is interrupted pays neither twice
-    // nor not at all.
+    // Stored, so that a match which is interrupted pays neither twice nor not at all; what became of the
+    // chest is stored with its award (ChestSystem::WonChests).
     static bool GetIsLocalPlayerRewardAddedPrefs();
     static void SetIsLocalPlayerRewardAddedPrefs(bool isAdded);
 
