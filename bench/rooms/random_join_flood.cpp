@@ -24,8 +24,13 @@ constexpr int kMakersAtOnce = 100;
 constexpr int kRoomsPerMaker = rooms::limits::kPerSecret.roomsAlive;
 // One room in this many carries nearly all the properties that a room may hold.
 constexpr int kHeavyEvery = 50;
+// The flood comes from one address that the server bounds, over this many connections of its own devices.
+constexpr const char* kAttackerHost = "127.0.0.2";
+constexpr int kFloodConnections = 50;
 
 // A device that makes its quota of rooms, each left behind to wait for players as long as an empty room may.
+// Each room also lists a value of its own, so that no two rooms share a group that a search could weigh
+// whole.
 class Maker final : rooms::Listener {
 public:
     Maker(rooms::WebSocketNetwork& network, int serial, int& made)
@@ -50,9 +55,10 @@ private:
         client.CreateRoom("", {.settings = {.emptyRoomTtlMs = rooms::limits::kEmptyRoomTtlMs},
                                .properties = {{"C0", 1 + room % 2},
                                               {"C1", 1 + room / 2 % 4},
-                                              {"C2", kFees[room / 8 % std::size(kFees)]}},
+                                              {"C2", kFees[room / 8 % std::size(kFees)]},
+                                              {"C3", room}},
                                .lobby = kLobby,
-                               .lobbyProperties = {"C0", "C1", "C2"}});
+                               .lobbyProperties = {"C0", "C1", "C2", "C3"}});
     }
 
     void OnJoinedRoom() override {
@@ -94,36 +100,55 @@ int MakeRooms(const rooms::Address& server, int rooms) {
     return made;
 }
 
-// One client that sends its searches in one burst, none of which can match, and waits for every answer.
+// Devices of one address that each send their searches in one burst and wait for every answer. Their
+// filters name terms that tens of thousands of rooms list, but a size that none has, so none matches.
 struct Flood {
     void Run(const rooms::Address& server, int searches) {
         rooms::WebSocketNetwork network(server);
-        const auto link = network.CreateLink();
-        link->Open();
-        link->Send(rooms::Encode(rooms::request::Hello{.secret = "random join flood: the attacker"}));
-        const char* filters[] = {"C0 = 3", "C0 = 1 AND C1 = 2 AND C2 = 7", "C2 = 100 AND C1 = 5"};
+        network.SetLocalHost(kAttackerHost);
+        std::vector<std::unique_ptr<rooms::Link>> links;
+        const char* filters[] = {"C0 = 1", "C0 = 1 AND C1 = 2", "C2 = 100", "C0 = 3"};
         const auto start = Clock::now();
-        for (int sent = 0; sent < searches; ++sent) {
-            link->Send(rooms::Encode(rooms::request::JoinRandomRoom{
-                kLobby, filters[sent % std::size(filters)], sent % 5 == 0 ? 3 : 4}));
-        }
-        while (refused < searches && !link->IsBroken() && Clock::now() - start < std::chrono::minutes(2)) {
-            link->Pump();
-            while (const auto message = link->Receive()) {
-                const auto notice = rooms::DecodeNotice(*message);
-                if (notice && std::holds_alternative<rooms::notice::Refused>(*notice))
-                    ++refused;
+        for (int device = 0; device < kFloodConnections; ++device) {
+            auto& link = links.emplace_back(network.CreateLink());
+            link->Open();
+            link->Send(rooms::Encode(
+                rooms::request::Hello{.secret = fmt::format("random join flood: attacker {}", device)}));
+            for (int sent = 0; sent < searches; ++sent) {
+                link->Send(rooms::Encode(
+                    rooms::request::JoinRandomRoom{kLobby, filters[sent % std::size(filters)], 3}));
             }
+        }
+        const int expected = kFloodConnections * searches;
+        while (answered() < expected && Clock::now() - start < std::chrono::minutes(2)) {
+            bool isAnyOpen = false;
+            for (auto& link : links) {
+                if (link->IsBroken())
+                    continue;
+                isAnyOpen = true;
+                link->Pump();
+                while (const auto message = link->Receive()) {
+                    const auto notice = rooms::DecodeNotice(*message);
+                    if (const auto* refusal =
+                            notice ? std::get_if<rooms::notice::Refused>(&*notice) : nullptr)
+                        ++(refusal->result == rooms::Result::NoMatchFound ? searched : limited);
+                }
+            }
+            if (!isAnyOpen)
+                break;
         }
         seconds = std::chrono::duration<double>(Clock::now() - start).count();
     }
 
-    int refused = 0;
+    int answered() const { return searched + limited; }
+
+    int searched = 0;
+    int limited = 0;
     double seconds = 0;
 };
 
-// Honest rooms play while one client floods the server with random joins that it has to search many rooms
-// for; their delay is what that client costs the others. The rooms made beforehand and the honest ones
+// Honest rooms play while one address floods the server with random joins that it has to search many rooms
+// for; their delay is what that address costs the others. The rooms made beforehand and the honest ones
 // together come close to the server's cap.
 void RandomJoinFloodBesideHonestRooms(benchmark::State& state) {
     constexpr int kSeconds = 10;
@@ -148,7 +173,8 @@ void RandomJoinFloodBesideHonestRooms(benchmark::State& state) {
         state.counters["honest_p99_ms"] = report.p99Ms;
         state.counters["honest_p50_ms"] = report.p50Ms;
         state.counters["lost"] = report.lost;
-        state.counters["flood_answered"] = flood.refused;
+        state.counters["flood_searched"] = flood.searched;
+        state.counters["flood_limited"] = flood.limited;
         state.counters["flood_s"] = flood.seconds;
     }
 }

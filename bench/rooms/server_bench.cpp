@@ -5,6 +5,7 @@
 
 #include "bare_fan_out.h"
 #include "rooms/file_limit.h"
+#include "server_program.h"
 #include "support/child_process.h"
 
 namespace {
@@ -64,7 +65,7 @@ void ServerAgainstBareFanOut(benchmark::State& state) {
         double bare = 1e9, served = 1e9, kiB = 0, p99Ms = 0, lost = 0;
         for (int round = 0; round < kRounds; ++round) {
             bare = std::min(bare, MeasureBareFanOut(rooms, kSeconds));
-            ServerProcess server(DADOVA_SERVER, "127.0.0.1:0", kLoadTester);
+            ServerProcess server(GetServerProgram(), "127.0.0.1:0", kLoadTester);
             const double emptyKiB = GetResidentKiB(server);
             Meter meter;
             const load::Report report = load::Run(meter.Plan(server, server.url, rooms, kSeconds));

@@ -1,7 +1,6 @@
 #include "window/script.h"
 
 #include "core/lookup.h"
-#include "core/shell/loading_manager.h"
 #include "core/shell/loading_percentage.h"
 #include "core/shell/scene_handler.h"
 #include "engine/core/scenes.h"
@@ -9,8 +8,9 @@
 #include "engine/input/inspector.h"
 #include "match/dice/dice.h"
 #include "match/pawns/movement_choice_panel_handler.h"
-#include "match/results/winning_popups.h"
+#include "screens/loading/loading_manager.h"
 #include "screens/match/collider_ring.h"
+#include "screens/match/winning_popups.h"
 
 namespace bench {
 namespace {

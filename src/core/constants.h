@@ -29,6 +29,8 @@ constexpr const char* TURN_END_TIME_KEY = "TurnEndTimeKey";
 constexpr const char* REMAINING_TURN_END_TIME_KEY = "RemainingTurnEndTimeKey";
 constexpr const char* LOCAL_PLAYER_COLOR_ID = "LocalPlayercolorID";
 constexpr const char* OLD_EMOTES_CARD_DATA = "currentEmotesCardData";
+// The rewarded ads left in the current match; a new match starts without the key.
+constexpr const char* CURRENT_GAME_ADS_COUNT = "CurrentGameAdsCount";
 
 // Room and player properties. The last two are preference keys as well.
 constexpr const char* PLAYER_INDEX = "PlayerIndex";

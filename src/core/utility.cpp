@@ -7,8 +7,11 @@
 
 namespace Zuvo::Utility {
 
-int CompareDate(DateTime oldDateTime) {
-    const DateTime today = CustomTimer::GetCurrentTime().GetDate();
+std::optional<int> CompareDate(DateTime oldDateTime) {
+    const std::optional<DateTime> now = CustomTimer::GetCurrentTime();
+    if (!now)
+        return std::nullopt;
+    const DateTime today = now->GetDate();
     return (today > oldDateTime.GetDate()) - (today < oldDateTime.GetDate());
 }
 

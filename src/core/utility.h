@@ -8,8 +8,9 @@ namespace Zuvo {
 // SerializeObject and DeserializeObject are in core/json/json.h.
 namespace Utility {
 
-// -1, 0 or 1: today, by the trusted clock, is before, on or after the day of `oldDateTime`.
-int CompareDate(DateTime oldDateTime);
+// -1, 0 or 1: today, by the trusted clock, is before, on or after the day of `oldDateTime`; nothing before
+// server time has arrived.
+std::optional<int> CompareDate(DateTime oldDateTime);
 // The colour of a seat colour id; white for any other text.
 engine::Color GetColor(std::string_view colorId);
 // From six or eight hexadecimal digits; white for any other text.

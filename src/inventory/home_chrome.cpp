@@ -44,8 +44,8 @@ void ShowShortage(Text& note, const RewardData& price) {
     note.SetTerm(price.GetId() == kGem ? "Not Enough Gems" : "Not Enough Coins");
 }
 
-bool IsClockReady() {
-    if (CustomTimer::IsSet())
+bool ShowToastUnlessClockSet() {
+    if (CustomTimer::GetCurrentTime())
         return true;
     ShowToast("Needs connection");
     return false;

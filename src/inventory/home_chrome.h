@@ -25,8 +25,9 @@ void FlyToCounter(const RewardData& reward, Vec2 from);
 // Nothing in a scene without a toast.
 void ShowToast(const std::string& term, Caption value = {});
 void RefreshChestDot();
-// A timed feature starts nothing before server time has arrived: false then, with a toast that says so.
-bool IsClockReady();
+// A timed feature starts nothing before server time has arrived: whether it has, and if not a toast that
+// says so.
+bool ShowToastUnlessClockSet();
 // Has `note` say which currency is lacking, and hides it when the wallet can pay the price.
 void ShowShortage(Text& note, const RewardData& price);
 

@@ -1,7 +1,7 @@
 #include "match/feedback.h"
 
 #include "core/audio/sound_manager.h"
-#include "screens/common/toast_massage_view.h"
+#include "core/shell/overlays.h"
 
 namespace Zuvo::Dadova {
 
@@ -10,7 +10,7 @@ void PlaySound(SFXType type) {
 }
 
 void ShowToast(const std::string& term, Caption value1, Caption value2, Caption value3) {
-    if (const Ref<ToastMassageView> toast = CustomBehaviour::FindObjFromLibrary<ToastMassageView>())
+    if (const Ref<IToast> toast = CustomBehaviour::FindObjFromLibrary<IToast>())
         toast->ShowView(term, std::move(value1), std::move(value2), std::move(value3));
 }
 

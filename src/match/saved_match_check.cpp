@@ -95,8 +95,8 @@ std::string FindPawnFault(const GamePlayData& record) {
 }
 
 bool IsSeatedPawn(const GamePlayData& record, int number) {
-    return number >= 0 && number < kColorCount * kPawnsPerSeat &&
-           std::ranges::count(record.PlayerIds, kColorIds[number / kPawnsPerSeat]) > 0;
+    const std::optional<NumberedPawn> named = DecodePawnNumber(number);
+    return named && std::ranges::count(record.PlayerIds, kColorIds[named->colorIndex]) > 0;
 }
 
 // Records from before the seats' flags were kept have none; any other has one for each seat.

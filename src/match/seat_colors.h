@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <optional>
 #include <string_view>
 
 namespace Zuvo::Dadova {
@@ -16,6 +17,24 @@ constexpr std::array<const char*, kColorCount> kColorIds{"Red", "Green", "Yellow
 constexpr int ColorIndex(std::string_view colorId) {
     const auto found = std::find(kColorIds.begin(), kColorIds.end(), colorId);
     return found == kColorIds.end() ? -1 : static_cast<int>(found - kColorIds.begin());
+}
+
+// Records and rooms name a pawn by a number: its colour's place in board order times four, plus the pawn's
+// index. -1 names no pawn.
+constexpr int PawnNumber(int colorIndex, int pawn) {
+    return colorIndex * kPawnsPerSeat + pawn;
+}
+
+struct NumberedPawn {
+    int colorIndex = 0;
+    int pawn = 0;
+};
+
+// The colour and the pawn that a number names; none for a number outside the table.
+constexpr std::optional<NumberedPawn> DecodePawnNumber(int number) {
+    if (number < 0 || number >= kColorCount * kPawnsPerSeat)
+        return std::nullopt;
+    return NumberedPawn{number / kPawnsPerSeat, number % kPawnsPerSeat};
 }
 
 // How many quarter turns along the track lead from one colour's base to another's.

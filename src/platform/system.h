@@ -17,6 +17,9 @@ public:
     // The two upper-case letters of the country that the system's locale names, such as "MX"; empty when it
     // names none.
     virtual std::string GetRegion() = 0;
+    // The lower-case code of the language that the system's locale names first, such as "es"; empty when it
+    // names none.
+    virtual std::string GetLanguage() = 0;
     virtual void KeepScreenAwake() = 0;
     virtual void SetTargetFrameRate(int framesPerSecond) = 0;
     // Closes the app at the end of the frame.

@@ -14,40 +14,73 @@ Admission::Admission(std::unordered_set<std::string> unlimitedAddresses)
 }
 
 std::optional<Pass> Admission::Admit(const std::string& address) {
-    if (!_ledger.CanHold(address, Held::Connections) || !_ledger.CanHold(address, Held::Unwelcomed))
+    if (!_ledger.CanHold(address, Held::Unwelcomed) && !EvictOldest(address))
         return std::nullopt;
-    return Pass(_ledger, address);
+    if (!_ledger.CanHold(address, Held::Connections) && !EvictOldest(address))
+        return std::nullopt;
+    return Pass(*this, address);
 }
 
-Pass::Pass(rooms::Ledger& ledger, std::string address) : _ledger(&ledger), _address(std::move(address)) {
-    _ledger->Hold(_address, Held::Connections);
-    _ledger->Hold(_address, Held::Unwelcomed);
+bool Admission::EvictOldest(const std::string& address) {
+    const auto waiting = _waiting.find(address);
+    if (waiting == _waiting.end() || waiting->second.empty())
+        return false;
+    waiting->second.front()->Evict();
+    return true;
+}
+
+Pass::Pass(Admission& admission, std::string address) : _admission(&admission), _address(std::move(address)) {
+    _admission->_ledger.Hold(_address, Held::Connections);
+    _admission->_ledger.Hold(_address, Held::Unwelcomed);
+    Admission::Waiting& waiting = _admission->_waiting[_address];
+    _waitingAt = waiting.insert(waiting.end(), this);
 }
 
 Pass::Pass(Pass&& other) noexcept
-    : _ledger(std::exchange(other._ledger, nullptr)),
+    : _admission(std::exchange(other._admission, nullptr)),
       _address(std::move(other._address)),
-      _isWelcomed(other._isWelcomed),
-      _unfinished(std::exchange(other._unfinished, 0)) {}
+      _waitingAt(std::exchange(other._waitingAt, std::nullopt)),
+      _onEvicted(std::move(other._onEvicted)),
+      _unfinished(std::exchange(other._unfinished, 0)) {
+    if (_waitingAt)
+        **_waitingAt = this;
+}
 
 Pass::~Pass() {
-    if (!_ledger)
-        return;
-    HoldUnfinished(0);
-    Welcome();
-    _ledger->Release(_address, Held::Connections);
+    Release();
 }
 
 void Pass::Welcome() {
-    if (!std::exchange(_isWelcomed, true))
-        _ledger->Release(_address, Held::Unwelcomed);
+    if (!_admission || !_waitingAt)
+        return;
+    _admission->_ledger.Release(_address, Held::Unwelcomed);
+    const auto waiting = _admission->_waiting.find(_address);
+    waiting->second.erase(*std::exchange(_waitingAt, std::nullopt));
+    if (waiting->second.empty())
+        _admission->_waiting.erase(waiting);
 }
 
 bool Pass::HoldUnfinished(std::size_t bytes) {
-    if (!_ledger->HoldUnfinished(_address, _unfinished, bytes))
+    if (!_admission || !_admission->_ledger.HoldUnfinished(_address, _unfinished, bytes))
         return false;
     _unfinished = bytes;
     return true;
+}
+
+void Pass::Evict() {
+    Release();
+    // The connection goes later, as its pending operations end; it holds nothing meanwhile.
+    if (const std::function<void()> close = std::exchange(_onEvicted, nullptr))
+        close();
+}
+
+void Pass::Release() {
+    if (!_admission)
+        return;
+    HoldUnfinished(0);
+    Welcome();
+    _admission->_ledger.Release(_address, Held::Connections);
+    _admission = nullptr;
 }
 
 }  // namespace server

@@ -1,7 +1,10 @@
 #pragma once
 
+#include <functional>
+#include <list>
 #include <optional>
 #include <string>
+#include <unordered_map>
 #include <unordered_set>
 
 #include "rooms/service/quota.h"
@@ -11,7 +14,9 @@ namespace server {
 class Pass;
 
 // Counts what the connections from each address hold, from the moment they are accepted, so that one
-// address can neither take every file nor every byte that the server keeps for unfinished frames.
+// address can neither take every file nor every byte that the server keeps for unfinished frames. A
+// newcomer to an address that holds all the connections it may keep waiting for a Hello takes the place
+// of the one that has waited longest, so that silent sockets cannot lock out the others behind it.
 class Admission {
 public:
     explicit Admission(std::unordered_set<std::string> unlimitedAddresses);
@@ -20,27 +25,44 @@ public:
     std::optional<Pass> Admit(const std::string& address);
 
 private:
+    friend class Pass;
+    using Waiting = std::list<Pass*>;
+
+    // Closes the connection that has waited longest for its Hello; false when none waits.
+    bool EvictOldest(const std::string& address);
+
     rooms::Ledger _ledger;
+    // The passes not yet past their Hello, oldest first.
+    std::unordered_map<std::string, Waiting> _waiting;
 };
 
 // One connection's share of its address's quota, given back when the connection goes. Move only.
 class Pass {
 public:
-    Pass(rooms::Ledger& ledger, std::string address);
+    Pass(Admission& admission, std::string address);
     Pass(Pass&& other) noexcept;
     Pass& operator=(Pass&&) = delete;
     ~Pass();
 
     const std::string& GetAddress() const { return _address; }
+    // How to end the connection when a newcomer takes its place before its Hello.
+    void SetOnEvicted(std::function<void()> close) { _onEvicted = std::move(close); }
     // The connection is past its Hello.
     void Welcome();
     // Sets what the connection's unfinished frames take; false when its address may not hold that much.
     bool HoldUnfinished(std::size_t bytes);
 
 private:
-    rooms::Ledger* _ledger;
+    friend class Admission;
+
+    // Gives back all that the connection holds, then ends it.
+    void Evict();
+    void Release();
+
+    Admission* _admission;
     std::string _address;
-    bool _isWelcomed = false;
+    std::optional<Admission::Waiting::iterator> _waitingAt;
+    std::function<void()> _onEvicted;
     std::size_t _unfinished = 0;
 };
 

@@ -35,6 +35,10 @@ public:
         bytes << upgrade << early;
         _bytes = std::move(bytes).str();
         this->AbortAfter(kGreetingTime);
+        _pass.SetOnEvicted([weak = this->weak_from_this()] {
+            if (const auto self = weak.lock())
+                self->Abort();
+        });
         this->GetWebSocket().set_option(beast::websocket::stream_base::decorator(
             [](beast::websocket::response_type& answer) { answer.set(http::field::server, kServerName); }));
         this->GetWebSocket().async_accept(asio::buffer(_bytes),
@@ -65,16 +69,23 @@ private:
 template <class Stream>
 class Caller : public std::enable_shared_from_this<Caller<Stream>> {
 public:
-    Caller(Stream stream, rooms::RoomService& service, const rooms::ConfigSource& config, Pass pass)
+    Caller(Stream stream, rooms::RoomService& service, LinkPoller& poller, const rooms::ConfigSource& config,
+           Pass pass)
         : _stream(std::move(stream)),
           _deadline(_stream.get_executor()),
           _service(service),
+          _poller(poller),
           _config(config),
           _pass(std::move(pass)) {
         _parser.header_limit(kLargestRequest);
     }
 
     void Greet() {
+        _pass.SetOnEvicted([weak = this->weak_from_this()] {
+            Error ignored;
+            if (const auto self = weak.lock(); self && !self->_isHandedOver)
+                beast::get_lowest_layer(self->_stream).close(ignored);
+        });
         _deadline.expires_after(kGreetingTime);
         _deadline.async_wait([weak = this->weak_from_this()](Error error) {
             if (const auto self = weak.lock(); self && !error && !self->_isHandedOver)
@@ -103,7 +114,12 @@ private:
                 if (!error)
                     return self->Route();
                 if (error == http::error::header_limit || error == http::error::buffer_overflow)
-                    self->AnswerOversized();
+                    return self->AnswerOversized();
+                // What ended before the request did has no answer to take; anything else that the parser
+                // refuses is malformed.
+                if (error.category() == Error(http::error::bad_target).category() &&
+                    error != http::error::end_of_stream && error != http::error::partial_message)
+                    self->Send({.status = 400, .body = "The request is malformed\n"}, false);
             });
     }
 
@@ -116,7 +132,7 @@ private:
         std::string bytes(static_cast<const char*>(early.data()), early.size());
         if constexpr (std::is_same_v<Stream, Socket>)
             std::make_shared<RoomLink>(std::move(_stream), _service, std::move(_pass))
-                ->Accept(request, std::move(bytes));
+                ->Accept(request, std::move(bytes), _poller);
         else
             std::make_shared<RoomConnection<Stream>>(std::move(_stream), _service, std::move(_pass))
                 ->Accept(request, bytes);
@@ -179,6 +195,7 @@ private:
     Stream _stream;
     Timer _deadline;
     rooms::RoomService& _service;
+    LinkPoller& _poller;
     const rooms::ConfigSource& _config;
     Pass _pass;
     beast::flat_buffer _buffer{kLargestRequest};

@@ -20,8 +20,9 @@ int main(int argc, char** argv) {
     key->type_name("FILE")->needs(certificate);
     flags
         .add_option("--unlimited-address", options.unlimitedAddresses,
-                    "An address that the quotas on addresses do not bound, such as a gateway's")
-        ->type_name("ADDRESS");
+                    "An address or a network that the quotas on addresses do not bound, such as a gateway's: "
+                    "192.0.2.7, 192.0.2.0/24, ::1 or 2001:db8::/48")
+        ->type_name("ADDRESS[/BITS]");
     flags.add_flag("--exit-when-idle", options.exitWhenIdle, "Exit once nobody has needed it for a while");
     CLI11_PARSE(flags, argc, argv);
 

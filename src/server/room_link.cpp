@@ -1,6 +1,8 @@
 #include "server/room_link.h"
 
+#include <fcntl.h>
 #include <sys/socket.h>
+#include <unistd.h>
 
 #include <array>
 #include <cerrno>
@@ -17,11 +19,12 @@ constexpr int kReadsPerTurn = 4;
 constexpr std::size_t kFramesPerSend = 32;
 
 static_assert(kReadSpace >= rooms::limits::kRequestBytes + 14 + 16 * 1024);
+static_assert(frames::kLongestHeader <= rooms::Frame::kHeaderRoom);
 
 rooms::Frame CloseFrame(frames::CloseCode code) {
     const auto value = static_cast<std::uint16_t>(code);
-    return std::make_shared<const std::string>(
-        std::string{static_cast<char>(value >> 8), static_cast<char>(value & 0xff)});
+    const char payload[] = {static_cast<char>(value >> 8), static_cast<char>(value & 0xff)};
+    return rooms::Frame(std::string_view(payload, sizeof payload));
 }
 
 void Release(std::string& buffer) {
@@ -33,35 +36,65 @@ bool IsBlocked() {
     return errno == EAGAIN || errno == EWOULDBLOCK;
 }
 
+// Mostly one frame, which a plain send takes at less cost.
+ssize_t SendParts(int socket, std::span<iovec> parts) {
+    if (parts.size() == 1)
+        return ::send(socket, parts[0].iov_base, parts[0].iov_len, MSG_NOSIGNAL);
+    msghdr message{};
+    message.msg_iov = parts.data();
+    message.msg_iovlen = parts.size();
+    return ::sendmsg(socket, &message, MSG_NOSIGNAL);
+}
+
 }  // namespace
 
 RoomLink::RoomLink(Socket socket, rooms::RoomService& service, Pass pass)
     : _handshake(std::make_unique<beast::websocket::stream<Socket>>(std::move(socket))),
-      _socket(_handshake->get_executor()),
       _deadline(_handshake->get_executor()),
       _service(service),
       _pass(std::move(pass)) {}
 
-void RoomLink::Accept(const beast::http::request<beast::http::empty_body>& upgrade, std::string early) {
+RoomLink::~RoomLink() {
+    if (_socket >= 0)
+        ::close(_socket);
+}
+
+void RoomLink::Accept(const beast::http::request<beast::http::empty_body>& upgrade, std::string early,
+                      LinkPoller& poller) {
     _unread = std::move(early);
     AbortAfter(kGreetingTime);
+    _pass.SetOnEvicted([weak = weak_from_this()] {
+        if (const auto self = weak.lock())
+            self->Abort();
+    });
     _handshake->set_option(
         beast::websocket::stream_base::decorator([](beast::websocket::response_type& answer) {
             answer.set(beast::http::field::server, kServerName);
         }));
-    _handshake->async_accept(upgrade, [this, self = shared_from_this()](Error error) {
+    _handshake->async_accept(upgrade, [this, self = shared_from_this(), &poller](Error error) {
         if (error || _isAborted)
             return;
         // The handshake reads nothing itself: what followed the request is in the socket or in `_unread`.
-        _socket = std::move(_handshake->next_layer());
+        _socket = _handshake->next_layer().release(error);
         _handshake.reset();
-        _socket.non_blocking(true, error);
-        if (error)
+        if (error || ::fcntl(_socket, F_SETFL, ::fcntl(_socket, F_GETFL) | O_NONBLOCK) != 0 ||
+            !poller.Watch(_socket, *this))
             return Abort();
+        _self = shared_from_this();
         _deadline.cancel();
         _service.OnOpened(*this);
         Begin();
     });
+}
+
+void RoomLink::OnReady(bool canRead, bool canWrite) {
+    if (_isAborted)
+        return;
+    if (canWrite && std::exchange(_isWaitingToWrite, false))
+        Flush();
+    // A read that is already due will find what has arrived.
+    if (canRead && !_isReadPosted)
+        ReadAvailable();
 }
 
 void RoomLink::Send(const rooms::Frame& frame) {
@@ -82,6 +115,7 @@ void RoomLink::Begin() {
 }
 
 void RoomLink::ReadAvailable() {
+    _isReadPosted = false;
     static thread_local std::array<char, kReadSpace> space;
     int budget = rooms::limits::kRequestsPerTurn;
     for (int read = 0; read < kReadsPerTurn; ++read) {
@@ -91,7 +125,7 @@ void RoomLink::ReadAvailable() {
         std::copy(_unread.begin(), _unread.end(), space.begin());
         const std::size_t room = space.size() - kept;
         // With the space full of frames that wait for their turn, there is nothing to read them into.
-        ssize_t got = room == 0 ? 0 : ::recv(_socket.native_handle(), space.data() + kept, room, 0);
+        ssize_t got = room == 0 ? 0 : ::recv(_socket, space.data() + kept, room, 0);
         if (got < 0 && errno == EINTR)
             continue;
         const bool isDrained = got < 0 && IsBlocked();
@@ -111,11 +145,17 @@ void RoomLink::ReadAvailable() {
         }
         if (budget == 0)
             break;
-        // A short read emptied the socket: the next arrival wakes the loop again.
+        // A short read emptied the socket: the next arrival tells the poller again.
         if (isDrained || static_cast<std::size_t>(got) < room)
-            return WaitToRead();
+            return;
     }
-    asio::post(_socket.get_executor(), [self = shared_from_this()] { self->ReadAvailable(); });
+    ReadLater();
+}
+
+// The poller tells only of what arrives next, so what is left now has to be read on a turn of its own.
+void RoomLink::ReadLater() {
+    _isReadPosted = true;
+    asio::post(_deadline.get_executor(), [self = shared_from_this()] { self->ReadAvailable(); });
 }
 
 // What waits here counts against the address, which may hold only so much for all its connections.
@@ -146,10 +186,10 @@ void RoomLink::HandleFrame(const frames::Received& frame) {
         case frames::kClose:
             // Answers with the peer's own code, as a closing handshake does.
             if (!std::exchange(_isClosing, true))
-                Queue(std::make_shared<const std::string>(frame.payload.substr(0, 2)), frames::kClose);
+                Queue(rooms::Frame(frame.payload.substr(0, 2)), frames::kClose);
             return Abort();
         case frames::kPing:
-            return Queue(std::make_shared<const std::string>(frame.payload), frames::kPong);
+            return Queue(rooms::Frame(frame.payload), frames::kPong);
         case frames::kPong:
             return;
         case frames::kContinuation:
@@ -182,14 +222,6 @@ void RoomLink::Deliver(std::string_view message) {
         _service.OnMessage(*this, message);
 }
 
-void RoomLink::WaitToRead() {
-    _socket.async_wait(Socket::wait_read, [this, self = shared_from_this()](Error error) {
-        if (error)
-            return End();
-        ReadAvailable();
-    });
-}
-
 void RoomLink::Queue(rooms::Frame bytes, frames::Opcode opcode) {
     if (_isAborted)
         return;
@@ -201,36 +233,36 @@ void RoomLink::Queue(rooms::Frame bytes, frames::Opcode opcode) {
         Flush();
 }
 
+void RoomLink::ForgetSent() {
+    _queue.clear();
+    _firstQueued = 0;
+    // A queue that once held many frames gives its space back.
+    if (_queue.capacity() > kFramesPerSend)
+        std::vector<Outgoing>().swap(_queue);
+}
+
 void RoomLink::Flush() {
-    std::array<std::array<std::uint8_t, frames::kLongestHeader>, kFramesPerSend> headers;
-    std::array<iovec, 2 * kFramesPerSend> parts;
-    while (!_queue.empty() && !_isAborted) {
-        std::size_t count = 0;
-        for (std::size_t index = 0; index < std::min(kFramesPerSend, _queue.size()); ++index) {
-            const Outgoing& frame = _queue[index];
+    std::array<std::uint8_t, frames::kLongestHeader> header;
+    std::array<iovec, kFramesPerSend> parts;
+    while (_firstQueued < _queue.size() && !_isAborted) {
+        const std::size_t count = std::min(kFramesPerSend, _queue.size() - _firstQueued);
+        for (std::size_t index = 0; index < count; ++index) {
+            const Outgoing& frame = _queue[_firstQueued + index];
             const std::size_t size =
-                frames::WriteServerHeader(headers[index].data(), frame.opcode, frame.bytes->size());
-            parts[count++] = {headers[index].data(), size};
-            if (!frame.bytes->empty())
-                parts[count++] = {const_cast<char*>(frame.bytes->data()), frame.bytes->size()};
+                frames::WriteServerHeader(header.data(), frame.opcode, frame.bytes.GetSize());
+            const std::span<const char> whole = frame.bytes.WithHeader({header.data(), size});
+            parts[index] = {const_cast<char*>(whole.data()), whole.size()};
         }
-        std::size_t first = 0;
-        for (std::size_t skip = _sentOfFirst; skip > 0;) {
-            const std::size_t step = std::min(skip, parts[first].iov_len);
-            parts[first].iov_base = static_cast<char*>(parts[first].iov_base) + step;
-            parts[first].iov_len -= step;
-            skip -= step;
-            if (parts[first].iov_len == 0)
-                ++first;
-        }
-        msghdr message{};
-        message.msg_iov = &parts[first];
-        message.msg_iovlen = count - first;
-        const ssize_t sent = ::sendmsg(_socket.native_handle(), &message, MSG_NOSIGNAL);
+        parts[0].iov_base = static_cast<char*>(parts[0].iov_base) + _sentOfFirst;
+        parts[0].iov_len -= _sentOfFirst;
+        const ssize_t sent = SendParts(_socket, {parts.data(), count});
         if (sent < 0 && errno == EINTR)
             continue;
-        if (sent < 0 && IsBlocked())
-            return WaitToWrite();
+        if (sent < 0 && IsBlocked()) {
+            // The poller tells when the socket can take more.
+            _isWaitingToWrite = true;
+            return;
+        }
         if (sent < 0)
             return Abort();
         MarkSent(static_cast<std::size_t>(sent));
@@ -239,10 +271,10 @@ void RoomLink::Flush() {
 
 void RoomLink::MarkSent(std::size_t size) {
     std::uint8_t header[frames::kLongestHeader];
-    while (size > 0 && !_queue.empty()) {
-        const Outgoing& frame = _queue.front();
-        const std::size_t whole = frames::WriteServerHeader(header, frame.opcode, frame.bytes->size()) +
-                                  frame.bytes->size() - _sentOfFirst;
+    while (size > 0 && _firstQueued < _queue.size()) {
+        const Outgoing& frame = _queue[_firstQueued];
+        const std::size_t whole = frames::WriteServerHeader(header, frame.opcode, frame.bytes.GetSize()) +
+                                  frame.bytes.GetSize() - _sentOfFirst;
         if (size < whole) {
             _sentOfFirst += size;
             return;
@@ -250,17 +282,13 @@ void RoomLink::MarkSent(std::size_t size) {
         size -= whole;
         _sentOfFirst = 0;
         _queuedBytes -= WeighQueued(frame.bytes);
-        _queue.pop_front();
+        ++_firstQueued;
     }
-}
-
-void RoomLink::WaitToWrite() {
-    _isWaitingToWrite = true;
-    _socket.async_wait(Socket::wait_write, [this, self = shared_from_this()](Error error) {
-        _isWaitingToWrite = false;
-        if (!error)
-            Flush();
-    });
+    if (_firstQueued == _queue.size())
+        ForgetSent();
+    else if (_firstQueued >= kFramesPerSend && 2 * _firstQueued >= _queue.size())
+        _queue.erase(_queue.begin(),
+                     _queue.begin() + static_cast<std::ptrdiff_t>(std::exchange(_firstQueued, 0)));
 }
 
 void RoomLink::Fail(frames::CloseCode code) {
@@ -280,15 +308,20 @@ void RoomLink::AbortAfter(std::chrono::seconds time) {
 void RoomLink::Abort() {
     _isClosing = true;
     _isAborted = true;
-    _queue.clear();
+    ForgetSent();
     _queuedBytes = 0;
     _sentOfFirst = 0;
     Error ignored;
     _deadline.cancel();
     if (_handshake)
         beast::get_lowest_layer(*_handshake).close(ignored);
-    else
-        _socket.close(ignored);
+    if (_socket >= 0)
+        ::close(std::exchange(_socket, -1));
+    // Closing the socket took it out of the poller's set. The service hears of the end once whatever
+    // called this is done, which may be the service itself; and the poller may still tell of the socket
+    // in the turn that it is telling, so the link lives until then.
+    if (_self)
+        asio::post(_deadline.get_executor(), [self = std::move(_self)] { self->End(); });
 }
 
 void RoomLink::End() {

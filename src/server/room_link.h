@@ -2,12 +2,13 @@
 
 #include <boost/beast/http/empty_body.hpp>
 #include <boost/beast/http/message.hpp>
-#include <deque>
 #include <memory>
+#include <vector>
 
 #include "rooms/links/message_socket.h"
 #include "rooms/service/room_service.h"
 #include "server/admission.h"
+#include "server/link_poller.h"
 #include "server/web_socket_frames.h"
 
 namespace server {
@@ -19,20 +20,27 @@ constexpr const char* kServerName = "dadova-server";
 // A client of the room service on a plain socket, whose frames the server reads and writes itself once the
 // handshake is done. A wake-up reads what has arrived in one call and handles a bounded number of the whole
 // frames in it before the other clients get their turn, and whatever is queued for a client leaves in one
-// gathered send. Its pending waits keep it alive.
-class RoomLink final : public rooms::Peer, public std::enable_shared_from_this<RoomLink> {
+// gathered send, each frame's header in one piece with its message. Its handshake's pending operations
+// keep it alive, and after them its place in the poller's set, until it ends.
+class RoomLink final : public rooms::Peer,
+                       public LinkPoller::Watcher,
+                       public std::enable_shared_from_this<RoomLink> {
 public:
     RoomLink(rooms::net::Socket socket, rooms::RoomService& service, Pass pass);
+    ~RoomLink();
 
-    // `early` holds what the client sent after the upgrade request and was read along with it.
-    void Accept(const boost::beast::http::request<boost::beast::http::empty_body>& upgrade,
-                std::string early);
+    // `early` holds what the client sent after the upgrade request and was read along with it. Once the
+    // handshake is done, the poller watches the socket.
+    void Accept(const boost::beast::http::request<boost::beast::http::empty_body>& upgrade, std::string early,
+                LinkPoller& poller);
 
     void Send(const rooms::Frame& frame) override;
     // Sends what is queued and says goodbye, but does not wait long for a peer that takes neither.
     void Close() override;
     const std::string& GetAddress() const override { return _pass.GetAddress(); }
     void OnWelcomed() override { _pass.Welcome(); }
+    void OnReady(bool canRead, bool canWrite) override;
+    void OnStopped() override { _self.reset(); }
 
 private:
     struct Outgoing {
@@ -46,12 +54,12 @@ private:
     bool HoldUnread();
     void HandleFrame(const frames::Received& frame);
     void Deliver(std::string_view message);
-    void WaitToRead();
+    void ReadLater();
 
     void Queue(rooms::Frame bytes, frames::Opcode opcode);
     void Flush();
     void MarkSent(std::size_t size);
-    void WaitToWrite();
+    void ForgetSent();
 
     void Fail(frames::CloseCode code);
     void AbortAfter(std::chrono::seconds time);
@@ -59,18 +67,25 @@ private:
     void End();
 
     std::unique_ptr<boost::beast::websocket::stream<rooms::net::Socket>> _handshake;
-    rooms::net::Socket _socket;
+    // Its own once the handshake is done, and closed when it ends.
+    int _socket = -1;
     rooms::net::Timer _deadline;
     rooms::RoomService& _service;
     Pass _pass;
+    // From the handshake to the end, while the poller may tell it of its socket.
+    std::shared_ptr<RoomLink> _self;
     // The start of a frame that has not all arrived, and the parts of a fragmented message.
     std::string _unread;
     std::string _fragments;
-    std::deque<Outgoing> _queue;
-    std::size_t _queuedBytes = 0;
+    // Those before `_firstQueued` have left. Mostly empty, so it holds no memory.
+    std::vector<Outgoing> _queue;
+    // Small, as the limit on the queue keeps them.
+    std::uint32_t _firstQueued = 0;
+    std::uint32_t _queuedBytes = 0;
     // Of the first queued frame, header included.
-    std::size_t _sentOfFirst = 0;
+    std::uint32_t _sentOfFirst = 0;
     bool _isFragmented = false;
+    bool _isReadPosted = false;
     bool _isWaitingToWrite = false;
     bool _isClosing = false;
     bool _isAborted = false;

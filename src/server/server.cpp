@@ -2,6 +2,8 @@
 
 #include "server/connections.h"
 
+#include "server/address_ranges.h"
+
 #include <boost/asio/signal_set.hpp>
 
 namespace server {
@@ -23,19 +25,21 @@ std::optional<asio::ssl::context> LoadCertificate(const Options& options) {
     return tls;
 }
 
+// What every address that the operator frees from the address quotas counts as; no address is named so.
+const std::string kUnlimited = "unlimited";
+
 // The address that a client's quotas count against. A client on IPv6 can pick from many addresses, so
 // there it is the network, the first 64 bits.
-std::string NameAddress(const Socket& socket) {
+std::string NameAddress(const Socket& socket, const AddressRanges& unlimited) {
     Error error;
-    const asio::ip::address address = socket.remote_endpoint(error).address();
+    const asio::ip::address address = Unmap(socket.remote_endpoint(error).address());
     if (error)
         return "";
+    if (unlimited.Contains(address))
+        return kUnlimited;
     if (address.is_v4())
         return address.to_string();
-    const asio::ip::address_v6 v6 = address.to_v6();
-    if (v6.is_v4_mapped())
-        return asio::ip::make_address_v4(asio::ip::v4_mapped, v6).to_string();
-    asio::ip::address_v6::bytes_type bytes = v6.to_bytes();
+    asio::ip::address_v6::bytes_type bytes = address.to_v6().to_bytes();
     std::fill(bytes.begin() + 8, bytes.end(), 0);
     return asio::ip::address_v6(bytes).to_string() + "/64";
 }
@@ -51,8 +55,9 @@ class Server::Loop {
 public:
     explicit Loop(Options options)
         : _options(std::move(options)),
-          _service(_options.clock, DrawSeed(), _options.unlimitedAddresses),
-          _admission(_options.unlimitedAddresses),
+          _unlimited(_options.unlimitedAddresses),
+          _service(_options.clock, DrawSeed(), {kUnlimited}),
+          _admission({kUnlimited}),
           _tls(LoadCertificate(_options)),
           _lastBusy(_options.clock()),
           _acceptor(_io, *Tcp::resolver(_io).resolve(_options.listen.host, _options.listen.port).begin()) {
@@ -85,7 +90,7 @@ private:
             _lastBusy = _options.clock();
             // Over its address's quota, the connection is closed at once, which keeps the queue of
             // newcomers short however fast one address connects.
-            if (std::optional<Pass> pass = _admission.Admit(NameAddress(socket))) {
+            if (std::optional<Pass> pass = _admission.Admit(NameAddress(socket, _unlimited))) {
                 socket.set_option(Tcp::no_delay(true), error);
                 if (_tls)
                     Greet(SecureSocket(std::move(socket), *_tls), std::move(*pass));
@@ -98,7 +103,8 @@ private:
 
     template <class Stream>
     void Greet(Stream stream, Pass pass) {
-        std::make_shared<Caller<Stream>>(std::move(stream), _service, _options.config, std::move(pass))
+        std::make_shared<Caller<Stream>>(std::move(stream), _service, _poller, _options.config,
+                                         std::move(pass))
             ->Greet();
     }
 
@@ -117,12 +123,14 @@ private:
     }
 
     Options _options;
+    AddressRanges _unlimited;
     rooms::RoomService _service;
     Admission _admission;
     std::optional<asio::ssl::context> _tls;
     rooms::Millis _lastBusy;
     // Owns the connections, through their pending operations. One thread does the I/O, so it takes no locks.
     asio::io_context _io{BOOST_ASIO_CONCURRENCY_HINT_UNSAFE_IO};
+    LinkPoller _poller{_io};
     asio::basic_socket_acceptor<Tcp, Executor> _acceptor;
     asio::signal_set _signals{_io, SIGTERM, SIGINT};
     Timer _ticker{_io};

@@ -1,7 +1,8 @@
 #pragma once
 
 #include <memory>
-#include <unordered_set>
+#include <string>
+#include <vector>
 
 #include "rooms/address.h"
 #include "rooms/config/config_texts.h"
@@ -16,8 +17,9 @@ struct Options {
     std::string certificateFile;
     std::string keyFile;
     bool exitWhenIdle = false;
-    // Addresses that the quotas on addresses do not bound, such as a gateway that speaks for many devices.
-    std::unordered_set<std::string> unlimitedAddresses;
+    // Addresses and networks that the quotas on addresses do not bound, such as a gateway that speaks for
+    // many devices: 192.0.2.7, 192.0.2.0/24, ::1 or 2001:db8::/48.
+    std::vector<std::string> unlimitedAddresses;
     // For the rooms' deadlines and their shared clock.
     rooms::Clock clock = rooms::RealClock();
 };

@@ -27,7 +27,22 @@ TEST_F(TrustedClock, KeepsTheFirstZoneAndIgnoresTheDeviceClock) {
     EXPECT_EQ(Utility::CompareDate(DateTime(1994, 11, 7)), 0);
 
     Constants::IS_CUSTOM_TIME_ACTIVE() = false;
-    EXPECT_EQ(CustomTimer::GetCurrentTime().GetYear(), 2027);
+    EXPECT_EQ(CustomTimer::GetCurrentTime().value().GetYear(), 2027);
+}
+
+// Every timed feature asks the clock whether a moment has come; before a server answers, none has, not even
+// the earliest, and only countdowns fall back on the device's calendar.
+TEST_F(TrustedClock, GivesNoTimeUntilAServerAnswers) {
+    game.SetNetworkDelay(30'000);
+    game.Step();
+    ASSERT_FALSE(CustomTimer::GetCurrentTime());
+    EXPECT_FALSE(CustomTimer::HasReached(DateTime()));
+    EXPECT_FALSE(Utility::CompareDate(DateTime()));
+    EXPECT_EQ(CustomTimer::GetTimeToShow(), CustomTimer::GetDeviceTime());
+
+    ASSERT_TRUE(CustomTimer::SetFromHeaders({{"Date", "Sun, 06 Nov 1994 08:49:37 GMT"}}));
+    EXPECT_TRUE(CustomTimer::HasReached(DateTime()));
+    EXPECT_EQ(CustomTimer::GetTimeToShow(), CustomTimer::GetCurrentTime());
 }
 
 TEST(Utility, ShortensScoresAndCountdowns) {

@@ -66,6 +66,22 @@ TEST_P(AdPassTest, NoStepIsClaimedWithoutAWholeAd) {
     EXPECT_EQ(Step(), 1);
 }
 
+// An ad watched to its end has paid for its step, even if the game is closed on the card that says so.
+TEST_P(AdPassTest, AKillOnTheEarnedCardKeepsTheStepThatTheAdPaidFor) {
+    Arrive();
+    OpenAndClaimTheFreeStep();
+    const int coins = Coins(), gems = Gems();
+    Tap("Claim/Watch");
+    WaitFor("AdCard/Earned/Continue");
+    Restart();
+    EXPECT_EQ(Step(), 2);
+    EXPECT_GT(Coins() + Gems(), coins + gems);
+    const int afterAd = Coins() + Gems();
+    Restart();
+    EXPECT_EQ(Step(), 2);
+    EXPECT_EQ(Coins() + Gems(), afterAd);
+}
+
 TEST_P(AdPassTest, AStartWithoutTheClockDoesNotResetTheTrack) {
     Arrive();
     OpenAndClaimTheFreeStep();

@@ -145,6 +145,38 @@ TEST_P(FortuneRoomTest, TheLastRoundEndsInThePayout) {
     ExpectPayoutAsShown();
 }
 
+// A kill on the payout popup before Collect, as it springs in, while its pouches open or once they have: the
+// next launch pays what the run won, and the one after that pays nothing more.
+TEST_P(FortuneRoomTest, AKillOnThePayoutPopupPaysTheWinningsOnceAtTheNextLaunch) {
+    Arrive();
+    for (const double onPopup : {0.0, 0.3, 5.0}) {
+        SCOPED_TRACE(onPopup);
+        Enter({});
+        for (int round = 1; round <= 3; ++round)
+            WinRound();
+        Tap("Foot/Leave");
+        Tap("Confirm");
+        WaitFor("FortunePayout");
+        game.Wait(onPopup);
+        int coins = Coins(), gems = Gems();
+        for (const Zuvo::Dadova::RewardData& reward : HotCongratulationsPopup::Payout().Find())
+            (reward.GetId() == "Gem" ? gems : coins) += reward.Quantity;
+        ASSERT_GT(coins + gems, Coins() + Gems());
+
+        Restart();
+        WaitForText("The winnings of your last Fortune Room run are in your wallet.");
+        EXPECT_EQ(Coins(), coins);
+        EXPECT_EQ(Gems(), gems);
+        EXPECT_FALSE(IsShown("FortunePayout"));
+        Restart();
+        EXPECT_EQ(Coins(), coins);
+        EXPECT_EQ(Gems(), gems);
+        EXPECT_FALSE(ShowsText("are in your wallet"));
+        game.Skip(kDay);
+        WaitFor("Fortune/Dot");
+    }
+}
+
 TEST_P(FortuneRoomTest, PaidEntriesClimbTheLadderToItsLimitAndPayDouble) {
     Arrive();
     Enter({1});
@@ -223,7 +255,7 @@ TEST_F(FortuneDayTest, TheDeviceCalendarNeitherGivesNorTakesAFreeEntry) {
         game.Skip(7 * kHour);
         game.Start();
         WaitForLaunch();
-        const std::string day = Zuvo::CustomTimer::GetCurrentTime().GetDate().ToString();
+        const std::string day = Zuvo::CustomTimer::GetCurrentTime().value().GetDate().ToString();
         int& freeRuns = freeRunsByDay[day];
         Enter({1});
         WaitUntil([&] { return IsTappable("Offer/Pay") || IsTappable("Slot1/Card"); }, "the room");

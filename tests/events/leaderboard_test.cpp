@@ -182,7 +182,7 @@ TEST_F(LeaderboardRecordTest, AnEventThatRunsWithTheGameClosedRanksByTheBotsReal
         game.Set("welcomeBackData", std::nullopt);
         game.Start();
         WaitForLaunch();
-        const int rank = 1 + static_cast<int>(botsAhead(CustomTimer::GetCurrentTime()));
+        const int rank = 1 + static_cast<int>(botsAhead(CustomTimer::GetCurrentTime().value()));
         SCOPED_TRACE(day);
         if (day < 4) {
             Tap("Tabs/Events");
@@ -274,7 +274,8 @@ TEST_F(LeaderboardRecordTest, BotsOfEqualScoreStandInTheOrderOfTheExchanges) {
     const std::pair<const char*, int> standings[] = {{"Ana", 1}, {"Bea", 1}, {"Cruz", 2}};
     for (std::size_t i = 0; i < bots.size(); ++i) {
         bots[i].playerData.playerName = standings[i].first;
-        bots[i].scorePerSessionList = {{CustomTimer::GetCurrentTime().AddHours(-1), standings[i].second}};
+        bots[i].scorePerSessionList = {
+            {CustomTimer::GetCurrentTime().value().AddHours(-1), standings[i].second}};
     }
     Tap("Tabs/Events");
     Tap("Joined/KillEvent");

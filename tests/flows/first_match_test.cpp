@@ -1,9 +1,16 @@
+#include <fmt/format.h>
+
+#include <map>
 #include <random>
+#include <set>
 
 #include "core/wallet/data_manager.h"
+#include "match/board/cell.h"
 #include "match/pawns/pawn.h"
 #include "match/pawns/pawn_movement_handler.h"
 #include "scenes/tutorials/tutorial_script.h"
+#include "screens/match/movement_fx.h"
+#include "screens/match/pawn_ui.h"
 #include "support/tutorial_test.h"
 
 namespace Zuvo::Dadova {
@@ -66,8 +73,8 @@ TEST_F(FirstMatchTest, AKillAtAnyStepResumesAtItsCheckpoint) {
         WaitForAHighlight();
         ASSERT_EQ(game.GetScene(), "TutorialScene");
         EXPECT_EQ(GetStep(), checkpoint);
-        // Until the closing popup, over which there is nothing left to skip.
-        EXPECT_EQ(IsTappable("Skip"), step < std::ssize(steps) - 1);
+        // Between the opening and the closing popups, which stand over it.
+        EXPECT_EQ(IsTappable("Skip"), checkpoint > 0 && step < std::ssize(steps) - 1);
     }
 }
 
@@ -89,6 +96,75 @@ TEST_F(FirstMatchTest, EachCheckpointContinuesFromTheBoardThePlayerSees) {
         }
     }
     EXPECT_EQ(GetBoard(), std::vector({71, 16, 63}));
+}
+
+// Watches every pawn on the screen frame by frame. A pawn changes its cell only in a frame of a move, and its
+// place on the screen only then or for a while after its cell changed, as a move, a capture's way back or a
+// fresh board's flight takes it.
+class PawnWatch {
+public:
+    void Look(int step) {
+        const bool isMoving = MorvaneFramework::CustomBehaviour::FindObjFromLibrary<MovementFX>()->IsMoving();
+        const bool inMove = isMoving || _wasMoving;
+        _wasMoving = isMoving;
+        _seconds += drive::Driver::kFrameSeconds;
+        for (IPawn* pawn : Pawn::GetAllPawns()) {
+            const Vec2 place = pawn->GetCustomBehaviour().GetNode().GetWorldPosition();
+            const int cell = RouteIndexOf(*pawn);
+            const auto [seen, isNew] = _seen.try_emplace(pawn, Seen{place, cell, _seconds});
+            if (isNew)
+                continue;
+            const std::string who = fmt::format("a {} pawn at step {}", pawn->GetColorId().stringId, step);
+            if (cell != seen->second.cell) {
+                EXPECT_TRUE(inMove) << who << " went from cell " << seen->second.cell << " to " << cell;
+                seen->second.since = _seconds;
+            } else if (!inMove && _seconds - seen->second.since > kSettleTime) {
+                EXPECT_LT(Length(place - seen->second.place), 1.f)
+                    << who << " left its place in cell " << cell << " with nothing to move it";
+            }
+            seen->second.place = place;
+            seen->second.cell = cell;
+        }
+    }
+
+private:
+    // Long enough for a captured pawn's way back to its base, and for a board's flight.
+    static constexpr double kSettleTime = 5;
+    struct Seen {
+        Vec2 place;
+        int cell;
+        double since;
+    };
+    std::map<const IPawn*, Seen> _seen;
+    bool _wasMoving = false;
+    double _seconds = 0;
+};
+
+// The pawns that show a ring while the coach points at one: those on the cell that takes the tap.
+std::set<const Cell*> RingedCells() {
+    std::set<const Cell*> cells;
+    for (IPawn* pawn : Pawn::GetAllPawns()) {
+        if (dynamic_cast<PawnUI&>(pawn->GetPawnUI()).highlighterRing->IsActiveInHierarchy())
+            cells.insert(CellOf(*pawn));
+    }
+    return cells;
+}
+
+TEST_F(FirstMatchTest, NoPawnStirsButByAMoveAndOnlyThePawnThatAnswersIsRinged) {
+    Launch();
+    WaitForScene("TutorialScene");
+    PawnWatch watch;
+    for (int frames = 0; GetStep() < std::ssize(steps) - 1; ++frames) {
+        ASSERT_LT(frames, 60 * 600) << "stuck at step " << GetStep();
+        if (const auto highlight = FindHighlight()) {
+            if (highlight->node->GetName() == "PawnCatcher") {
+                EXPECT_EQ(RingedCells().size(), 1u) << "at step " << GetStep();
+            }
+            game.Tap(highlight->rect.GetCenter());
+        } else
+            game.Step();
+        watch.Look(GetStep());
+    }
 }
 
 TEST_F(FirstMatchTest, StrayTapsBackKeysAndPausesNeverPutTheScriptOutOfStep) {

@@ -14,6 +14,9 @@ namespace {
 
 using namespace ChestSystem;
 
+// Long enough for a card of a chest's reveal to land, and for its summary to turn its duplicates.
+constexpr double kRevealTap = 3;
+
 class HomeTutorialsTest : public TutorialTest {
 protected:
     bool IsRunning() const { return Find<TutorialManager>("Home").isTutorialRunning; }
@@ -49,6 +52,9 @@ TEST_F(HomeTutorialsTest, AFreshInstallLeadsByHighlightsIntoAPublicMatchAndTheFi
     WaitForScene(Constants::FAKEGAMEPLAY_SCENE, 30);
     EXPECT_FALSE(IsRunning());
 
+    // The captures of a whole match, which the quick win below leaves out, reach the first level.
+    game.Wait(1);
+    Wallet().AddInGameXp(100, std::nullopt);
     WinThePublicMatch();
     Tap("Choices/Home");
     WaitForScene(Constants::HOME_SCENE);
@@ -69,6 +75,14 @@ TEST_F(HomeTutorialsTest, AFreshInstallLeadsByHighlightsIntoAPublicMatchAndTheFi
     WaitFor("Cards/Card");
     EXPECT_FALSE(IsRunning());
     EXPECT_EQ(StoredInt("TutorialStepIndexKeyFirstChest"), 4);
+    EXPECT_FALSE(IsShown("LevelPopup")) << "the cards have the screen to themselves";
+    for (int taps = 0; taps < 10 && IsShown("ChestReveal"); ++taps) {
+        game.Wait(kRevealTap);
+        game.Tap(engine::Vec2{540, 200});
+    }
+    WaitUntilGone("ChestReveal");
+    // The first public match has reached the first level.
+    Tap("LevelPopup/Stage/Panel/Claim");
 }
 
 TEST_F(HomeTutorialsTest, TheBackKeyEndsATutorialAndChestsCostGemsAgain) {

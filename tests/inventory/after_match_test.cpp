@@ -4,6 +4,7 @@
 #include "engine/draw/cube.h"
 #include "engine/text/localization.h"
 #include "engine/ui/image.h"
+#include "inventory/chests/chest_system_manager.h"
 #include "inventory/inventory_test.h"
 
 namespace Zuvo::Dadova {
@@ -127,6 +128,55 @@ TEST_F(AfterMatchTest, FullSlotsBringTheOfferOfAnExtraOne) {
     WatchAd();
     GoBackHome();
     WaitFor("Slot3/Time");
+}
+
+// What became of the won chest is answered once, when it is awarded; a kill before the result shows changes
+// neither what the result says nor what the slots hold.
+struct AwardCase {
+    std::vector<ChestType> slots;
+    const char* caption;
+    bool isOffered;
+    int chestsAfter;
+};
+
+class ChestAwardTest : public AfterMatchTest, public WithParamInterface<AwardCase> {};
+
+TEST_P(ChestAwardTest, TheResultTellsWhatTheAwardDidAlsoAfterAKill) {
+    const AwardCase& test = GetParam();
+    SeedSlots(test.slots);
+    GoHome();
+    StartPublicMatch();
+    WinThePublicMatch(true);
+    EXPECT_EQ(TextOf("Prize/Chest/Caption"), Localization::Translate(test.caption));
+    WaitUntil([&] { return IsShown("SlotOffer") == test.isOffered; }, "the offer, if any", 3);
+    EXPECT_FALSE(ChestSystem::WonChests::GetLast()) << "the answer is forgotten once it has been shown";
+    const auto& slots = Find<ChestSystem::ChestSystemManager>("Home").allSlotData.slotDataList;
+    EXPECT_EQ(std::ranges::count_if(slots, [](const auto& slot) { return slot.chestType != None; }),
+              test.chestsAfter);
+}
+
+std::string AwardName(const TestParamInfo<AwardCase>& info) {
+    const char* const names[] = {"Kept", "Offered", "Lost"};
+    return names[info.index];
+}
+
+INSTANTIATE_TEST_SUITE_P(, ChestAwardTest,
+                         Values(AwardCase{{Common, None, None}, "Result Winner Chest", false, 2},
+                                AwardCase{{Common, Common, Common}, "Result Winner Chest", true, 3},
+                                AwardCase{{Common, Common, Common, Common}, "Result Chest Lost", false, 4}),
+                         AwardName);
+
+// Saves of earlier versions kept the chest on offer under the match's keys too.
+TEST_F(AfterMatchTest, AChestOnOfferStoredByAnEarlierVersionIsOfferedAgain) {
+    SeedSlots({Common, Common, Common});
+    game.Set(Constants::WINNER_CHEST_NOT_ADDED_KEY, static_cast<int>(Rare));
+    GoHome();
+    Tap("SlotOffer/Stage/Panel/WatchAd");
+    WatchAd();
+    WaitUntilGone("SlotOffer");
+    OpenPage("Chest");
+    WaitFor("Slot3/Time");
+    EXPECT_EQ(ChestSystem::WonChests::GetChestOnOffer(), None);
 }
 
 TEST_F(AfterMatchTest, AMissingAdLosesNoChestAndFourFullSlotsPromiseNone) {

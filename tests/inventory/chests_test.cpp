@@ -1,4 +1,6 @@
+#include <fmt/format.h>
 #include <cmath>
+
 #include <numeric>
 #include "core/time/custom_timer.h"
 #include "engine/text/localization.h"
@@ -161,10 +163,45 @@ TEST_F(ChestClockTest, NothingStartsBeforeServerTimeAndAStoredChestOfThatTimeWai
     EXPECT_THAT(StoredText("ActiveChestData"), HasSubstr("0001"));
 
     game.SetNetworkDelay(0);
-    WaitUntil([] { return CustomTimer::IsSet(); }, "server time", 60);
+    WaitUntil([] { return CustomTimer::GetCurrentTime().has_value(); }, "server time", 60);
     game.Wait(61);
     EXPECT_EQ(TimeLeft(), "02h:59m") << "the Rare chest waits its whole time from now";
     EXPECT_TRUE(Chests().IsChestAvailableInSlot());
+}
+
+// An Epic chest an hour into its eight, and one that came ready before the launch.
+TEST_F(ChestClockTest, BeforeServerTimeAChestShowsNoCountdownAndNoReadyMark) {
+    for (const char* openTime : {"03/01/2027 16:00:00", "03/01/2027 08:00:00"}) {
+        SCOPED_TRACE(openTime);
+        game.Kill();
+        game.Set("ActiveChestData", fmt::format(R"({{"activeChestType":3,"chestOpenTime":"{}"}})", openTime));
+        game.SetNetworkDelay(30'000);
+        game.Start();
+        GoHome();
+        OpenPage("Chest");
+        game.Wait(2);
+        ASSERT_FALSE(CustomTimer::GetCurrentTime().has_value());
+        EXPECT_EQ(TimeLeft(), "Checking the time…");
+        EXPECT_FALSE(ShowsText("Tap the chest to speed it up"));
+        EXPECT_FALSE(IsShown("Ready/Open"));
+        OpenPage("Home");
+        EXPECT_FALSE(IsShown("Chest/Holder/Icon/Dot"));
+
+        game.SetNetworkDelay(0);
+        WaitUntil([] { return CustomTimer::GetCurrentTime().has_value(); }, "server time", 60);
+        game.Wait(2);
+        OpenPage("Chest");
+        EXPECT_EQ(IsShown("Ready/Open"), std::string_view(openTime).ends_with("08:00:00"));
+    }
+}
+
+TEST_F(ChestClockTest, TheOpenerAsksForATapOnlyWhileAChestWaitsBelow) {
+    constexpr const char* kAsk = "Tap a chest below to start it";
+    GoHome();
+    OpenPage("Chest");
+    EXPECT_FALSE(ShowsText(kAsk));
+    Chests().AddChestTemp();
+    EXPECT_TRUE(ShowsText(kAsk));
 }
 
 TEST_P(ChestTest, ExtraSlotsNeverShareAnIndex) {

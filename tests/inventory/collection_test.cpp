@@ -42,7 +42,7 @@ TEST_P(CollectionTest, ACompleteDicePaysOnceAndCanBeUsed) {
     OpenCollection("Dice");
     Tap("DiceRuby");
     Tap("Use");
-    EXPECT_EQ(TextOf("Dice/Header/Name"), "(RUBY)");
+    EXPECT_EQ(TextOf("Dice/Header/Name"), "RUBY");
     EXPECT_EQ(Count(kGem), 60);
     EXPECT_EQ(Find<PlayerProfile::PlayerProfileManager>("Home").GetPlayerData().activeDiceId, "DiceRuby");
 }
@@ -52,7 +52,7 @@ TEST_P(CollectionTest, ASelectionThatTheCatalogueLacksShowsTheDefault) {
     game.Set("currentBoardData", R"({"activeBoardComponentId":{"stringId":"BoardRetired"}})");
     Arrive();
     OpenCollection("Tokens");
-    EXPECT_EQ(TextOf("Tokens/Header/Name"), "(CLASSIC)");
+    EXPECT_EQ(TextOf("Tokens/Header/Name"), "CLASSIC");
     EXPECT_THAT(StoredText("currentTokenData"), HasSubstr("TokenRetired"));
     EXPECT_THAT(StoredText("currentBoardData"), HasSubstr("BoardClassic"));
 }

@@ -1,3 +1,5 @@
+#include <set>
+
 #include "core/event_manager.h"
 #include "engine/text/localization.h"
 #include "inventory/inventory_test.h"
@@ -76,15 +78,15 @@ TEST_P(ProfileTest, ANameIsCheckedAndACountryPicked) {
     EXPECT_EQ(TextOf("NameField/Value"), "Abcdefghijkl");
 
     Tap("Identity/Country");
-    Tap("Content/Turkey");
+    Tap("Content/Argentina");
     game.Back();
     Tap("ProfileScreen/Header/Back");
     EXPECT_EQ(TextOf("Header/Profile/Name"), "Abcdefghijkl");
     EXPECT_EQ(Stored().playerName, "Abcdefghijkl");
-    EXPECT_EQ(Stored().currentSelectedCountry, "Turkey");
+    EXPECT_EQ(Stored().currentSelectedCountry, "Argentina");
 }
 
-TEST_F(ProfileTest, NewPlayersHaveNamesOfTheirOwnAndTheirSystemsCountry) {
+TEST_F(ProfileTest, NewPlayersHaveNamesAndAvatarsOfTheirOwnAndTheirSystemsCountry) {
     game.GetDevice().system.region = "MX";
     GoHome();
     const PlayerData first = Stored();
@@ -92,12 +94,19 @@ TEST_F(ProfileTest, NewPlayersHaveNamesOfTheirOwnAndTheirSystemsCountry) {
     EXPECT_EQ(first.currentSelectedCountry, "Mexico");
     Restart();
     EXPECT_EQ(Stored().playerName, first.playerName);
+    EXPECT_EQ(Stored().avatarId, first.avatarId);
 
-    // A locale that names no country leaves the default one.
-    game.SelectDevice(2);
-    GoHome();
-    EXPECT_THAT(Stored().playerName, AllOf(MatchesRegex("[A-Z][a-z]+[A-Z][a-z]+"), Ne(first.playerName)));
-    EXPECT_EQ(Stored().currentSelectedCountry, "Spain");
+    // A locale that names no country gives no flag, rather than someone else's.
+    std::set<std::string> avatars{first.avatarId};
+    for (int device = 2; device <= 6; ++device) {
+        game.SelectDevice(device);
+        GoHome();
+        EXPECT_THAT(Stored().playerName, AllOf(MatchesRegex("[A-Z][a-z]+[A-Z][a-z]+"), Ne(first.playerName)));
+        EXPECT_EQ(Stored().currentSelectedCountry, "");
+        avatars.insert(Stored().avatarId);
+    }
+    EXPECT_GT(avatars.size(), 1u) << "each new player draws one of the free avatars";
+    EXPECT_THAT(avatars, Each(AnyOf("AvatarFox", "AvatarFrog", "AvatarPanda", "AvatarLion")));
 }
 
 TEST_P(ProfileTest, OnlyOwnedAvatarsAndFramesAreApplied) {

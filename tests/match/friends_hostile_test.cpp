@@ -146,9 +146,10 @@ TEST_F(FriendsHostileTest, AProfileThatNoGameWouldSendShowsAsPlainTextWithTheDef
     EXPECT_THAT(name, testing::StartsWith("Mallory["));
     EXPECT_LE(name.size(), static_cast<std::size_t>(
                                Find<PlayerProfile::PlayerProfileManager>("Home").maxPlayerNameLength));
-    // A new player's own items are the defaults.
+    // The catalogues' first items; a new player's own frame is the default one.
     const auto& seats = Find<PlayWithFriendsMatchMakingPopup>().playerProfileList;
-    EXPECT_EQ(seats.at(1).playerImage->GetSprite(), seats.at(0).playerImage->GetSprite());
+    EXPECT_EQ(seats.at(1).playerImage->GetSprite(),
+              Find<PlayerProfile::PlayerProfileManager>("Home").GetAvatarImage("AvatarFox"));
     EXPECT_EQ(seats.at(1).playerFrameImage->GetSprite(), seats.at(0).playerFrameImage->GetSprite());
 
     Tap("Start");

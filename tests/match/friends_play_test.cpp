@@ -53,7 +53,7 @@ TEST_F(FriendsPlayTest, AWrongCodeAFullOrStartedRoomOrTooFewCoinsSayWhyAndLeaveT
         EXPECT_TRUE(IsTappable("Join"));
         game.Back();
     };
-    expectRefusal("0000", "Game does not exist anymore.");
+    expectRefusal("0000", "No room has that code. Check it and try again.");
 
     Wallet().SetRewardValue(kCoin, kFee - 1);
     Tap("Modes/Friends");
@@ -104,7 +104,7 @@ TEST_F(FriendsPlayTest, AFriendWhoDropsBeforeTheStartIsGivenUpAndTheLobbyGoesOn)
     WaitUntil(
         [&] {
             const std::vector<std::string> seats = TextsIn("Seats");
-            return seats.size() == 2 && seats[0] != "Waiting..." && seats[1] == "Waiting...";
+            return seats.size() == 2 && seats[0] != "Waiting…" && seats[1] == "Waiting…";
         },
         "the dropped friend's seat to come free");
     EXPECT_EQ(Coins(), kStartCoins);
@@ -152,7 +152,7 @@ TEST_F(FriendsPlayTest, HostingGivesUpWithAMessageAfterAFewTakenCodesOrWhenTheSe
 
     // A device that has tried many wrong codes is refused new codes for a while, and hears so too.
     Join("0000");
-    WaitForText("Game does not exist anymore.");
+    WaitForText("No room has that code. Check it and try again.");
     for (int typo = 1; typo < rooms::limits::kPerSecret.missedNamesAMinute; ++typo) {
         Rooms().JoinRoom("0000");
         game.Wait(0.1);
@@ -193,6 +193,18 @@ TEST_F(FriendsPlayTest, TheLastPlayerLeftWinsByWalkover) {
         Wallet().SetRewardValue(kCoin, kStartCoins);
         OnDevice(1);
     }
+}
+
+TEST_F(FriendsPlayTest, ALevelReachedWithFriendsIsAnnouncedOnTheWayHome) {
+    Meet(PlayMode::TwoPlayer);
+    OnDevice(2);
+    LeaveByTheMenu();
+    OnDevice(1);
+    Wallet().AddInGameXp(150);
+    WaitForText("You win!");
+    Tap("Home");
+    WaitForScene(Constants::HOME_SCENE);
+    Tap("LevelPopup/Stage/Panel/Claim");
 }
 
 TEST_F(FriendsPlayTest, ATeamMateWhoLeavesLosesTheMatchForTheTeam) {

@@ -8,6 +8,7 @@
 
 #include "core/wallet/data_manager.h"
 #include "match/dice/dice.h"
+#include "match/pawns/pawn.h"
 #include "match/pawns/pawn_movement_handler.h"
 #include "match/seats/base_player.h"
 #include "match/seats/base_player_manager.h"
@@ -90,7 +91,13 @@ void MatchTest::Roll(int first, int second) {
 }
 
 void MatchTest::StartMove(int pawn, int amount) {
-    game.Tap(ActiveSeat().GetMyPawns().at(pawn)->GetColliderRing().GetNode().GetWorldPosition());
+    game.Tap(ActiveSeat()
+                 .GetMyPawns()
+                 .at(pawn)
+                 ->AsPawn()
+                 .colliderRing.As<ColliderRing>()
+                 ->GetNode()
+                 .GetWorldPosition());
     for (const VisibleNode& button : game.GetTree()) {
         if (button.tappable && button.node->GetName() == "Move" && button.text == std::to_string(amount))
             return game.Tap(button.rect.GetCenter());

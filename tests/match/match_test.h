@@ -4,6 +4,8 @@
 
 #include "match/game_play_data.h"
 #include "match/lookup.h"
+#include "match/seats/i_player.h"
+#include "screens/match/base_player_ui.h"
 #include "support/game_test.h"
 
 namespace Zuvo::Dadova {
@@ -13,6 +15,11 @@ using Table = std::map<std::string, std::vector<int>>;
 
 // A match at Red's roll. Pawns that the table leaves out are in their base.
 GamePlayData SavedMatch(const Table& table, GameMode variant = GameMode::Classic, bool isTeamMatch = false);
+
+// The seat's panel as the screens build it.
+inline BasePlayerUI& PanelOf(const IPlayer& seat) {
+    return dynamic_cast<BasePlayerUI&>(*seat.GetPlayerUI());
+}
 
 // Plays by taps in a match scene, with dice of the test's choosing.
 class MatchTest : public GameTest {

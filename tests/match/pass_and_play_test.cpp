@@ -11,12 +11,12 @@
 #include "match/dice/dice.h"
 #include "match/dice/dice_roller.h"
 #include "match/results/game_over_handler.h"
-#include "match/results/winning_popups.h"
 #include "match/seats/base_player.h"
 #include "match/seats/base_player_manager.h"
 #include "match_test.h"
 #include "screens/match/base_player_ui.h"
 #include "screens/match/player_ui_manager.h"
+#include "screens/match/winning_popups.h"
 #include "screens/popups/menu_popup.h"
 
 namespace Zuvo::Dadova {
@@ -32,7 +32,7 @@ protected:
 
     Vec2 PlaceOf(std::string_view path) { return game.FindAll(path).at(0).rect.GetCenter(); }
     std::vector<bool> SpentDice() const {
-        const auto& marks = ActiveSeat().GetPlayerUI()->dices;
+        const auto& marks = PanelOf(ActiveSeat()).dices;
         return {marks[0]->IsActiveSelf(), marks[1]->IsActiveSelf()};
     }
 };
@@ -53,17 +53,27 @@ TEST_F(PassAndPlayTest, TheFirstSeatSitsAtTheBottomAndTheOthersByTheirBases) {
     EXPECT_FALSE(IsShown("Panel1"));
 }
 
-// Twelve wide letters do not fit under a portrait at a size that can be read: the name is cut short instead.
-TEST_F(PassAndPlayTest, ALongNameIsCutShortRatherThanShrunkOutOfReading) {
-    GamePlayData match = SavedMatch({{"Red", {}}, {"Green", {}}});
-    match.userNames = {"WWWWWWWWWWWW", "Ann"};
-    Load(match);
-    const auto& seats = SeatList().GetSeats();
-    const Text& wide = *seats.at(0)->GetPlayerUI()->userNameText;
-    const Text& plain = *seats.at(1)->GetPlayerUI()->userNameText;
-    EXPECT_GE(wide.GetFittedFontSize(), BasePlayerUI::kSmallestName);
-    EXPECT_THAT(wide.GetText(), testing::MatchesRegex("W+\u2026"));
-    EXPECT_EQ(plain.GetText(), "Ann");
+// Twelve letters, as many as the name field takes, show whole and readable on the screen at every seat, clear
+// of its edges.
+constexpr float kScreenMargin = 24;
+TEST_F(PassAndPlayTest, EveryNameTheFieldTakesShowsWholeAndReadable) {
+    const std::vector<std::string> names{"WWWWWWWWWWWW", "CleverFalcon", "Ann", "MMMMMMMMMMMM"};
+    for (const std::size_t count : {2u, 4u}) {
+        GamePlayData match =
+            SavedMatch(count == 2 ? Table{{"Red", {}}, {"Yellow", {}}}
+                                  : Table{{"Red", {}}, {"Green", {}}, {"Yellow", {}}, {"Blue", {}}});
+        match.userNames = std::vector(names.begin(), names.begin() + static_cast<std::ptrdiff_t>(count));
+        Load(match);
+        for (const BasePlayer* seat : SeatList().GetSeats()) {
+            const Text& name = *PanelOf(*seat).userNameText;
+            SCOPED_TRACE(name.GetText());
+            EXPECT_THAT(names, testing::Contains(name.GetText()));
+            EXPECT_GE(name.GetFittedFontSize(), BasePlayerUI::kSmallestName);
+            const engine::Rect letters = name.GetNode().GetWorldTransform().Apply(name.GetTextRect());
+            EXPECT_GE(letters.min.x, kScreenMargin);
+            EXPECT_LE(letters.GetMax().x, GetCanvasSize().x - kScreenMargin);
+        }
+    }
 }
 
 // In a four-player match two trays face each other across a gap: the arrow must stand over its own.
@@ -76,7 +86,7 @@ TEST_F(PassAndPlayTest, TheTurnArrowPointsIntoTheTrayOfTheSeatToRoll) {
         color = SeatToRoll();
         SCOPED_TRACE(color);
         seen.insert(color);
-        const BasePlayerUI& seat = *ActiveSeat().GetPlayerUI();
+        const BasePlayerUI& seat = PanelOf(ActiveSeat());
         WaitUntil([&] { return seat.hand->IsActiveInHierarchy(); }, "the turn arrow");
         const Rect arrow = seat.hand->GetChild(0).GetWorldRect();
         const Rect tray = seat.hand->GetParent()->GetWorldRect();
@@ -173,10 +183,12 @@ TEST_F(PassAndPlayTest, TheResultRanksEveryoneAndARematchStartsAfresh) {
     WaitForText("Yellow wins!");
     game.Back();
     game.Wait(1);
-    EXPECT_THAT(TextsIn("RankedResult/Stage/Panel/Ranking"), ElementsAre("Cy", "Ann", "Bo"));
+    // The last of three is numbered, not crowned.
+    EXPECT_THAT(TextsIn("RankedResult/Stage/Panel/Ranking"), ElementsAre("Cy", "Ann", "3", "Bo"));
     // Each row shows its seat's picture, not a blank disc: at 1080 pixels across a unit is a pixel.
     const engine::Bitmap screen = engine::TakeScreenshot(game.GetApp().GetRuntime(), 1080, 1920);
-    for (const RankRow& row : Find<GameOverHandler>().threePlayerWinningPopup->playerImageAndTextList) {
+    for (const RankRow& row :
+         Find<GameOverHandler>().threePlayerWinningPopup.As<BaseWinningPopup>()->playerImageAndTextList) {
         if (!row.node->IsActiveInHierarchy())
             continue;
         const Vec2 middle = row.player.playerImage->GetNode().GetWorldRect().GetCenter();

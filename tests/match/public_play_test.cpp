@@ -26,6 +26,8 @@ using PlayerProfile::PlayerStatsTypes;
 using testing::ElementsAre;
 
 const Table kOpenRoad{{"Red", {1, 20, 71, 71}}, {"Yellow", {}}};
+// Long enough for a toast to come in.
+constexpr double kToastInTime = 0.3;
 
 using PublicPlayTest = PublicMatchTest;
 
@@ -72,6 +74,29 @@ protected:
 
 TEST_F(RealServerTurnTest, SetUpSearchATurnAndQuit) {
     SearchPlayATurnAndQuit();
+}
+
+TEST_F(PublicPlayTest, AFeeAboveTheCoinsGreysItsButtonAndATapSaysWhyAtOnceBesideTheCoins) {
+    Wallet().SetRewardValue(kCoin, kFee - 1);
+    const std::pair<const char*, const char*> setUps[] = {
+        {"Menu/Play", "TwoFourPlayerView/Stage/Panel/Start"},
+        {"Modes/Friends", "PlayWithFriendsView/Stage/Panel/Host"},
+    };
+    for (const auto& [opener, button] : setUps) {
+        SCOPED_TRACE(button);
+        Tap(opener);
+        WaitFor(button);
+        EXPECT_TRUE(game.FindAll(button).at(0).node->IsGrey());
+        EXPECT_TRUE(IsShown("Counters/Coins/Amount")) << "the coins that the fee asks for";
+        Tap(button);
+        game.Wait(kToastInTime);
+        EXPECT_TRUE(ShowsText("Not enough coins"));
+        EXPECT_FALSE(ShowsText("One moment"));
+        ExpectTheToastCoversNothing();
+        EXPECT_FALSE(Rooms().IsInRoom());
+        game.Back();
+        WaitUntilGone("Toast/Plate/Message");
+    }
 }
 
 TEST_F(PublicPlayTest, ATeamSearchShowsThePartnerBesideThePlayer) {

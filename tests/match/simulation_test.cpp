@@ -34,6 +34,10 @@ const Match kMatches[] = {
     {"PublicTwoWithFaults", {.kind = sim::Kind::Public, .faults = true}},
     {"PublicFour", {.kind = sim::Kind::Public, .mode = PlayMode::FourPlayer, .variant = GameMode::Spanish}},
     {"PublicTeamWithFaults", {.kind = sim::Kind::Public, .mode = PlayMode::Team, .faults = true}},
+    // A kill falls on the move that brings a team's last pawn home, which the resumed match has to rank.
+    {"LocalTeamKilledOnTheWinningMove", {.mode = PlayMode::Team, .seed = 990099, .faults = true}},
+    {"PublicTeamKilledOnTheWinningMove",
+     {.kind = sim::Kind::Public, .mode = PlayMode::Team, .seed = 880057, .faults = true}},
     {"FriendsTwo", {.kind = sim::Kind::Friends, .variant = GameMode::Spanish}},
     // In these a device comes back to a match that has ended, and loads its result from the room.
     {"FriendsTwoWithFaults", {.kind = sim::Kind::Friends, .seed = 8, .faults = true}},

@@ -7,49 +7,10 @@
 #include <deque>
 #include <filesystem>
 
-#include "rooms/hand_made_client.h"
-#include "rooms/protocol/limits.h"
+#include "rooms/hostile_client.h"
 
 namespace rooms::test {
 namespace {
-
-// Loopback has many addresses: the attacker connects from its own, the honest players from 127.0.0.1.
-constexpr const char* kAttackerAddress = "127.0.0.2";
-const RoomOptions kLingering{.settings = {.emptyRoomTtlMs = limits::kEmptyRoomTtlMs}};
-
-class HostileClient : public testing::Test {
-protected:
-    User& Connect(const std::string& name, const char* from = kAttackerAddress) {
-        User& user = rig.Add(name, rig.CreateLinkFrom(from));
-        user.client.Connect();
-        EXPECT_EQ(Next(user), "connected");
-        return user;
-    }
-
-    // The first thing that the user hears next.
-    std::string Next(User& user) {
-        rig.Until([&] { return !user.log.empty(); });
-        std::string heard = user.log.front();
-        user.log.erase(user.log.begin());
-        return heard;
-    }
-
-    // Makes rooms that outlive their maker until it is refused, and tells how many it made.
-    int MakeRooms(User& user, const std::string& firstName = "") {
-        for (int made = 0;; ++made) {
-            const std::string name = firstName.empty() ? "" : std::to_string(std::stoi(firstName) + made);
-            user.client.CreateRoom(name, kLingering);
-            if (const std::string heard = Next(user); heard != "joined") {
-                EXPECT_EQ(heard, "create failed 6");
-                return made;
-            }
-            user.client.LeaveRoom(false);
-            EXPECT_EQ(Next(user), "left");
-        }
-    }
-
-    Rig rig{Wire::WebSocket};
-};
 
 TEST_F(HostileClient, MakesNoMoreRoomsThanItsQuotaWhileAnHonestHostStillCan) {
     EXPECT_EQ(MakeRooms(Connect("eve")), limits::kPerSecret.roomsAlive);
@@ -168,6 +129,36 @@ TEST_F(HostileClient, UnfinishedFramesHoldNoMoreThanTheirAddressMayWhileAnHonest
     EXPECT_EQ(Next(ann), "2 raised 7 " + large);
     ann.client.RaiseEvent(8, 1, Receivers::Others);
     EXPECT_EQ(Next(bob), "1 raised 8 1");
+}
+
+TEST_F(HostileClient, SearchesThatFindNothingCountAgainstTheDeviceAndItsAddress) {
+    User& ann = Connect("ann", "127.0.0.1");
+    ann.client.CreateRoom("", {.settings = {.maxPlayers = 4},
+                               .properties = {{"C0", 1}, {"C1", 2}},
+                               .lobby = "lobby",
+                               .lobbyProperties = {"C0", "C1"}});
+    ASSERT_EQ(Next(ann), "joined");
+
+    const auto searchUntilStopped = [&](User& user) {
+        int searched = 0;
+        for (; searched <= limits::kPerAddress.joinsAMinute; ++searched) {
+            user.client.JoinRandomRoom("lobby", "C0 = 3", 4);
+            if (const std::string heard = Next(user); heard != "random failed 13") {
+                EXPECT_EQ(heard, "random failed 6");
+                break;
+            }
+        }
+        return searched;
+    };
+    EXPECT_EQ(searchUntilStopped(Connect("eve")), limits::kPerSecret.joinsAMinute);
+    int searched = limits::kPerSecret.joinsAMinute;
+    for (int device = 0; searched < limits::kPerAddress.joinsAMinute; ++device)
+        searched += searchUntilStopped(Connect("eve" + std::to_string(device)));
+    EXPECT_EQ(searched, limits::kPerAddress.joinsAMinute);
+
+    User& bob = Connect("bob", "127.0.0.1");
+    bob.client.JoinRandomRoom("lobby", "C0 = 1 AND C1 = 2", 4);
+    EXPECT_EQ(Next(bob), "joined");
 }
 
 // One process plays both sides here, so the attack is made to run the server out of files, as a flood

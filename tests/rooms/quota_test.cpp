@@ -38,5 +38,30 @@ TEST(Ledger, CountsExactlyTheLastMinutesEventsOfEachKindAndForgetsAKeyThatHoldsN
     }
 }
 
+// Pruning looks only at the keys whose events have aged, so a key is forgotten when its last event is a
+// minute old, and not before, however the events of its kinds and its neighbours' interleave.
+TEST(Ledger, PruningForgetsAKeyWhenItsLastEventIsAMinuteOld) {
+    Ledger ledger(Quota{.roomsAMinute = 2, .joinsAMinute = 2, .connections = 1});
+    const Millis start = 1'800'000'000'000;
+    ledger.Did("early", Rate::Joins, start);
+    ledger.Did("busy", Rate::RoomsMade, start);
+    ledger.Did("busy", Rate::RoomsMade, start + 10);
+    ledger.Did("busy", Rate::RoomsMade, start + 20);
+    ledger.Did("busy", Rate::Joins, start + 30);
+    ledger.Did("holder", Rate::Joins, start + 30);
+    ledger.Hold("holder", Ledger::Held::Connections);
+    ledger.Prune(start + 10);
+    EXPECT_EQ(ledger.GetKeyCount(), 3u);
+
+    ledger.Prune(start + Ledger::kMinute);
+    EXPECT_EQ(ledger.GetKeyCount(), 2u) << "the early key's only event is a minute old";
+    EXPECT_FALSE(ledger.CanDo("busy", Rate::RoomsMade, start + Ledger::kMinute + 9));
+    ledger.Prune(start + Ledger::kMinute + 29);
+    EXPECT_EQ(ledger.GetKeyCount(), 2u) << "the busy key's last event is not";
+    ledger.Prune(start + Ledger::kMinute + 30);
+    EXPECT_EQ(ledger.GetKeyCount(), 1u) << "only what holds a connection is left";
+    EXPECT_TRUE(ledger.CanDo("holder", Rate::Joins, start + Ledger::kMinute + 30));
+}
+
 }  // namespace
 }  // namespace rooms::test

@@ -97,7 +97,8 @@ void User::OnRefused(Result result) {
 
 Rig::Rig(Wire wire, server::Options options, const std::string& authorityFile) {
     options.clock = [this] { return now; };
-    options.listen = ParseAddress("127.0.0.1:0");
+    if (options.listen.host.empty())
+        options.listen = ParseAddress("127.0.0.1:0");
     if (wire == Wire::Memory)
         _memory.emplace(options.clock);
     else

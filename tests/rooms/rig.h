@@ -54,6 +54,7 @@ enum class Wire { Memory, WebSocket };
 // A service and its users on one thread and one virtual clock, over either kind of link.
 class Rig {
 public:
+    // The server listens on any free port of 127.0.0.1 unless the options say where.
     explicit Rig(Wire wire, server::Options options = {}, const std::string& authorityFile = "");
 
     std::unique_ptr<Link> CreateLink();

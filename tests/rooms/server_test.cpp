@@ -123,6 +123,9 @@ TEST(Server, AnswersEveryPlainRequestThatItDoesNotServeAtOnceWithItsStatus) {
         {"a chunked body", "GET / HTTP/1.1\r\nHost: x\r\nTransfer-Encoding: chunked\r\n\r\n", "HTTP/1.1 413"},
         {"a long address", "GET /" + tooLong + " HTTP/1.1\r\nHost: x\r\n\r\n", "HTTP/1.1 414"},
         {"a long header", "GET / HTTP/1.1\r\nHost: x\r\nX-Long: " + tooLong + "\r\n\r\n", "HTTP/1.1 431"},
+        {"a request line with no address", "GET\r\n\r\n", "HTTP/1.1 400"},
+        {"a request line of another protocol", "GET / HXXP/1.1\r\nHost: x\r\n\r\n", "HTTP/1.1 400"},
+        {"a header with no name", "GET / HTTP/1.1\r\n: x\r\n\r\n", "HTTP/1.1 400"},
         {"a page", "GET / HTTP/1.1\r\nHost: x\r\n\r\n", "HTTP/1.1 200"},
     };
     for (const auto& [what, request, status] : cases)

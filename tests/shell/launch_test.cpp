@@ -2,6 +2,7 @@
 #include "core/time/custom_timer.h"
 #include "core/wallet/data_manager.h"
 #include "engine/ui/text.h"
+#include "screens/common/language_selection_view.h"
 #include "services/config/base_config.h"
 #include "support/game_test.h"
 
@@ -98,14 +99,49 @@ TEST_F(LaunchTest, TheBackKeyLeavesTheLanguageAsItWasAndLoadingGoesOn) {
     EXPECT_EQ(TextOf("Menu/Play"), "PLAY");
 }
 
+TEST_F(LaunchTest, AFirstLaunchSpeaksTheSystemsLanguageWhereTheGameHasIt) {
+    const struct {
+        const char* system;
+        const char* agree;
+        const char* ticked;
+    } cases[] = {{"es", "Acepto", "es"}, {"fr", "I agree", "en"}, {"", "I agree", "en"}};
+    for (const auto& [system, agree, ticked] : cases) {
+        SCOPED_TRACE(system);
+        game.Kill();
+        game.Set("CanShow", std::nullopt);
+        game.Set("CanShowLanguageSelectionView", std::nullopt);
+        game.GetDevice().system.language = system;
+        game.Start();
+        WaitForText(agree);
+        Tap("Agree");
+        WaitFor("LanguageView/Stage/Panel/Ok");
+        for (const Ref<LanguageButtonView>& button : Find<LanguageSelectionView>().languageButtonsView) {
+            EXPECT_EQ(button->selectedObject->IsActiveInHierarchy(), button->setLanguage->_Language == ticked)
+                << button->setLanguage->_Language;
+        }
+    }
+}
+
+TEST_F(LaunchTest, APickedLanguageStandsOverTheSystems) {
+    game.Set("RunningTutorialIndexKey", -1);
+    game.GetDevice().system.language = "es";
+    Tap("Agree");
+    Tap("LanguageView/Stage/Panel/English");
+    Tap("LanguageView/Stage/Panel/Ok");
+    WaitForLaunch();
+    EXPECT_EQ(TextOf("Menu/Play"), "PLAY");
+    Restart();
+    EXPECT_EQ(TextOf("Menu/Play"), "PLAY");
+}
+
 TEST_F(LaunchTest, HomeIsReachedWhateverTheServerDoes) {
     EXPECT_LT(SecondsToHome(), 1.5);
-    EXPECT_EQ(CustomTimer::GetCurrentTime().Format("%F %R"), "2027-03-01 09:00");
+    EXPECT_EQ(CustomTimer::GetCurrentTime().value().Format("%F %R"), "2027-03-01 09:00");
 
     game.GetWorld().isServerUp = false;
     game.SelectDevice(2);
     EXPECT_LT(SecondsToHome(), 1.5);
-    EXPECT_FALSE(CustomTimer::IsSet());
+    EXPECT_FALSE(CustomTimer::GetCurrentTime());
 
     // A server that never answers: three seconds for the services, and two tries for the time.
     game.GetWorld().isServerUp = true;

@@ -145,8 +145,7 @@ TEST_F(AnalyticsTest, EachFormOfEventReachesAllThreeServices) {
 
 TEST_F(AnalyticsTest, OnlyTheFirstElevenMatchesAreReportedOneByOne) {
     for (int match = 0; match < 12; ++match)
-        Find<GamePlayAnalyticsHandler>("Loading").GameCompleted("2And4", GameMode::Classic,
-                                                                PlayMode::FourPlayer, 100, 2);
+        Find<GamePlayAnalyticsHandler>("Loading").GameCompleted("2And4", "Classic", "FourPlayer", 100, 2);
     EXPECT_THAT(DesignEvents("Game_Complete"),
                 testing::Contains("Game_Complete:Classic:FourPlayer:100:Rank_2").Times(12));
     EXPECT_EQ(DesignEvents("FirstTen").back(),

@@ -7,13 +7,13 @@
 #include "core/constants.h"
 #include "core/json/json.h"
 #include "core/lookup.h"
-#include "core/shell/loading_manager.h"
 #include "core/shell/loading_percentage.h"
 #include "core/shell/scene_handler.h"
 #include "core/wallet/data_manager.h"
 #include "engine/core/node.h"
 #include "engine/ui/text.h"
 #include "match/game_play_data.h"
+#include "screens/loading/loading_manager.h"
 
 namespace {
 
@@ -82,7 +82,7 @@ std::optional<Vec2> GameTest::FindMyDice() const {
     return std::nullopt;
 }
 
-void GameTest::WinThePublicMatch() {
+void GameTest::WinThePublicMatch(bool killBeforeTheResult) {
     WaitUntil([&] { return FindMyDice().has_value(); }, "the player's turn", 90);
     game.Kill();
     auto match = Utility::DeserializeObject<GamePlayData>(StoredText(DataManager::FAKE_GAMEPLAY_DATA));
@@ -92,7 +92,14 @@ void GameTest::WinThePublicMatch() {
     }
     game.Set(DataManager::FAKE_GAMEPLAY_DATA, Utility::SerializeObject(match));
     game.Start();
+    const auto isPaid = [&] { return StoredInt(Constants::IS_LOCAL_PLAYER_REWARD_ADDED_KEY) != 0; };
     for (int moments = 0; moments < 2000 && !IsShown("TwoPlayerResult"); ++moments) {
+        if (killBeforeTheResult && game.WaitUntil(isPaid, 0.5)) {
+            ASSERT_FALSE(IsShown("TwoPlayerResult"));
+            game.Kill();
+            game.Start();
+            return WaitFor("TwoPlayerResult", 60);
+        }
         game.Wait(0.5);
         if (const auto dice = FindMyDice())
             game.Tap(*dice);
@@ -150,7 +157,8 @@ void GameTest::ExpectTheToastCoversNothing() const {
     for (const VisibleNode& node : game.GetTree()) {
         const bool isTitle = engine::HasPathEnding(node.path, "Ribbon/Plate/Title") ||
                              engine::HasPathEnding(node.path, "Header/Title");
-        if ((node.tappable || isTitle) && !plate.Intersect(node.rect).IsEmpty())
+        const bool isCounter = node.path.find("/TopBar/Counters/") != std::string::npos;
+        if ((node.tappable || isTitle || isCounter) && !plate.Intersect(node.rect).IsEmpty())
             ADD_FAILURE() << "The toast \"" << toast[0].text << "\" covers " << node.path;
     }
 }

@@ -30,8 +30,9 @@ public:
     // In a public match: the centre of the player's own dice while they may be rolled.
     std::optional<engine::Vec2> FindMyDice() const;
     // Kills the app in a public match with the player's last pawn one step from home, and on the next launch
-    // rolls the player's dice until the result popup shows.
-    void WinThePublicMatch();
+    // rolls the player's dice until the result popup shows. With `killBeforeTheResult`, the app is killed
+    // again once the win has been paid and before its result shows, and the result is the next launch's.
+    void WinThePublicMatch(bool killBeforeTheResult = false);
 
     // Waits until a tap reaches the node, then taps it.
     void Tap(std::string_view path, double patience = kPatience);
@@ -52,7 +53,7 @@ public:
     // Of every node at or below the path.
     std::vector<std::string> TextsIn(std::string_view path) const;
 
-    // The toast on the screen leaves every title and every control that takes taps uncovered.
+    // The toast on the screen leaves every title, counter and control that takes taps uncovered.
     void ExpectTheToastCoversNothing() const;
 
     int StoredInt(const std::string& key, int fallback = 0) const;

@@ -37,6 +37,8 @@ struct Driver::Device {
         : seed(MixSeed(options.seed, number)), hardware(world, ReadSettings(options), seed) {
         // Processes with the same seed must not be the same user to a real server.
         secret = "simulated device " + std::to_string(options.server.empty() ? seed : std::random_device()());
+        hardware.system.region = options.region;
+        hardware.system.language = options.language;
         if (!options.dataFolder.empty())
             OpenFolder(std::filesystem::path(options.dataFolder) / std::to_string(number));
     }
@@ -266,6 +268,10 @@ void Driver::SetNetworkDelay(int millis) {
 
 platform::MemoryDevice& Driver::GetDevice() const {
     return _current->hardware;
+}
+
+const std::string& Driver::GetSecret() const {
+    return _current->secret;
 }
 
 App& Driver::GetApp() const {

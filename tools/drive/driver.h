@@ -20,6 +20,9 @@ struct DriverOptions {
     int width = 540;
     int height = 960;
     bool isDeveloper = false;
+    // What every device's system locale names, such as "es" and "MX"; empty for none.
+    std::string language;
+    std::string region;
     // A real server for the rooms, in place of the one in memory. Frames then take their real time.
     std::string server;
     // Keeps the devices' stores and secrets here, so that they outlive the process.
@@ -80,6 +83,8 @@ public:
 
     platform::VirtualWorld& GetWorld() { return _world; }
     platform::MemoryDevice& GetDevice() const;
+    // What the current device proves itself with to the room service.
+    const std::string& GetSecret() const;
     App& GetApp() const;
     RoomAccess& GetRooms() { return _rooms; }
 

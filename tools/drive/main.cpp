@@ -47,6 +47,8 @@ int main(int argc, char** argv) {
         ->type_name("WxH")
         ->check(CLI::Range(1, kLargestSide));
     cli.add_flag("--dev", options.isDeveloper, "Developer panels and keys");
+    cli.add_option("--language", options.language, "The language that the system names, such as es");
+    cli.add_option("--region", options.region, "The country that the system names, such as MX");
     cli.add_option("--server", options.server, "Plays through a real server, in real time")->type_name("URL");
     cli.add_option("--data", options.dataFolder, "Keeps the devices' stores in this folder")
         ->type_name("DIR");

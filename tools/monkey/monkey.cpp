@@ -230,7 +230,7 @@ void Monkey::CheckChest() const {
     const auto opener = CustomBehaviour::FindObjFromLibrary<ChestSystem::ChestOpener>();
     if (!opener || !opener->activeChest || !opener->activeChest->IsUnlocked || !opener->activeChestData)
         return;
-    if (!CustomTimer::IsSet() || opener->activeChestData->GetOpenTime() > CustomTimer::GetCurrentTime())
+    if (!CustomTimer::HasReached(opener->activeChestData->GetOpenTime()))
         throw std::runtime_error("A chest opened before its time, at " +
                                  opener->activeChestData->chestOpenTime);
 }

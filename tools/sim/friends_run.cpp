@@ -1,6 +1,7 @@
 #include <fmt/ranges.h>
 
 #include <algorithm>
+#include <numeric>
 
 #include "core/enum_name.h"
 #include "core/shell/back_handler.h"
@@ -10,6 +11,8 @@
 #include "match/results/game_over_handler.h"
 #include "match/seats/base_player_manager.h"
 #include "online/connection/connection_manager.h"
+#include "online/friends/multi_player_manager.h"
+#include "online/friends/room_state.h"
 #include "sim/match_run.h"
 
 namespace sim {
@@ -26,6 +29,11 @@ constexpr double kLeaverMatchShare = 0.3, kLeaveChance = 0.0006;
 constexpr int kLongestDelay = 400;
 // Within what a room waits for an absent player.
 constexpr double kLongestAbsence = 30;
+// With --faults, the share of matches whose start meets a link that fails, and for how long at most: longer
+// than the room waits for a seat.
+constexpr double kStartFaultShare = 0.5, kLongestStartCut = 20;
+constexpr int kStartFaultDelay = 500, kLatestStartFaultFrame = 90;
+constexpr double kStartRoundTrip = 2;
 
 enum class Presence { Playing, Dozing, Cut, Paused, Killed, Finished, Left };
 
@@ -34,6 +42,8 @@ struct Friend {
     Presence presence = Presence::Playing;
     double backAt = 0;
     int coins = 0;
+    // When the device last showed its wallet: at the result, or as it left.
+    int coinsAtEnd = 0;
     int gems = 0;
     int undos = 0;
     // As its device showed them at the end.
@@ -46,10 +56,12 @@ struct Friend {
 // A match with friends: one device and one person for each seat. The first hosts, and never leaves.
 class FriendsRun : public MatchRun {
 public:
-    using MatchRun::MatchRun;
+    FriendsRun(const Options& settings, std::uint64_t seed) : MatchRun(settings, seed), _startFaults(~seed) {}
 
     void Play() override {
         Meet();
+        if (!IsStarted())
+            return ExpectNothingPaid();
         _hasLeavers = options.faults && Chance(kLeaverMatchShare);
         while (!std::ranges::all_of(_friends, &Friend::IsDone)) {
             for (Friend& person : _friends) {
@@ -62,7 +74,10 @@ public:
             if (person.presence == Presence::Finished)
                 CompareWithHost(person);
         }
+        CountCoins();
     }
+
+    bool WasCalledOff() const override { return _isCalledOff; }
 
 private:
     void Meet() {
@@ -84,10 +99,77 @@ private:
         }
         game.SelectDevice(1);
         Tap("Start");
+        if (!options.faults || StartFault(0, 1) >= kStartFaultShare)
+            return WaitUntil([this] { return IsStarted(); }, "the first turn");
+        FailALinkAroundTheStart();
+        // Until the start signal has been round the room, a lobby cannot tell a lost start from one on its
+        // way.
+        game.Wait(kStartRoundTrip);
+        WaitUntil([this] { return IsStarted() || IsCalledOff(); },
+                  "every device to follow the room's decision", 3 * kPatience);
+    }
+
+    // A device's link is cut, slow or both, in the seconds around Start.
+    void FailALinkAroundTheStart() {
+        for (int frame = StartFault(0, kLatestStartFaultFrame); frame > 0; --frame)
+            game.Step();
+        const auto person = static_cast<std::size_t>(StartFault(0, static_cast<double>(_friends.size())));
+        game.SelectDevice(_friends[std::min(person, _friends.size() - 1)].device);
+        if (StartFault(0, 1) < 0.5)
+            game.SetNetworkDelay(kStartFaultDelay);
+        if (StartFault(0, 1) < 0.75) {
+            game.SetNetwork(false);
+            game.Wait(StartFault(0, kLongestStartCut));
+            game.SetNetwork(true);
+        }
+    }
+
+    // Drawn apart from the people's own choices, so that a seed plays the same match once it has begun.
+    double StartFault(double least, double most) {
+        return std::uniform_real_distribution(least, most)(_startFaults);
+    }
+
+    bool IsStarted() {
+        return std::ranges::all_of(_friends, [this](const Friend& person) {
+            game.SelectDevice(person.device);
+            return IsInPlay();
+        });
+    }
+
+    // Every device is at Home, or in a lobby whose room called the start off or never heard of it.
+    bool IsCalledOff() {
+        return std::ranges::all_of(_friends, [this](const Friend& person) {
+            game.SelectDevice(person.device);
+            if (game.GetScene() == Constants::HOME_SCENE)
+                return !Rooms().IsInRoom();
+            const auto decision = StartDecision::Read(options.mode);
+            return IsAtTable() && !SeatList().IsMatchRunning() &&
+                   !InScene<MultiPlayerManager>().IsSeating() && Rooms().IsInRoom() &&
+                   Rooms().GetRoom()->settings.isOpen && (!decision || !decision->isStarted);
+        });
+    }
+
+    void ExpectNothingPaid() {
+        _isCalledOff = true;
         for (const Friend& person : _friends) {
             game.SelectDevice(person.device);
-            WaitUntil([this] { return IsInPlay(); }, "the first turn");
+            ExpectCount(fmt::format("coins of device {} after the start was called off", person.device),
+                        Wallet().GetRewardValue(kCoin), person.coins);
         }
+    }
+
+    // Across the devices, the prizes make up for the fees exactly, unless somebody left and forfeited theirs.
+    void CountCoins() {
+        const auto sum = [this](int Friend::*coins) {
+            return std::accumulate(
+                _friends.begin(), _friends.end(), 0,
+                [coins](int total, const Friend& person) { return total + person.*coins; });
+        };
+        const int before = sum(&Friend::coins), after = sum(&Friend::coinsAtEnd);
+        const bool hasLeaver = std::ranges::count(_friends, Presence::Left, &Friend::presence) > 0;
+        Expect(
+            hasLeaver ? after <= before : after == before,
+            fmt::format("the devices hold {} coins together, and held {} before the match", after, before));
     }
 
     void Host() {
@@ -177,6 +259,7 @@ private:
     // Either by the menu, or by never coming back.
     void Leave(Friend& person) {
         person.presence = Presence::Left;
+        person.coinsAtEnd = Wallet().GetRewardValue(kCoin);
         if (Chance(0.5))
             return Drop(person);
         game.Back();
@@ -196,8 +279,8 @@ private:
                "the match is not the one chosen");
         const int rank = SeatList().GetPlayerRank(SeatList().GetLocalPlayerId()->stringId);
         const auto& profile = InHome<PlayerProfile::PlayerProfileManager>();
-        ExpectCount("coins", Wallet().GetRewardValue(kCoin),
-                    person.coins + settings.entryFee * (PrizeInFees(rank) - 1));
+        person.coinsAtEnd = Wallet().GetRewardValue(kCoin);
+        ExpectCount("coins", person.coinsAtEnd, person.coins + settings.entryFee * (PrizeInFees(rank) - 1));
         ExpectCount("gems", Wallet().GetRewardValue(kGem), person.gems - CostOfUndos(person.undos));
         ExpectCount("XP", Wallet().GetRewardValue(kXp), 0);
         ExpectCount("games played",
@@ -231,6 +314,8 @@ private:
     std::vector<Friend> _friends;
     std::string _code;
     bool _hasLeavers = false;
+    bool _isCalledOff = false;
+    std::mt19937_64 _startFaults;
 };
 
 }  // namespace

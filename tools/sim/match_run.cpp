@@ -3,14 +3,14 @@
 #include <algorithm>
 
 #include "core/lookup.h"
-#include "core/shell/loading_manager.h"
 #include "core/shell/scene_handler.h"
 #include "engine/core/scenes.h"
 #include "match/dice/dice.h"
 #include "match/match_events.h"
 #include "match/pawns/movement_choice_panel_handler.h"
-#include "match/results/winning_popups.h"
+#include "screens/loading/loading_manager.h"
 #include "screens/match/collider_ring.h"
+#include "screens/match/winning_popups.h"
 
 namespace sim {
 namespace {

@@ -25,6 +25,8 @@ public:
     // Throws Stalled.
     virtual void Play() = 0;
 
+    // The match never began, as the room decided; nobody paid for it.
+    virtual bool WasCalledOff() const { return false; }
     const std::vector<std::string>& GetDivergences() const { return _divergences; }
     std::vector<std::string> TakeErrors() { return game.TakeErrors(); }
     double GetSeconds();

@@ -2,6 +2,7 @@
 
 #include <fmt/ranges.h>
 
+#include <algorithm>
 #include <map>
 
 #include "core/constants.h"
@@ -13,6 +14,7 @@
 #include "match/pawns/pawn.h"
 #include "match/pawns/pawn_movement_handler.h"
 #include "match/rules/rule_manager.h"
+#include "match/seat_colors.h"
 #include "match/seats/base_player.h"
 #include "match/seats/base_player_manager.h"
 #include "match/turns/turn_manager.h"
@@ -100,6 +102,20 @@ void CompareRolls(const MatchState& left, const MatchState& resumed, int capture
     Expect(differences, "the rolls", rolls, left.rolls);
 }
 
+// The move under way can also bring a seat's last pawn home, which ranks that seat.
+void CompareRanking(const MatchState& left, const MatchState& resumed,
+                    std::vector<std::string>& differences) {
+    std::vector<std::string> ranking = resumed.ranking;
+    const auto isFinished = [&](const std::string& color) {
+        const auto found = resumed.pawns.find(color);
+        return found != resumed.pawns.end() &&
+               std::ranges::all_of(found->second, [](int index) { return index == kAlwaysHomeIndex; });
+    };
+    if (ranking.size() == left.ranking.size() + 1 && isFinished(ranking.back()))
+        ranking.pop_back();
+    Expect(differences, "the ranking", ranking, left.ranking);
+}
+
 }  // namespace
 
 std::optional<MatchState> ReadMatchState() {
@@ -122,11 +138,9 @@ std::optional<MatchState> ReadMatchState() {
             state.rollsAgain.insert(color);
         const PawnArray& pawns = seat->GetOwnPawns();
         for (int i = 0; i < std::ssize(pawns); ++i) {
-            const PawnMovementHandler& movement = pawns[i]->GetPawnMovementHandler();
             state.pawns[color].push_back(Normalised(RouteIndexOf(*pawns[i])));
             state.owedHomeBonuses += PositionOf(*pawns[i]).IsHome() && !pawns[i]->AsPawn().isHomeBonusAdded;
-            // Both pawns of a blockade that is offered for breaking carry the mark, and neither is barred.
-            if (movement.wasRecentlyInBlockade && !movement.CanMove)
+            if (pawns[i]->GetPawnMovementHandler().IsBarred())
                 state.barred.emplace(color, i);
         }
     }
@@ -153,8 +167,10 @@ MatchState ReadResumedRecord() {
                 state.pawns[color].back() == kAlwaysHomeIndex && !entry->pawnHomeBonusAdded.at(i);
         }
     }
-    for (const int number : record.barredPawns)
-        state.barred.emplace(kColorIds.at(number / kPawnsPerSeat), number % kPawnsPerSeat);
+    for (const int number : record.barredPawns) {
+        if (const std::optional<NumberedPawn> named = DecodePawnNumber(number))
+            state.barred.emplace(kColorIds.at(named->colorIndex), named->pawn);
+    }
     return state;
 }
 
@@ -167,7 +183,7 @@ std::vector<std::string> CompareResumed(const MatchState& left, const MatchState
     Expect(differences, "a doublet streak of", resumed.doubletStreak, left.doubletStreak);
     Expect(differences, "the doublet counted", resumed.isDoubletCounted, left.isDoubletCounted);
     Expect(differences, "barred pawns", resumed.barred, left.barred);
-    Expect(differences, "the ranking", resumed.ranking, left.ranking);
+    CompareRanking(left, resumed, differences);
     if (left.coinsAndGems && resumed.coinsAndGems)
         Expect(differences, "coins and gems", *resumed.coinsAndGems, *left.coinsAndGems);
     return differences;

@@ -37,8 +37,8 @@ std::optional<MatchState> ReadMatchState();
 // The match that the current device is resuming, as its record holds it.
 MatchState ReadResumedRecord();
 // What the resumed match has lost or gained, in words; empty when it is the match that was left. The move
-// that was under way arrives on the resume, so its capture and the bonus that it earns are not counted as
-// differences.
+// that was under way arrives on the resume, so its capture, the bonus that it earns and the seat that it
+// finishes are not counted as differences.
 std::vector<std::string> CompareResumed(const MatchState& left, const MatchState& resumed);
 
 }  // namespace sim

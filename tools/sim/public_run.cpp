@@ -1,6 +1,5 @@
 #include "core/enum_name.h"
 #include "core/shell/back_handler.h"
-#include "core/shell/loading_manager.h"
 #include "core/wallet/data_manager.h"
 #include "inventory/chests/chest_system_manager.h"
 #include "inventory/profile/player_profile_manager.h"
@@ -8,6 +7,7 @@
 #include "match/results/game_over_handler.h"
 #include "match/seats/base_player_manager.h"
 #include "online/connection/connection_manager.h"
+#include "screens/loading/loading_manager.h"
 #include "sim/match_run.h"
 
 namespace sim {

@@ -32,6 +32,7 @@ void PlayMatch(const Options& options, std::uint64_t seed, Report& report) {
     try {
         run->Play();
         ++report.matches;
+        report.calledOff += run->WasCalledOff();
     } catch (const Stalled& stall) {
         ++report.stalled;
         tell("stalled", stall.what());
@@ -49,11 +50,10 @@ void PlayMatch(const Options& options, std::uint64_t seed, Report& report) {
 }  // namespace
 
 std::string Report::ToJson() const {
-    return nlohmann::ordered_json{{"matches", matches},
-                                  {"stalled", stalled},
-                                  {"diverged", diverged},
-                                  {"errors", errors},
-                                  {"speed", wallSeconds > 0 ? std::llround(gameSeconds / wallSeconds) : 0}}
+    return nlohmann::ordered_json{
+        {"matches", matches}, {"calledOff", calledOff},
+        {"stalled", stalled}, {"diverged", diverged},
+        {"errors", errors},   {"speed", wallSeconds > 0 ? std::llround(gameSeconds / wallSeconds) : 0}}
         .dump();
 }
 

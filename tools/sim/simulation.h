@@ -27,6 +27,8 @@ struct Options {
 struct Report {
     // Those that were played to their result.
     int matches = 0;
+    // Of those, the ones whose start the room called off.
+    int calledOff = 0;
     int stalled = 0;
     int diverged = 0;
     int errors = 0;

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "screens/common/base_view.h"
+#include "core/shell/base_view.h"
 
 namespace Zuvo::Dadova {
 

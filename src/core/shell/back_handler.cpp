@@ -4,7 +4,6 @@
 
 #include "engine/core/log.h"
 #include "engine/input/input.h"
-#include "screens/home/bottom_bar.h"
 
 namespace Zuvo::Dadova {
 
@@ -17,8 +16,8 @@ void BackHandler::OnBackButtonClick() {
     std::erase(_backList, Ref<IBack>());
     if (!_backList.empty())
         return _backList.back()->OnBack();
-    if (const auto bottomBar = FindObjectFromLibrary<BottomBar>())
-        bottomBar->RedirectTo(ScreenTab::Home);
+    if (const auto root = FindObjectFromLibrary<IBackWithNothingOpen>())
+        root->OnBackWithNothingOpen();
     if (QuitGamePopup)
         QuitGamePopup->ShowView();
 }

@@ -1,8 +1,17 @@
 #pragma once
 
-#include "screens/common/base_view.h"
+#include "core/shell/base_view.h"
 
 namespace Zuvo::Dadova {
+
+// What the back key does when no view is open, before the quit prompt shows; Home's tabs are one.
+class IBackWithNothingOpen {
+public:
+    virtual void OnBackWithNothingOpen() = 0;
+
+protected:
+    ~IBackWithNothingOpen() = default;
+};
 
 // A scene's open views, in the order in which the back key closes them.
 class BackHandler : public CustomBehaviour {

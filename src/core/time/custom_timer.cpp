@@ -17,7 +17,7 @@ constexpr const char* userTimeZoneOffset = "UserTimeZoneOffset";
 constexpr TimeSpan kNoOffset = TimeSpan::FromTicks(-1);
 
 struct Mark {
-    DateTime startTime;
+    std::optional<DateTime> startTime;
     std::int64_t startTick = 0;
 };
 engine::AppLocal<Mark> mark;
@@ -44,10 +44,12 @@ std::optional<DateTime> ReadServerTime(const platform::HttpHeaders& headers) {
 
 }  // namespace
 
-DateTime CustomTimer::GetCurrentTime() {
+std::optional<DateTime> CustomTimer::GetCurrentTime() {
     if (!Constants::IS_CUSTOM_TIME_ACTIVE())
         return GetDeviceTime();
-    return mark->startTime.AddSeconds(static_cast<double>(GetCurrentSystemTickTime() - mark->startTick));
+    if (!mark->startTime)
+        return std::nullopt;
+    return mark->startTime->AddSeconds(static_cast<double>(GetCurrentSystemTickTime() - mark->startTick));
 }
 
 DateTime CustomTimer::GetDeviceTime() {
@@ -58,10 +60,6 @@ DateTime CustomTimer::GetDeviceTime() {
 
 std::int64_t CustomTimer::GetCurrentSystemTickTime() {
     return Device().clock.GetUptimeMillis() / 1000;
-}
-
-DateTime CustomTimer::GetStartTime() {
-    return mark->startTime;
 }
 
 void CustomTimer::SetStartTime(DateTime serverTime) {

@@ -6,19 +6,24 @@
 namespace Zuvo {
 
 // The trusted clock: server time carried forward by the device's uptime, so that setting the device's own
-// clock moves no timed feature. It reads year 1 until a server has been heard from.
+// clock moves no timed feature.
 class CustomTimer {
 public:
-    static DateTime GetCurrentTime();
+    // The trusted time, and the only way to ask whether there is one: empty until a server has been heard
+    // from in this run. Whatever grants, takes or starts by time reads this and says what it does without
+    // one.
+    static std::optional<DateTime> GetCurrentTime();
     // The device's own local time.
     static DateTime GetDeviceTime();
     // For countdowns and reminders, which grant nothing: the trusted time, or while it is unset the device's.
-    static DateTime GetTimeToShow() { return IsSet() ? GetCurrentTime() : GetDeviceTime(); }
+    static DateTime GetTimeToShow() { return GetCurrentTime().value_or(GetDeviceTime()); }
+    // Whether the trusted time has reached `time`: never before server time has arrived.
+    static bool HasReached(DateTime time) {
+        const std::optional<DateTime> now = GetCurrentTime();
+        return now && *now >= time;
+    }
     static std::int64_t GetCurrentSystemTickTime();
 
-    static DateTime GetStartTime();
-    // Whether server time has arrived in this run.
-    static bool IsSet() { return GetStartTime().GetYear() != 1; }
     static void SetStartTime(DateTime serverTime);
     static void SetTickTime();
     // Sets the clock from "Date" and "Age" and raises onDateTimeValueFetched. False when they do not parse.

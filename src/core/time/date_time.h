@@ -7,7 +7,7 @@ namespace Zuvo {
 // A wall-clock date and time without a zone, from year 1 to year 9999. Arithmetic stops at either end.
 class DateTime {
 public:
-    // Midnight of 1 January of year 1, which the game reads as "not set".
+    // Midnight of 1 January of year 1, the earliest time: earlier than anything that a clock reads.
     constexpr DateTime() = default;
     // Throws std::out_of_range for a date that the calendar lacks.
     DateTime(int year, int month, int day, int hour = 0, int minute = 0, int second = 0);

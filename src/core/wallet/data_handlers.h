@@ -80,30 +80,4 @@ private:
     virtual std::vector<std::string> GetCatalogueIds() = 0;
 };
 
-class AvatarDataHandler : public CatalogueDataHandler {
-    std::vector<std::string> GetCatalogueIds() override;
-    bool KeepsListeners() const override { return false; }
-};
-
-class FrameDataHandler : public CatalogueDataHandler {
-    std::vector<std::string> GetCatalogueIds() override;
-    bool KeepsListeners() const override { return false; }
-};
-
-class BoardDataHandler : public CatalogueDataHandler {
-    std::vector<std::string> GetCatalogueIds() override;
-};
-
-class DiceDataHandler : public CatalogueDataHandler {
-    std::vector<std::string> GetCatalogueIds() override;
-};
-
-class TokenDataHandler : public CatalogueDataHandler {
-    std::vector<std::string> GetCatalogueIds() override;
-};
-
-class EmoteDataHandler : public CatalogueDataHandler {
-    std::vector<std::string> GetCatalogueIds() override;
-};
-
 }  // namespace Zuvo::Dadova

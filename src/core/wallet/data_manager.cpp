@@ -1,10 +1,10 @@
 #include "core/wallet/data_manager.h"
 
 #include "core/event_manager.h"
+#include "core/shell/overlays.h"
 #include "core/stored_record.h"
 #include "core/wallet/data_handlers.h"
 #include "match/saved_match_check.h"
-#include "screens/match/fx_manager.h"
 
 namespace Zuvo::Dadova {
 
@@ -45,7 +45,7 @@ void DataManager::Grant(const RewardData& reward) {
 
 void DataManager::AddInGameXp(int amount, std::optional<Vec2> start) {
     AddRewardValue(kXp, amount);
-    if (const Ref<FXManager> effects = FindObjectFromLibrary<FXManager>())
+    if (const Ref<IXpAnimation> effects = FindObjectFromLibrary<IXpAnimation>())
         effects->ShowXPAnimation(std::to_string(amount), start);
     EventManager::RaiseOnXpEarned(amount);
 }

@@ -2,7 +2,6 @@
 
 #include "core/lookup.h"
 #include "core/tuning.h"
-#include "inventory/collection/collection_handler.h"
 
 namespace Zuvo::Dadova {
 
@@ -23,7 +22,7 @@ Sprite RewardSpriteDataSO::GetSprite(IdText rewardType) const {
 }
 
 Sprite RewardSpriteDataSO::GetSpriteFromOtherSystem(IdText rewardType) const {
-    return InHome<CollectionSystem::CollectionHandler>().GetSprite(rewardType);
+    return InHome<IItemPictures>().GetSprite(rewardType);
 }
 
 }  // namespace Zuvo::Dadova

@@ -16,6 +16,16 @@ struct RewardSpriteData {
 };
 BOOST_DESCRIBE_STRUCT(RewardSpriteData, (), (rewardType, sprite))
 
+// Draws the ids that the reward table leaves to the collections: dice faces and token colours. The collection
+// service is one, found in Home's library.
+class IItemPictures {
+public:
+    virtual Sprite GetSprite(IdText faceId) const = 0;
+
+protected:
+    ~IItemPictures() = default;
+};
+
 // The picture of every reward id.
 class RewardSpriteDataSO {
 public:

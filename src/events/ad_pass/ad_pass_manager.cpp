@@ -33,7 +33,7 @@ Task AdPassManager::WatchDate() {
 }
 
 bool AdPassManager::HasDateChanged() const {
-    return Utility::CompareDate(GetOldDateTime()) > 0;
+    return Utility::CompareDate(GetOldDateTime()).value_or(0) > 0;
 }
 
 void AdPassManager::ResetRewardIndexIfDayChanged() {
@@ -42,8 +42,8 @@ void AdPassManager::ResetRewardIndexIfDayChanged() {
         RefreshViews();
     }
     // Neither an unset clock nor one set back may make the next start look like a new day.
-    if (const DateTime now = CustomTimer::GetCurrentTime(); now.GetYear() != 1 && now >= GetOldDateTime())
-        SetOldDateTime(now);
+    if (const auto now = CustomTimer::GetCurrentTime(); now && *now >= GetOldDateTime())
+        SetOldDateTime(*now);
 }
 
 TimeSpan AdPassManager::GetTimeToReset() {
@@ -92,7 +92,9 @@ DateTime AdPassManager::GetOldDateTime() const {
     const std::optional<DateTime> stored = DateTime::Parse(Prefs().GetString(OLD_DATE_TIME));
     if (!stored && Prefs().HasKey(OLD_DATE_TIME))
         SetAsideStoredRecord(OLD_DATE_TIME, "expected a date and time");
-    return stored.value_or(CustomTimer::GetCurrentTime());
+    // Nothing stored is today, or before server time has arrived the earliest time, which no clock passes
+    // back.
+    return stored.value_or(CustomTimer::GetCurrentTime().value_or(DateTime()));
 }
 
 void AdPassManager::SetOldDateTime(DateTime time) {

@@ -3,10 +3,14 @@
 #include <algorithm>
 #include <numeric>
 
+#include "core/lookup.h"
 #include "core/stored_record.h"
 #include "core/time/custom_timer.h"
 #include "core/tuning.h"
 #include "engine/core/random.h"
+#include "events/fortune/hot_congratulations_popup.h"
+#include "screens/common/toast_massage_view.h"
+#include "screens/loading/loading_manager.h"
 
 namespace Zuvo::FortuneRoom {
 namespace {
@@ -28,14 +32,18 @@ BOOST_DESCRIBE_STRUCT(Tuning, (),
 
 // A day ends at midnight on the trusted clock, which runs in the zone recorded on first use, so setting the
 // device's calendar neither gives nor takes a day.
+// The room is entered and paid for only once server time has arrived, so what ends a day there has the clock.
 DateTime GetNextMidnight() {
-    return CustomTimer::GetCurrentTime().GetDate().AddDays(1);
+    return CustomTimer::GetCurrentTime().value().GetDate().AddDays(1);
 }
 
 // A stored end can never lie beyond the coming midnight; one that does was set from a calendar that ran
-// ahead.
-DateTime GetDayEnd(const std::string& stored) {
-    return std::min(DateTime::Parse(stored).value_or(DateTime()), GetNextMidnight());
+// ahead. Without the trusted clock no end has come.
+std::optional<DateTime> GetDayEnd(const std::string& stored) {
+    const std::optional<DateTime> now = CustomTimer::GetCurrentTime();
+    if (!now)
+        return std::nullopt;
+    return std::min(DateTime::Parse(stored).value_or(DateTime()), now->GetDate().AddDays(1));
 }
 
 }  // namespace
@@ -65,10 +73,26 @@ void FortuneRoomManager::LoadTuning() {
 // The views are new with every load of "Home", so they prepare themselves when the room first opens.
 void FortuneRoomManager::Init() {
     LoadLocalData();
+    // The game was closed on the payout popup of a finished run.
+    _hasPaidAtLaunch = !HotCongratulationsPopup::Payout().Pay().empty();
+}
+
+void FortuneRoomManager::OnStart() {
+    if (std::exchange(_hasPaidAtLaunch, false))
+        StartTask(TellOfPaymentAtLaunch());
+}
+
+// Once the loader has gone, so that the player sees it.
+Task FortuneRoomManager::TellOfPaymentAtLaunch() {
+    while (!InLoading<Dadova::LoadingManager>().IsDone())
+        co_await NextFrame();
+    if (const auto toast = FindObjectFromLibrary<Dadova::ToastMassageView>())
+        toast->ShowView("Fortune winnings paid");
 }
 
 void FortuneRoomManager::LoadLocalData() {
-    const std::string now = CustomTimer::GetCurrentTime().ToString();
+    // A first visit waits for nothing.
+    const std::string now = CustomTimer::GetCurrentTime().value_or(DateTime()).ToString();
     _localData = LoadStoredRecord<FortuneRoomLocalData>(_prefsDataKey)
                      .value_or(FortuneRoomLocalData{.nextFreeTime = now, .nextAdTime = now});
     _localData.dataSetIndex %= static_cast<int>(_hotPlateLevelsSOList.size());
@@ -87,11 +111,12 @@ void FortuneRoomManager::SetDataSet() {
 
 // Until server time has arrived no day can be told from the next.
 bool FortuneRoomManager::IsFortuneRoomAvailable() const {
-    return CustomTimer::IsSet() && CustomTimer::GetCurrentTime() >= GetNextFreeTime();
+    return CustomTimer::HasReached(GetNextFreeTime());
 }
 
+// Before server time has arrived, the end as stored.
 DateTime FortuneRoomManager::GetNextFreeTime() const {
-    return GetDayEnd(_localData.nextFreeTime);
+    return GetDayEnd(_localData.nextFreeTime).value_or(_localData.GetNextFreeTime());
 }
 
 TimeSpan FortuneRoomManager::GetTimeToFreeEntry() const {
@@ -109,8 +134,9 @@ void FortuneRoomManager::ResetPaidEntries() {
 }
 
 int FortuneRoomManager::GetAdsWatchedToday() const {
-    const bool isNewDay = _localData.totalAdWatched >= adsPerDay &&
-                          CustomTimer::GetCurrentTime() >= GetDayEnd(_localData.nextAdTime);
+    const std::optional<DateTime> dayEnd = GetDayEnd(_localData.nextAdTime);
+    const bool isNewDay =
+        _localData.totalAdWatched >= adsPerDay && dayEnd && CustomTimer::HasReached(*dayEnd);
     return isNewDay ? 0 : _localData.totalAdWatched;
 }
 

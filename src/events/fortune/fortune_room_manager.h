@@ -76,6 +76,7 @@ public:
 
     ExecutionOrder GetExecutionOrder() const override { return ExecutionOrder::Services; }
     void OnCreate() override { Init(); }
+    void OnStart() override;
 
     const HotPlateLevelsSO* activeDataset = nullptr;
     // From 1.
@@ -99,8 +100,10 @@ public:
 
 private:
     int GetAdsWatchedToday() const;
+    Task TellOfPaymentAtLaunch();
 
     FortuneRoomLocalData _localData;
+    bool _hasPaidAtLaunch = false;
 };
 
 }  // namespace Zuvo::FortuneRoom

@@ -95,7 +95,7 @@ void FortuneRoomView::Init() {
 
 void FortuneRoomView::ShowRoom() {
     Init();
-    if (Room().isGameStarted || !Dadova::HomeChrome::IsClockReady())
+    if (Room().isGameStarted || !Dadova::HomeChrome::ShowToastUnlessClockSet())
         return;
     ShowView();
     closeButton->SetActive(true);

@@ -1,6 +1,7 @@
 #include "events/fortune/hot_congratulations_popup.h"
 
 #include "core/wallet/data_manager.h"
+#include "core/wallet/owed_rewards.h"
 #include "engine/core/random.h"
 #include "engine/ui/button.h"
 #include "events/counters.h"
@@ -19,29 +20,44 @@ constexpr float kPayoutSeconds = 2;
 
 }  // namespace
 
+const OwedRewards& HotCongratulationsPopup::Payout() {
+    static const OwedRewards payout(kPayoutKey);
+    return payout;
+}
+
+// The pouches are opened at once and what the run won is kept before any of it shows, so that a kill on the
+// popup loses nothing: the next launch pays it.
 void HotCongratulationsPopup::ShowView() {
     BaseView::ShowView();
     Counters::ShowCoinsAndGemsAbove();
     Sounds().StopMusic(MusicType::HotplateBackground);
     GenerateRewards();
+    _rewardsList.clear();
+    for (const RewardDetails& entry : collectedRewardDataList)
+        _rewardsList.push_back(OpenPouches(entry));
+    Payout().Pay();
+    Payout().Owe(_rewardsList);
     StartTask(ConvertPouchCO());
+}
+
+RewardData HotCongratulationsPopup::OpenPouches(const RewardDetails& entry) const {
+    const std::string& currency = ConvertRewardIdToCurrencyType(entry.componentId);
+    if (!Room().IsRewardContainer(entry.componentId))
+        return RewardData::Of(currency, FortuneRoomManager::GetTotalQuantity(entry.quantityList));
+    return RewardData::Of(currency, entry.componentId == _hpCoinPouch ? ConvertCoinsPouchToCoinsReward(entry)
+                                                                      : ConvertGemsPouchToGemsReward(entry));
 }
 
 Task HotCongratulationsPopup::ConvertPouchCO() {
     SetCanCollect(false);
     for (std::size_t i = 0; i < collectedRewardDataList.size(); ++i) {
-        const RewardDetails entry = collectedRewardDataList[i];
-        const std::string currency = ConvertRewardIdToCurrencyType(entry.componentId);
-        int quantity = FortuneRoomManager::GetTotalQuantity(entry.quantityList);
-        if (Room().IsRewardContainer(entry.componentId)) {
-            _hotRewardList[i]->ShowRewardAnimation();
-            co_await Seconds(kPouchSeconds);
-            quantity = entry.componentId == _hpCoinPouch ? ConvertCoinsPouchToCoinsReward(entry)
-                                                         : ConvertGemsPouchToGemsReward(entry);
-            _hotRewardList[i]->SetRewardData(GetItemSprite(currency == kGem ? _hpGems : _hpCoin),
-                                             std::to_string(quantity));
-        }
-        _rewardsList.push_back(RewardData::Of(currency, quantity));
+        if (!Room().IsRewardContainer(collectedRewardDataList[i].componentId))
+            continue;
+        _hotRewardList[i]->ShowRewardAnimation();
+        co_await Seconds(kPouchSeconds);
+        const RewardData& reward = _rewardsList[i];
+        _hotRewardList[i]->SetRewardData(GetItemSprite(reward.GetId() == kGem ? _hpGems : _hpCoin),
+                                         std::to_string(reward.Quantity));
     }
     SetCanCollect(true);
 }
@@ -87,6 +103,7 @@ void HotCongratulationsPopup::OnCollectButtonClick() {
 // Everything is credited in one frame, so that closing the game during the flight loses nothing.
 Task HotCongratulationsPopup::RewardAnimiationCO() {
     SetCanCollect(false);
+    Payout().Pay();
     PlayRewardAnimation(kCoin);
     PlayRewardAnimation(kGem);
     _rewardsList.clear();
@@ -96,7 +113,7 @@ Task HotCongratulationsPopup::RewardAnimiationCO() {
     InScene<FortuneRoomView>().EndRun();
 }
 
-// Credits each reward of the currency, and flies their sum in from the last of their chips.
+// Flies the sum of the currency's rewards in from the last of their chips.
 void HotCongratulationsPopup::PlayRewardAnimation(const std::string& currency) {
     int total = 0;
     Vec2 start{};
@@ -104,7 +121,6 @@ void HotCongratulationsPopup::PlayRewardAnimation(const std::string& currency) {
         const RewardData& reward = _rewardsList[i];
         if (reward.GetId() != currency)
             continue;
-        Wallet().Grant(reward);
         InLoading<Analytics::AnalyticsManager>().NodeBaseSourceResourceEvent(
             currency, reward.Quantity, Analytics::ResourceLocation::HotPlate, "Reward");
         total += reward.Quantity;

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "core/wallet/reward_data.h"
+#include "core/wallet/owed_rewards.h"
 #include "events/fortune/hot_reward.h"
 
 namespace Zuvo::FortuneRoom {
@@ -8,6 +8,10 @@ namespace Zuvo::FortuneRoom {
 // The payout: opens the pouches, and credits what the run collected.
 class HotCongratulationsPopup : public RewardRowView {
 public:
+    // What a finished run won, from the popup's showing until it is credited.
+    static constexpr const char* kPayoutKey = "FortuneRoomPayout";
+    static const Dadova::OwedRewards& Payout();
+
     void ShowView() override;
     void OnBack() override { OnCollectButtonClick(); }
     void OnCollectButtonClick();
@@ -20,6 +24,7 @@ public:
     ComponentId _hpCoin, _hpGems, _hpCoinPouch, _hpGemPouch;
 
 private:
+    Dadova::RewardData OpenPouches(const RewardDetails& entry) const;
     Task ConvertPouchCO();
     int ConvertCoinsPouchToCoinsReward(const RewardDetails& pouches) const;
     int ConvertGemsPouchToGemsReward(const RewardDetails& pouches) const;

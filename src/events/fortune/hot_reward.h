@@ -1,7 +1,7 @@
 #pragma once
 
+#include "core/shell/base_view.h"
 #include "events/fortune/fortune_room_manager.h"
-#include "screens/common/base_view.h"
 
 namespace Zuvo::FortuneRoom {
 

@@ -126,10 +126,9 @@ std::vector<int> BotDataHandler::GetUpdatedAllBotData(const std::vector<CurrentB
 // The schedule is cumulative and holds only sessions inside the event, so the last one begun is the total,
 // however long ago it was and however late the board is read.
 int BotDataHandler::GetCurrentSessionScore(const CurrentBotDetails& bot) {
-    const DateTime now = CustomTimer::GetCurrentTime();
     int score = 0;
     for (const SessionScoreData& session : bot.scorePerSessionList) {
-        if (session.sessionTime <= now)
+        if (CustomTimer::HasReached(session.sessionTime))
             score = session.score;
     }
     return score;
@@ -148,10 +147,11 @@ CurrentBotDetails& BotDataHandler::GetUpdatedPlayerData(CurrentBotDetails& bot) 
 }
 
 int BotDataHandler::GetOffLineSessionCount(const CurrentBotDetails& bot) {
-    const DateTime now = CustomTimer::GetCurrentTime();
     int count = 0;
     for (std::size_t i = static_cast<std::size_t>(bot.lastSessionIndex) + 1;
-         i < bot.scorePerSessionList.size() && bot.scorePerSessionList[i].sessionTime <= now; ++i)
+         i < bot.scorePerSessionList.size() &&
+         CustomTimer::HasReached(bot.scorePerSessionList[i].sessionTime);
+         ++i)
         ++count;
     return count;
 }

@@ -76,16 +76,16 @@ void EventButton::StartRunningEventTimer() {
 
 Task EventButton::CountDownToStart() {
     const DateTime start = Leaderboards().RequireEvent(eventID).startDate;
-    for (; start > CustomTimer::GetCurrentTime(); co_await RealSeconds(kCountdownTick))
-        SetTimerText(Utility::GetCountdownText(start - CustomTimer::GetCurrentTime()));
+    for (; !CustomTimer::HasReached(start); co_await RealSeconds(kCountdownTick))
+        SetTimerText(Utility::GetCountdownText(start - CustomTimer::GetTimeToShow()));
     Leaderboards().OnEventStart(eventID);
 }
 
 Task EventButton::CountDownToEnd() {
     const DateTime end = Leaderboards().RequireEvent(eventID).endDate;
     timerText->SetTerm("Ends in :");
-    for (; end > CustomTimer::GetCurrentTime(); co_await RealSeconds(kCountdownTick)) {
-        timerText->SetParam("VALUE", Utility::GetCountdownText(end - CustomTimer::GetCurrentTime()));
+    for (; !CustomTimer::HasReached(end); co_await RealSeconds(kCountdownTick)) {
+        timerText->SetParam("VALUE", Utility::GetCountdownText(end - CustomTimer::GetTimeToShow()));
         // Opening the board moves the bots on, and with them the rank.
         rankText->SetNumber(Leaderboards().GetLocalPlayerRank(eventID));
     }

@@ -40,9 +40,9 @@ bool IsUnplayable(const EventData& event) {
     return isUnplayable;
 }
 
-// A half goes to the even neighbour.
+// A half goes to the even neighbour. The board loads only once server time has arrived.
 int DaysSince(DateTime time) {
-    return static_cast<int>(std::lrint((CustomTimer::GetCurrentTime() - time).GetTotalDays()));
+    return static_cast<int>(std::lrint((CustomTimer::GetCurrentTime().value() - time).GetTotalDays()));
 }
 
 }  // namespace
@@ -61,7 +61,7 @@ void LeaderBoardEventHandler::OnDisable() {
 
 void LeaderBoardEventHandler::CheckForInitManager() {
     Log::Info("InitManager");
-    if (CustomTimer::GetCurrentTime().GetYear() == 1)
+    if (!CustomTimer::GetCurrentTime())
         return;
     Init(InLoading<LeaderBoardConfig>().GetConfigString());
     EventManager::RaiseOnLeaderBoardDataLoad();
@@ -147,7 +147,7 @@ ActiveEventData* LeaderBoardEventHandler::GetActiveEventData(const std::string& 
 
 bool LeaderBoardEventHandler::IsEventComplete(const std::string& eventId) const {
     const EventData* event = GetEventData(eventId);
-    return event && event->endDate <= CustomTimer::GetCurrentTime();
+    return event && CustomTimer::HasReached(event->endDate);
 }
 
 bool LeaderBoardEventHandler::IsEventTimeActive(const std::string& statisticName) const {
@@ -158,13 +158,14 @@ bool LeaderBoardEventHandler::IsEventTimeActive(const std::string& statisticName
 EventStats LeaderBoardEventHandler::GetEventStats(const std::string& eventId) const {
     if (!IsEventActive(eventId))
         return EventStats::Upcoming;
-    return RequireEvent(eventId).endDate < CustomTimer::GetCurrentTime() ? EventStats::Complete
-                                                                         : EventStats::Running;
+    const std::optional<DateTime> now = CustomTimer::GetCurrentTime();
+    return now && RequireEvent(eventId).endDate < *now ? EventStats::Complete : EventStats::Running;
 }
 
 std::string LeaderBoardEventHandler::GetUpcomingEventId() const {
+    const std::optional<DateTime> now = CustomTimer::GetCurrentTime();
     for (const EventData& event : GetEvents()) {
-        if (CustomTimer::GetCurrentTime() < event.startDate)
+        if (now && *now < event.startDate)
             return event.EventId;
     }
     Log::Info("No Upcoming Event Available");
@@ -289,7 +290,7 @@ void LeaderBoardEventHandler::GetDefaultData() {
 }
 
 void LeaderBoardEventHandler::GetDateFormate() const {
-    Log::Info(Utility::SerializeObject(CustomTimer::GetCurrentTime().ToString()));
+    Log::Info(Utility::SerializeObject(CustomTimer::GetTimeToShow().ToString()));
 }
 
 }  // namespace Zuvo::NewLeaderboard

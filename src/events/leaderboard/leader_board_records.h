@@ -7,7 +7,10 @@
 namespace Zuvo::NewLeaderboard {
 
 struct EventData {
-    bool IsRunningAt(DateTime time) const { return startDate <= time && time < endDate; }
+    // No event runs at a time that the trusted clock cannot give yet.
+    bool IsRunningAt(std::optional<DateTime> time) const {
+        return time && startDate <= *time && *time < endDate;
+    }
 
     std::string EventId;
     // In the player's own wall-clock time.

@@ -109,8 +109,8 @@ void LeaderBoardView::SetTopView() {
 
 Task LeaderBoardView::StartEventTimer() {
     const DateTime end = Leaderboards().RequireEvent(eventId).endDate;
-    for (; end > CustomTimer::GetCurrentTime(); co_await RealSeconds(kCountdownTick))
-        SetTimerText(Utility::GetCountdownText(end - CustomTimer::GetCurrentTime()));
+    for (; !CustomTimer::HasReached(end); co_await RealSeconds(kCountdownTick))
+        SetTimerText(Utility::GetCountdownText(end - CustomTimer::GetTimeToShow()));
     OnEventComplete();
 }
 

@@ -1,7 +1,7 @@
 #pragma once
 
+#include "core/shell/base_view.h"
 #include "events/leaderboard/player_bar.h"
-#include "screens/common/base_view.h"
 
 namespace Zuvo::NewLeaderboard {
 

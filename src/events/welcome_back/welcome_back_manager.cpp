@@ -2,7 +2,6 @@
 
 #include "core/lookup.h"
 #include "core/shell/back_handler.h"
-#include "core/shell/loading_manager.h"
 #include "core/shell/scene_handler.h"
 #include "core/stored_record.h"
 #include "core/time/custom_timer.h"
@@ -10,6 +9,7 @@
 #include "engine/core/scenes.h"
 #include "events/welcome_back/welcome_back_view.h"
 #include "screens/effects/fx_item_factory.h"
+#include "screens/loading/loading_manager.h"
 #include "screens/tutorials/tutorial_manager.h"
 
 namespace Zuvo::WelcomeBack {
@@ -55,11 +55,11 @@ void WelcomeBackManager::OnPause(bool paused) {
 
 // Only once the clock is known, and not while a greeting waits to be collected, which keeps the old date.
 bool WelcomeBackManager::IsCounting() const {
-    return _isLoaded && CustomTimer::IsSet() && _rewardDataList.empty();
+    return _isLoaded && CustomTimer::GetCurrentTime() && _rewardDataList.empty();
 }
 
 Task WelcomeBackManager::CheckWhenHomeIsQuiet() {
-    while (!CustomTimer::IsSet() || !IsHomeQuiet())
+    while (!CustomTimer::GetCurrentTime() || !IsHomeQuiet())
         co_await RealSeconds(kCheckInterval);
     Init();
     ShowWelcomBackView();
@@ -82,13 +82,15 @@ void WelcomeBackManager::SaveData() const {
     Prefs().SetString(_prefsKey, Utility::SerializePlainRecord(_localData));
 }
 
+// Every caller waits for the clock (IsCounting, CheckWhenHomeIsQuiet), so an absence is never measured from
+// the device's calendar.
 void WelcomeBackManager::MarkActive() {
-    _localData.lastActiveDate = CustomTimer::GetCurrentTime().ToString();
+    _localData.lastActiveDate = CustomTimer::GetCurrentTime().value().ToString();
     SaveData();
 }
 
 double WelcomeBackManager::GetDays() const {
-    const DateTime now = CustomTimer::GetCurrentTime();
+    const DateTime now = CustomTimer::GetCurrentTime().value();
     return (now.GetDate() - DateTime::Parse(_localData.lastActiveDate).value_or(now).GetDate())
         .GetTotalDays();
 }

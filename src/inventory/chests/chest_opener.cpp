@@ -47,7 +47,9 @@ void ChestOpener::Show() {
 void ChestOpener::AssignNewChest(ChestType chestType, Node& initialPosition) {
     activeChestData = ChestData{chestType, ""};
     SetChest(initialPosition);
-    SetOpenTime(CustomTimer::GetCurrentTime().AddSeconds(activeChest->timeToUnlock));
+    // Slots start no chest before server time has arrived; should one come, it waits for the clock.
+    const std::optional<DateTime> now = CustomTimer::GetCurrentTime();
+    SetOpenTime(now ? now->AddSeconds(activeChest->timeToUnlock) : DateTime());
 }
 
 void ChestOpener::SetChest(Node& initialPosition) {
@@ -86,9 +88,11 @@ void ChestOpener::SetOpenTime(DateTime openTime) {
 double ChestOpener::GetSecondsLeft() const {
     if (!activeChest)
         return 0;
-    // Before server time has arrived the clock reads year 1, and the wait would seem endless.
-    const double left =
-        (activeChestData.value().GetOpenTime() - CustomTimer::GetCurrentTime()).GetTotalSeconds();
+    // Before server time has arrived, or while it waits for it, the chest has its whole time ahead.
+    const std::optional<DateTime> now = CustomTimer::GetCurrentTime();
+    if (!now || activeChestData.value().IsWaitingForClock())
+        return activeChest->timeToUnlock;
+    const double left = (activeChestData.value().GetOpenTime() - *now).GetTotalSeconds();
     return std::clamp<double>(left, 0, activeChest->timeToUnlock);
 }
 
@@ -98,22 +102,26 @@ void ChestOpener::StartUnlockingTheChest() {
     _countdown = StartTask(CountDown());
 }
 
-// Earlier versions could start a chest before server time had arrived, and stored an open time in year 1.
-// Such a chest waits its whole time from when the clock is first known.
 void ChestOpener::MendUnsetOpenTime() {
-    const std::optional<DateTime> stored = DateTime::Parse(activeChestData.value().chestOpenTime);
-    if (CustomTimer::IsSet() && stored && stored->GetYear() == 1) {
-        activeChestData.value().chestOpenTime =
-            CustomTimer::GetCurrentTime().AddSeconds(activeChest->timeToUnlock).ToString();
+    const std::optional<DateTime> now = CustomTimer::GetCurrentTime();
+    if (now && activeChestData.value().IsWaitingForClock()) {
+        activeChestData.value().chestOpenTime = now->AddSeconds(activeChest->timeToUnlock).ToString();
         SaveActiveChestData();
     }
 }
 
 Task ChestOpener::CountDown() {
     activeChest->IsUnlocked = false;
-    for (MendUnsetOpenTime(); GetSecondsLeft() > 0; MendUnsetOpenTime()) {
+    // Until the trusted clock is set, the time left is not known: nothing counts down or comes ready.
+    for (MendUnsetOpenTime(); !CustomTimer::GetCurrentTime().has_value() || GetSecondsLeft() > 0;
+         MendUnsetOpenTime()) {
         ShowState(timerObject);
-        countdownText->SetText(TimeHandler::GetRemainingTimeString(GetSecondsLeft()));
+        const bool isTimeKnown = CustomTimer::GetCurrentTime().has_value();
+        speedUpHint->SetActive(isTimeKnown);
+        if (isTimeKnown)
+            countdownText->SetText(TimeHandler::GetRemainingTimeString(GetSecondsLeft()));
+        else
+            countdownText->SetTerm("Chest time unknown");
         co_await Seconds(1);
     }
     activeChest->IsUnlocked = true;
@@ -130,7 +138,7 @@ void ChestOpener::ShowState(const Ref<Node>& shown) {
 
 void ChestOpener::OnChestOpenClick() {
     // Neither the time left nor its price in gems can be told before server time has arrived.
-    if (activeChest && !activeChest->IsUnlocked && !HomeChrome::IsClockReady())
+    if (activeChest && !activeChest->IsUnlocked && !HomeChrome::ShowToastUnlessClockSet())
         return;
     // A chest that is still flying in has not been told yet that its time is up.
     if (activeChest && !activeChest->IsUnlocked && GetSecondsLeft() == 0)

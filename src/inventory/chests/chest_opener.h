@@ -18,6 +18,10 @@ public:
     float timeDeductionInMinutes = 0;
     Template<Chest> chestTemplate;
     Ref<Text> countdownText;
+    // The way to speed the chest up, which is offered only while the time left is known.
+    Ref<Node> speedUpHint;
+    // Asks for a tap on a chest below, which only makes sense while one waits there.
+    Ref<Node> idleHint;
     // What shows while a chest counts down, while one waits to be claimed, and while there is none.
     Ref<Node> timerObject, readyObject, idleObject;
     Ref<Node> _chestPosition;
@@ -58,6 +62,7 @@ public:
 private:
     Task FlyIn(Vec2 start);
     Task CountDown();
+    // Gives a chest that waits for the clock its whole time, once server time has arrived.
     void MendUnsetOpenTime();
     void ShowState(const Ref<Node>& shown);
 

@@ -9,7 +9,6 @@
 #include "inventory/chests/chest_opener.h"
 #include "inventory/chests/chest_system_view.h"
 #include "inventory/xp/xp_handler.h"
-#include "inventory/xp/xp_reward_popup.h"
 #include "screens/home/bottom_bar.h"
 #include "screens/tutorials/tutorial_manager.h"
 
@@ -28,13 +27,26 @@ void ChestSystemManager::GetJson() {
     defaultData = Utility::SerializeObject(allSlotData);
 }
 
-void ChestSystemManager::AddChestToEmptySlot(ChestType chestType) {
+bool ChestSystemManager::AddChestToEmptySlot(ChestType chestType) {
     isNewChest = true;
     const auto empty = std::ranges::find(allSlotData.slotDataList, ChestType::None, &SlotDetails::chestType);
     if (empty == allSlotData.slotDataList.end())
-        return;
+        return false;
     empty->chestType = chestType;
     SaveSlotsData();
+    return true;
+}
+
+ChestAward ChestSystemManager::AwardChest(ChestType chestType) {
+    const ChestAward award = GetEmptySlotsCount() > 0 ? ChestAward::Added
+                             : CanShowAddSlotPopup()  ? ChestAward::Offered
+                                                      : ChestAward::Lost;
+    WonChests::SetLast({chestType, award});
+    if (award == ChestAward::Added)
+        AddChestToEmptySlot(chestType);
+    // The Chest page is shown after the match whatever became of the chest.
+    isNewChest = true;
+    return award;
 }
 
 bool ChestSystemManager::CanShowAddSlotPopup() const {
@@ -88,8 +100,7 @@ void ChestSystemManager::RedirectToNewchest() {
     FindObjectFromLibrary<BottomBar>()->RedirectTo(ScreenTab::Chest);
     FindObjectFromLibrary<TutorialManager>()->StartTutorial(TutorialManager::kFirstChest);
     // Changing the page closed every popup, and most levels are reached by a win.
-    if (!InHome<TutorialManager>().isTutorialRunning && InHome<XPSystem::XPHandler>().IsRewardClaimable())
-        InScene<XPSystem::XPRewardPopup>().ShowView();
+    InHome<XPSystem::XPHandler>().OfferReward();
 }
 
 std::vector<RewardData> ChestSystemManager::ConvertDuplicateReward(const std::vector<RewardData>& rewardDatas,

@@ -3,6 +3,7 @@
 #include "core/behaviour.h"
 #include "inventory/chests/chest_data_so.h"
 #include "inventory/chests/slot_data.h"
+#include "inventory/chests/won_chest.h"
 
 namespace Zuvo::Dadova::ChestSystem {
 
@@ -27,8 +28,11 @@ public:
     // Writes the present slots into defaultData.
     void GetJson();
 
-    // The chest is lost when no slot is empty.
-    void AddChestToEmptySlot(ChestType chestType);
+    // False, and nothing kept, when no slot is empty.
+    bool AddChestToEmptySlot(ChestType chestType);
+    // A match's prize: into an empty slot, or with every slot full on offer for an extra one while one can be
+    // added, or else lost. The answer is stored (WonChests::GetLast) before anything changes.
+    ChestAward AwardChest(ChestType chestType);
     // Every slot is full, and there is room for one more.
     bool CanShowAddSlotPopup() const;
     void AddSlotForThisChest(ChestType chestType);

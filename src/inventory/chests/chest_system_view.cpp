@@ -3,7 +3,6 @@
 #include "core/audio/sound_manager.h"
 #include "core/event_manager.h"
 #include "core/lookup.h"
-#include "core/shell/loading_manager.h"
 #include "core/shell/scene_handler.h"
 #include "inventory/chests/chest_opener.h"
 #include "inventory/chests/chest_system_manager.h"
@@ -13,6 +12,7 @@
 #include "inventory/chests/slots.h"
 #include "inventory/home_chrome.h"
 #include "screens/effects/fx_item_factory.h"
+#include "screens/loading/loading_manager.h"
 
 namespace Zuvo::Dadova::ChestSystem {
 
@@ -47,8 +47,10 @@ Task ChestSystemView::OfferWaitingChest() {
 }
 
 void ChestSystemView::SetSlots() {
+    auto& chests = InHome<ChestSystemManager>();
     for (int index = 0; index < std::ssize(slots); ++index)
-        slots[index]->Init(InHome<ChestSystemManager>().allSlotData.GetSlotDetails(index));
+        slots[index]->Init(chests.allSlotData.GetSlotDetails(index));
+    InScene<ChestOpener>().idleHint->SetActive(chests.IsChestAvailableInSlot());
 }
 
 void ChestSystemView::UpdateView() {

@@ -6,6 +6,7 @@
 #include "inventory/chests/chest_system_manager.h"
 #include "inventory/chests/unlock_chest.h"
 #include "inventory/home_chrome.h"
+#include "inventory/xp/xp_handler.h"
 #include "screens/home/bottom_bar.h"
 
 namespace Zuvo::Dadova::ChestSystem {
@@ -50,6 +51,7 @@ void ChestUnlockView::HideView() {
     BaseView::HideView();
     HomeChrome::ShowCounters(HomeChrome::kAllCounters);
     InScene<BottomBar>().GetNode().SetActive(true);
+    InHome<XPSystem::XPHandler>().OfferReward();
 }
 
 }  // namespace Zuvo::Dadova::ChestSystem

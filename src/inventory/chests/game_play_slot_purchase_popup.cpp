@@ -12,32 +12,20 @@
 
 namespace Zuvo::Dadova::ChestSystem {
 
-namespace {
-
-// The chest on offer, kept apart from the match's keys, which are cleared when the result shows.
-constexpr const char* kChestOnOfferKey = "ChestOnOffer";
-
-ChestType GetChestOnOffer() {
-    const auto type = static_cast<ChestType>(Prefs().GetInt(kChestOnOfferKey));
-    return type >= ChestType::Common && type <= ChestType::Epic ? type : ChestType::None;
-}
-
-}  // namespace
-
 void GamePlaySlotPurchasePopup::ShowView(ChestType wonChest) {
     chestType = wonChest;
-    Prefs().SetInt(kChestOnOfferKey, static_cast<int>(wonChest));
+    WonChests::SetChestOnOffer(wonChest);
     SetView();
     BaseView::ShowView();
 }
 
 bool GamePlaySlotPurchasePopup::HasChestOnOffer() {
-    return GetChestOnOffer() != ChestType::None;
+    return WonChests::GetChestOnOffer() != ChestType::None;
 }
 
 // An offer that a kill cut short is made again, while a slot can still be added for it.
 void GamePlaySlotPurchasePopup::OfferWaitingChest() {
-    const ChestType waiting = GetChestOnOffer();
+    const ChestType waiting = WonChests::GetChestOnOffer();
     if (waiting != ChestType::None && InHome<ChestSystemManager>().CanShowAddSlotPopup())
         ShowView(waiting);
     else
@@ -46,8 +34,7 @@ void GamePlaySlotPurchasePopup::OfferWaitingChest() {
 
 // The chest stays on offer, also across a kill, until the player declines or an ad has been watched whole.
 void GamePlaySlotPurchasePopup::ForgetChest() {
-    Prefs().SetInt(Constants::WINNER_CHEST_NOT_ADDED_KEY, static_cast<int>(ChestType::None));
-    Prefs().DeleteKey(kChestOnOfferKey);
+    WonChests::ForgetChestOnOffer();
 }
 
 void GamePlaySlotPurchasePopup::OnBack() {

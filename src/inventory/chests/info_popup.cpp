@@ -119,7 +119,8 @@ void InfoPopup::UnlockChestFromChestOpener() {
     InLoading<GamePlayAnalyticsHandler>().GemSpend(GemSpendLocation::ChestOpen, _price);
     InLoading<AnalyticsManager>().NodeBaseSinkResourceEvent(kGem, _price, ResourceLocation::Chest,
                                                             NameOf(_chestType));
-    InScene<ChestOpener>().SetOpenTime(CustomTimer::GetCurrentTime());
+    // The opener takes no payment before server time has arrived (ChestOpener::OnChestOpenClick).
+    InScene<ChestOpener>().SetOpenTime(CustomTimer::GetCurrentTime().value());
 }
 
 void InfoPopup::AddRewardInDataManager(const std::vector<RewardData>& rewardDataList) {

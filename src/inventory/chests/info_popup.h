@@ -1,8 +1,8 @@
 #pragma once
 
 #include "core/behaviour.h"
+#include "core/shell/base_view.h"
 #include "inventory/chests/chest_data_so.h"
-#include "screens/common/base_view.h"
 
 namespace Zuvo::Dadova::ChestSystem {
 

@@ -53,6 +53,12 @@ struct ChestData {
 
     // A time that does not parse lies in the past, so that the chest can be claimed.
     DateTime GetOpenTime() const { return DateTime::Parse(chestOpenTime).value_or(DateTime()); }
+    // A chest started before server time had arrived (earlier versions allowed it) has its open time in year
+    // 1: it waits its whole time from when the clock is known.
+    bool IsWaitingForClock() const {
+        const std::optional<DateTime> openTime = DateTime::Parse(chestOpenTime);
+        return openTime && openTime->GetYear() == 1;
+    }
     std::string FindFault() const { return IsChest(activeChestType) ? "" : "no such chest"; }
 };
 BOOST_DESCRIBE_STRUCT(ChestData, (), (activeChestType, chestOpenTime))

@@ -58,7 +58,7 @@ void Slots::OnUnLockedSlotButtonClick() {
     const ChestType chestType = GetChestType();
     if (chestType == ChestType::None)
         return HomeChrome::ShowToast("Slot is Empty");
-    if (!HomeChrome::IsClockReady())
+    if (!HomeChrome::ShowToastUnlessClockSet())
         return;
     if (InScene<ChestOpener>().isChestInProcess)
         return InScene<InfoPopup>().ShowPopup(slotIndex, chestType);

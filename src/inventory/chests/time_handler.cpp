@@ -11,8 +11,11 @@ std::string TimeHandler::GetRemainingTimeString(double sec) {
     return span.ToString(span.GetHours() > 0 ? R"(hh\h\:mm\m)" : R"(mm\m\:ss\s)");
 }
 
-TimeSpan TimeHandler::GetElapsedTime(DateTime start) {
-    return CustomTimer::GetCurrentTime() - start;
+std::optional<TimeSpan> TimeHandler::GetElapsedTime(DateTime start) {
+    const std::optional<DateTime> now = CustomTimer::GetCurrentTime();
+    if (!now)
+        return std::nullopt;
+    return *now - start;
 }
 
 int TimeHandler::GetRemainingDays(DateTime startDate) {

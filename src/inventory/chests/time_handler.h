@@ -12,7 +12,7 @@ struct TimeHandler {
         return TimeSpan::Parse(text);
     }
     static std::string ConvertTimeSpanToString(TimeSpan span) { return span.ToString(); }
-    static TimeSpan GetElapsedTime(DateTime start);
+    static std::optional<TimeSpan> GetElapsedTime(DateTime start);
     static TimeSpan CalculateRemainingTime(TimeSpan elapsed, TimeSpan total) {
         return total >= elapsed ? total - elapsed : TimeSpan();
     }

@@ -1,11 +1,12 @@
 #pragma once
 
+#include "core/wallet/reward_sprite_data_so.h"
 #include "inventory/collection/item_handlers.h"
 
 namespace Zuvo::CollectionSystem {
 
 // The collection service: loads the selections, and tells what kind of thing a face id is.
-class CollectionHandler : public CustomBehaviour {
+class CollectionHandler : public CustomBehaviour, public Dadova::IItemPictures {
 public:
     Ref<DiceHandler> _diceHandler;
     Ref<TokenHandler> _tokenHandler;
@@ -14,7 +15,7 @@ public:
     std::vector<Dadova::CurrentCardFacesDetails> _testData;
 
     void Init();
-    Sprite GetSprite(IdText faceId) const;
+    Sprite GetSprite(IdText faceId) const override;
     // The dice or the token that a face belongs to, or none.
     const DiceData* GetDiceOfFace(IdText faceId) const;
     const TokenData* GetTokenOfFace(IdText faceId) const;

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "core/behaviour.h"
-#include "screens/common/base_view.h"
+#include "core/shell/base_view.h"
 
 namespace Zuvo::PlayerProfile {
 

@@ -1,8 +1,8 @@
 #pragma once
 
+#include "core/shell/base_view.h"
 #include "inventory/profile/item_data.h"
 #include "inventory/profile/portrait.h"
-#include "screens/common/base_view.h"
 
 namespace Zuvo::PlayerProfile {
 

@@ -1,9 +1,9 @@
 #pragma once
 
+#include "core/shell/base_view.h"
 #include "inventory/profile/player_data.h"
 #include "inventory/profile/portrait.h"
 #include "inventory/profile/tab.h"
-#include "screens/common/base_view.h"
 
 namespace Zuvo::PlayerProfile {
 

@@ -65,22 +65,31 @@ void PlayerProfileManager::LoadPlayerData() {
     currentSelectedData = profileDataSO.GetAvatarData(playerData.avatarId);
 }
 
-// Two new players who meet should not both have the default name and country. The name is a word from each
-// list, in letters only as a typed name must be, picked by the device's own id, so that it differs from
-// device to device and takes nothing from the game's random draws; it is stored at once, so it is picked
-// once. The country follows the system's locale.
+// Two new players who meet should not both have the default name, avatar and country. The name is a word
+// from each list, in letters only as a typed name must be, and the avatar one of the free ones, picked by the
+// device's own id, so that they differ from device to device and take nothing from the game's random draws;
+// they are stored at once, so they are picked once. The country follows the system's locale, and a locale
+// that names none gives no flag.
 void PlayerProfileManager::MakeNewPlayerOwn(PlayerData& record) const {
+    std::uint64_t pick = 14695981039346656037u;  // FNV-1a
+    for (const char letter : Device().system.GetDeviceId())
+        pick = (pick ^ static_cast<unsigned char>(letter)) * 1099511628211u;
     const auto& [starts, ends] = newPlayerNames;
     if (!starts.empty() && !ends.empty()) {
-        std::uint64_t pick = 14695981039346656037u;  // FNV-1a
-        for (const char letter : Device().system.GetDeviceId())
-            pick = (pick ^ static_cast<unsigned char>(letter)) * 1099511628211u;
         const std::string named = starts[pick % starts.size()] + ends[pick / starts.size() % ends.size()];
         if (std::ssize(named) <= maxPlayerNameLength)
             record.playerName = named;
     }
-    if (const CountryDetails* country = countrySO.FindByRegion(Device().system.GetRegion()))
-        record.currentSelectedCountry = country->countryName;
+    std::vector<const AvatarData*> free;
+    for (const AvatarData& avatar : profileDataSO.GetAvatarsDataSO().avatarsData) {
+        if (avatar.purchaseData && avatar.purchaseData->purchaseType == PurchaseType::Free)
+            free.push_back(&avatar);
+    }
+    // The name took the low part of the pick.
+    if (!free.empty())
+        record.avatarId = free[(pick >> 32) % free.size()]->avatarId.stringId;
+    const CountryDetails* country = countrySO.FindByRegion(Device().system.GetRegion());
+    record.currentSelectedCountry = country ? country->countryName : "";
 }
 
 // Earlier versions kept the emote deck under a key of its own.

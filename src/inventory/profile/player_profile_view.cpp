@@ -85,8 +85,9 @@ void PlayerProfileView::SetXpValue() {
 void PlayerProfileView::SetCountryButton() {
     Sounds().PlaySfx(SFXType::Clicked);
     const auto& profile = InHome<PlayerProfileManager>();
-    if (const Sprite flag = profile.GetCountrySprite(profile.playerData.currentSelectedCountry))
-        _countrybutton->SetSprite(flag);
+    // Without a country the button shows the globe that it opens.
+    const Sprite flag = profile.GetCountrySprite(profile.playerData.currentSelectedCountry);
+    _countrybutton->SetSprite(flag ? flag : Sprite("emoji:🌍"));
 }
 
 void PlayerProfileView::UpdateUIElements() {

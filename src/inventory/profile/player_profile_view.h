@@ -1,7 +1,7 @@
 #pragma once
 
+#include "core/shell/base_view.h"
 #include "inventory/profile/tab.h"
-#include "screens/common/base_view.h"
 
 namespace Zuvo {
 class UIPerfectFill;

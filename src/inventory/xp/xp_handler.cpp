@@ -4,8 +4,10 @@
 #include "core/lookup.h"
 #include "core/wallet/data_manager.h"
 #include "engine/core/scenes.h"
+#include "inventory/chests/chest_unlock_view.h"
 #include "inventory/profile/player_profile_manager.h"
 #include "inventory/xp/xp_reward_popup.h"
+#include "screens/tutorials/tutorial_manager.h"
 #include "services/analytics/analytics_handlers.h"
 
 namespace Zuvo::XPSystem {
@@ -34,10 +36,20 @@ void XPHandler::OnDisable() {
     DataManager::DeregisterOnRewardItemChange(kXp, Bind(*this, &XPHandler::OnXPValueChange));
 }
 
+// A home tutorial and a chest's reveal keep the screen to themselves; their ends offer the reward again.
 void XPHandler::OnXPValueChange(int value) {
-    if (Scenes::GetActiveName() == Constants::HOME_SCENE && CheckForXpLevelReached(value)) {
-        InScene<XPRewardPopup>().ShowView();
-    }
+    if (Scenes::GetActiveName() != Constants::HOME_SCENE || InHome<TutorialManager>().isTutorialRunning ||
+        InScene<ChestSystem::ChestUnlockView>().IsShowing())
+        return;
+    if (!CheckForXpLevelReached(value))
+        return;
+    auto& popup = InScene<XPRewardPopup>();
+    if (!popup.IsShowing())
+        popup.ShowView();
+}
+
+void XPHandler::OfferReward() {
+    OnXPValueChange(Wallet().GetRewardValue(kXp));
 }
 
 bool XPHandler::CheckForXpLevelReached(int /*value*/) const {

@@ -29,8 +29,10 @@ public:
 
     void LoadData();
     void SaveData() const;
-    // In "Home", opens the level popup while a reward waits.
+    // In "Home", opens the level popup while a reward waits and no tutorial runs.
     void OnXPValueChange(int value);
+    // The same with the wallet's total, for whatever has just closed the popup or kept it from opening.
+    void OfferReward();
     // Tells analytics when a reward waits, and whether one does.
     bool CheckForXpLevelReached(int value) const;
     bool IsRewardClaimable() const;

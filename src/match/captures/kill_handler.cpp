@@ -10,10 +10,10 @@
 #include "match/feedback.h"
 #include "match/lookup.h"
 #include "match/pawns/pawn.h"
+#include "match/pawns/pawn_look.h"
 #include "match/pawns/pawn_movement_handler.h"
 #include "match/rules/bonus_rules.h"
 #include "match/seats/base_player_manager.h"
-#include "screens/match/pawn_ui.h"
 
 namespace Zuvo::Dadova {
 namespace {
@@ -47,7 +47,7 @@ IPawn* KillHandler::FindOpponent(IPawn& pawn) const {
 void KillHandler::KillPawn(IPawn& pawn, IPawn& otherPlayersPawn) {
     PlaySound(SFXType::TokenKill);
     PlaySound(SFXType::TokenReturnToStart);
-    pawn.GetPawnUI().GetNode().SetActive(false);
+    pawn.GetPawnUI().SetShown(false);
     otherPlayersPawn.GetPawnMovementHandler().KillPawn();
     InScene<KillBonusRule>().AddKillBonus();
     StartTask(WaitAndShowPawn(pawn));
@@ -70,7 +70,7 @@ bool KillHandler::IsPawnInSafeArea(const ComponentId& colorId, const Cell* cell)
 Task KillHandler::WaitAndShowPawn(Ref<IPawn> pawn) {
     co_await Seconds(kWinnerHiddenTime);
     if (pawn)  // its seat may have left meanwhile
-        pawn->GetPawnUI().GetNode().SetActive(true);
+        pawn->GetPawnUI().SetShown(true);
 }
 
 void KillHandler::RewardLocalPlayer(IPawn& pawn) {

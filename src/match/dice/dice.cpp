@@ -8,7 +8,6 @@
 #include "match/feedback.h"
 #include "match/lookup.h"
 #include "match/seats/i_player.h"
-#include "screens/match/developer_panels.h"
 
 namespace Zuvo::Dadova {
 
@@ -53,7 +52,8 @@ std::optional<int> Dice::ParseValue(const std::string& text) {
 std::vector<int> Dice::FillRolls() {
     std::vector<int> rolls = InScene<DiceRollManipulator>().GetManipulatedRolls();
     for (int die = std::ssize(rolls); die < kNoOfDices; ++die) {
-        const std::optional<int> forced = ParseValue(DiceTestUI::GetText(die));
+        const std::optional<int> forced =
+            die < std::ssize(*requestedFaces) ? ParseValue((*requestedFaces)[die]) : std::nullopt;
         rolls.push_back(forced ? *forced : GetRandomIndex());
     }
     return rolls;

@@ -12,6 +12,8 @@ namespace Zuvo::Dadova {
 class Dice : public CustomBehaviour {
 public:
     static constexpr int kNoOfDices = 2;
+    // What a developer has typed for each die; a text that spells no face leaves that die to chance.
+    static inline AppLocal<std::vector<std::string>> requestedFaces;
 
     Ref<Collider> tapArea;
 

@@ -6,7 +6,7 @@
 #include "match/rules/move_out_rules.h"
 #include "match/rules/rule_manager.h"
 #include "match/seats/base_player_manager.h"
-#include "screens/match/base_player_ui.h"
+#include "match/seats/seat_panel.h"
 
 namespace Zuvo::Dadova {
 namespace {
@@ -45,7 +45,7 @@ void DiceRoller::Roll(const std::vector<int>& rolls) {
     rollAmounts = totalRollList = rolls;
     isRolled = true;
     MatchEvents::Get().onRoll.Raise(player, totalRollList);
-    if (BasePlayerUI* panel = player.GetPlayerUI())
+    if (ISeatPanel* panel = player.GetPlayerUI())
         panel->OnRoll(rollAmounts);
     Save();
 }

@@ -5,10 +5,10 @@
 #include "match/board/cell.h"
 #include "match/board/pawn_points.h"
 #include "match/lookup.h"
+#include "match/pawns/pawn_look.h"
+#include "match/pawns/pawn_motion.h"
 #include "match/pawns/pawn_movement_handler.h"
 #include "match/seats/i_player.h"
-#include "screens/match/movement_choice_view.h"
-#include "screens/match/pawn_ui.h"
 
 namespace Zuvo::Dadova {
 
@@ -32,8 +32,7 @@ void MovementChoicePanelHandler::SetMovementChoicePanel(IPawn& pawn, const std::
     _targetCell = targetCell;
 }
 
-MovementChoiceView& MovementChoicePanelHandler::PickLayout(const IPawn& pawn,
-                                                           const std::vector<int>& rolls) const {
+IMoveChoices& MovementChoicePanelHandler::PickLayout(const IPawn& pawn, const std::vector<int>& rolls) const {
     const auto& board = InScene<Board>();
     if (rolls.size() == 1)
         return *singleChoicePanel;

@@ -3,18 +3,17 @@
 #include <vector>
 
 #include "match/match_fwd.h"
+#include "match/pawns/pawn_motion.h"
 
 namespace Zuvo::Dadova {
-
-class MovementChoiceView;
 
 // The buttons with which one colour's player picks the roll that a pawn uses.
 class MovementChoicePanelHandler : public CustomBehaviour {
 public:
-    Ref<MovementChoiceView> defaultPanel;
-    Ref<MovementChoiceView> leftEdgePanel;
-    Ref<MovementChoiceView> rightEdgePanel;
-    Ref<MovementChoiceView> singleChoicePanel;
+    Ref<IMoveChoices> defaultPanel;
+    Ref<IMoveChoices> leftEdgePanel;
+    Ref<IMoveChoices> rightEdgePanel;
+    Ref<IMoveChoices> singleChoicePanel;
 
     void SetMovementChoicePanel(IPawn& pawn, const std::vector<int>& rolls);
     // For a bonus: also shows where the move would end.
@@ -27,7 +26,7 @@ public:
     void ResetPawns();
 
 private:
-    MovementChoiceView& PickLayout(const IPawn& pawn, const std::vector<int>& rolls) const;
+    IMoveChoices& PickLayout(const IPawn& pawn, const std::vector<int>& rolls) const;
 
     Ref<Cell> _targetCell;
     Ref<IPawn> _pawn;

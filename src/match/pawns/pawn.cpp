@@ -5,11 +5,10 @@
 #include "match/dice/dice_roller.h"
 #include "match/feedback.h"
 #include "match/lookup.h"
+#include "match/pawns/pawn_look.h"
 #include "match/pawns/pawn_movement_handler.h"
 #include "match/seats/base_player.h"
 #include "match/seats/base_player_manager.h"
-#include "screens/match/collider_ring.h"
-#include "screens/match/pawn_ui.h"
 
 namespace Zuvo::Dadova {
 namespace {
@@ -48,6 +47,10 @@ void Pawn::OnMouseUp() {
         pawnMovementHandler->GiveReasonForNotMove(InScene<DiceRoller>().GetUnspentRolls(kNoRoll));
     if (!reason.empty())
         ShowToast(reason);
+}
+
+void Pawn::PlaceTapArea() {
+    colliderRing->SetRing();
 }
 
 void Pawn::MakeReadyForTap(const std::vector<int>& rolls) {

@@ -11,10 +11,10 @@ class Pawn : public CustomBehaviour, public IPawn {
 public:
     Curve animationCurve = Ease::InOut;
     bool isHomeBonusAdded = false;
-    Ref<PawnUI> pawnUi;
+    Ref<IPawnLook> pawnUi;
     Ref<PawnMovementHandler> pawnMovementHandler;
     Ref<Collider> tapArea;
-    Ref<ColliderRing> colliderRing;
+    Ref<IPawnTapArea> colliderRing;
     Ref<Particles> blockedPS;
 
     void Init(const ComponentId& colorId, const PawnSpriteData& pawnSpriteData);
@@ -23,9 +23,9 @@ public:
 
     CustomBehaviour& GetCustomBehaviour() override { return *this; }
     PawnMovementHandler& GetPawnMovementHandler() const override { return *pawnMovementHandler; }
-    PawnUI& GetPawnUI() const override { return *pawnUi; }
+    IPawnLook& GetPawnUI() const override { return *pawnUi; }
     const ComponentId& GetColorId() const override { return id; }
-    ColliderRing& GetColliderRing() const override { return *colliderRing; }
+    void PlaceTapArea() override;
     void MakeReadyForTap(const std::vector<int>& rolls) override;
     void MakeReadyForTapOnStartPos() override;
     void DeSelectPawn() override;

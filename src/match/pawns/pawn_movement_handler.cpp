@@ -11,12 +11,12 @@
 #include "match/match_events.h"
 #include "match/pawns/movement_choice_panel_handler.h"
 #include "match/pawns/pawn.h"
+#include "match/pawns/pawn_look.h"
+#include "match/pawns/pawn_motion.h"
 #include "match/rules/bonus_rules.h"
 #include "match/rules/doublet_rules.h"
 #include "match/seats/base_player_manager.h"
-#include "screens/match/base_player_ui.h"
-#include "screens/match/movement_fx.h"
-#include "screens/match/pawn_ui.h"
+#include "match/seats/seat_panel.h"
 
 namespace Zuvo::Dadova {
 namespace {
@@ -145,8 +145,8 @@ void PawnMovementHandler::MovePawn(int amount, bool isMoveOut) {
 // The pawn stands on its new cell at once, for the rules, while its picture is still on the way.
 void PawnMovementHandler::MoveOn(const std::vector<BoardMovementVector>& path, int amount, bool isMoveOut) {
     SetBoardPosition(path.back());
-    InScene<MovementFX>().MoveOnPath(*_activePawn, path, Bind(*this, &PawnMovementHandler::AssignPosition),
-                                     amount, isMoveOut);
+    InScene<IPawnMotion>().MoveOnPath(*_activePawn, path, Bind(*this, &PawnMovementHandler::AssignPosition),
+                                      amount, isMoveOut);
 }
 
 void PawnMovementHandler::OnMovementApplied() {
@@ -195,8 +195,8 @@ void PawnMovementHandler::KillPawn() {
     SetBoardPosition(_startPosition);
     // It lies under its captor for a while, and must not take the taps meant for that one.
     _activePawn->tapArea->SetEnabled(false);
-    InScene<MovementFX>().KillPawnEffect(*_activePawn, std::move(way),
-                                         Bind(*this, &PawnMovementHandler::SetInCell));
+    InScene<IPawnMotion>().KillPawnEffect(*_activePawn, std::move(way),
+                                          Bind(*this, &PawnMovementHandler::SetInCell));
 }
 
 void PawnMovementHandler::SetInCell() {

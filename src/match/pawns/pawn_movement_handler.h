@@ -15,6 +15,9 @@ public:
     std::vector<int> ApplicableRolls;
     // Left behind by a broken blockade: sits out the rest of the roll.
     bool wasRecentlyInBlockade = false;
+    // The pawns of a blockade that is on offer for breaking carry the mark too, but may move: they are not
+    // barred.
+    bool IsBarred() const { return wasRecentlyInBlockade && !CanMove; }
 
     void SetData(Pawn& pawn);
     const BoardMovementVector& GetBoardPosition() const { return _boardPosition; }

@@ -1,13 +1,13 @@
 #include "match/results/game_over_handler.h"
 
 #include "core/device.h"
+#include "core/enum_name.h"
 #include "core/event_manager.h"
 #include "core/wallet/data_manager.h"
 #include "engine/core/scenes.h"
 #include "inventory/chests/chest_system_manager.h"
 #include "match/lookup.h"
 #include "match/match_events.h"
-#include "match/results/winning_popups.h"
 #include "match/results/winning_reward_handler.h"
 #include "match/seats/base_player_manager.h"
 #include "services/analytics/analytics_handlers.h"
@@ -16,11 +16,6 @@ namespace Zuvo::Dadova {
 namespace {
 
 constexpr int kWinnerXp = 50;
-
-ChestType StoredChest(const char* key) {
-    const auto type = static_cast<ChestType>(Prefs().GetInt(key));
-    return type >= ChestType::Common && type <= ChestType::Epic ? type : ChestType::None;
-}
 
 }  // namespace
 
@@ -55,7 +50,8 @@ void GameOverHandler::GameCompleteAnalyticEvent() const {
     const int rank = SeatList().GetPlayerRank(local->stringId);
     const int place = settings.playMode == PlayMode::Team ? (IsWinningRank(rank) ? 1 : 2) : rank + 1;
     InLoading<Analytics::GamePlayAnalyticsHandler>().GameCompleted(
-        settings.GetRoomName(), settings.gameMode, settings.playMode, settings.entryFee, place);
+        settings.GetRoomName(), NameOf(settings.gameMode), NameOf(settings.playMode), settings.entryFee,
+        place);
 }
 
 Task GameOverHandler::WaitAndShowWinningPopUp() {
@@ -70,14 +66,14 @@ void GameOverHandler::ShowResultNow() {
     ShowWinningView();
     SeatList().ResetGamePlayData();
     SetIsLocalPlayerRewardAddedPrefs(false);
-    SetWinnerChestTypePrefs(ChestType::None);
+    ChestSystem::WonChests::ForgetLast();
 }
 
 void GameOverHandler::ShowWinningView() {
     const PlayMode mode = MatchSettings().playMode;
-    const Ref<BaseWinningPopup>& popup = mode == PlayMode::Team        ? teamWinningPopup
-                                         : mode == PlayMode::TwoPlayer ? twoPlayerWinningPopup
-                                                                       : threePlayerWinningPopup;
+    const Ref<IResultPopup>& popup = mode == PlayMode::Team        ? teamWinningPopup
+                                     : mode == PlayMode::TwoPlayer ? twoPlayerWinningPopup
+                                                                   : threePlayerWinningPopup;
     if (popup)
         popup->ShowPopup();
 }
@@ -97,9 +93,7 @@ void GameOverHandler::GiveLocalPlayerReward(int myplayerRank) {
     StatsUpdateCallBack();
     if (settings.isFriendlyMatch)
         return;
-    const ChestType chest = InHome<WinningRewardHandler>().GetChest();
-    SetWinnerChestTypePrefs(chest);
-    GiveWinnersChest(chest);
+    GiveWinnersChest(InHome<WinningRewardHandler>().GetChest());
 }
 
 int GameOverHandler::GetLocalPlayerReward(int myPlayerRank) const {
@@ -122,14 +116,10 @@ void GameOverHandler::PayCoins(int amount) {
     EventManager::RaiseOnCoinEarned(amount);
 }
 
-void GameOverHandler::GiveWinnersChest(ChestType type) {
-    auto& chests = InHome<ChestSystem::ChestSystemManager>();
-    const bool isOffered = chests.CanShowAddSlotPopup();
-    if (isOffered)
-        SetWinnerChestNotAdded(type);
-    Prefs().SetInt(Constants::WINNER_CHEST_LOST_KEY, !isOffered && chests.GetEmptySlotsCount() == 0);
-    chests.AddChestToEmptySlot(type);
+ChestSystem::ChestAward GameOverHandler::GiveWinnersChest(ChestType type) {
+    const ChestSystem::ChestAward award = InHome<ChestSystem::ChestSystemManager>().AwardChest(type);
     Wallet().AddInGameXp(kWinnerXp);
+    return award;
 }
 
 bool GameOverHandler::GetIsLocalPlayerRewardAddedPrefs() {
@@ -138,26 +128,6 @@ bool GameOverHandler::GetIsLocalPlayerRewardAddedPrefs() {
 
 void GameOverHandler::SetIsLocalPlayerRewardAddedPrefs(bool isAdded) {
     Prefs().SetInt(Constants::IS_LOCAL_PLAYER_REWARD_ADDED_KEY, isAdded);
-}
-
-bool GameOverHandler::IsWinnerChestLost() {
-    return Prefs().GetInt(Constants::WINNER_CHEST_LOST_KEY) != 0;
-}
-
-ChestType GameOverHandler::GetWinnerChestNotAdded() {
-    return StoredChest(Constants::WINNER_CHEST_NOT_ADDED_KEY);
-}
-
-void GameOverHandler::SetWinnerChestNotAdded(ChestType type) {
-    Prefs().SetInt(Constants::WINNER_CHEST_NOT_ADDED_KEY, static_cast<int>(type));
-}
-
-ChestType GameOverHandler::GetWinnerChestTypePrefs() {
-    return StoredChest(Constants::WINNER_CHEST_TYPE_KEY);
-}
-
-void GameOverHandler::SetWinnerChestTypePrefs(ChestType type) {
-    Prefs().SetInt(Constants::WINNER_CHEST_TYPE_KEY, static_cast<int>(type));
 }
 
 bool IsWinningRank(int rank) {

@@ -1,21 +1,28 @@
 #pragma once
 
-#include "inventory/chests/chest_type.h"
+#include "inventory/chests/won_chest.h"
 #include "match/match_fwd.h"
 
 namespace Zuvo::Dadova {
 
-class BaseWinningPopup;
+// The result of a match as the screens show it.
+class IResultPopup {
+public:
+    virtual void ShowPopup() = 0;
+
+protected:
+    ~IResultPopup() = default;
+};
 
 // Ends a match: completes the ranking, pays the local player once, and shows the result.
 class GameOverHandler : public CustomBehaviour {
 public:
     float winningScreenWaitTime = 1;
     bool IsGameOver = false;
-    Ref<BaseWinningPopup> twoPlayerWinningPopup;
+    Ref<IResultPopup> twoPlayerWinningPopup;
     // Also for four players.
-    Ref<BaseWinningPopup> threePlayerWinningPopup;
-    Ref<BaseWinningPopup> teamWinningPopup;
+    Ref<IResultPopup> threePlayerWinningPopup;
+    Ref<IResultPopup> teamWinningPopup;
 
     // Only the first call counts.
     void Init();
@@ -28,21 +35,15 @@ public:
     int GetLocalPlayerReward(int myPlayerRank) const;
     void StatsUpdateCallBack() const;
 
-    // These three are stored, so that a match which is interrupted pays neither twice nor not at all.
+    // Stored with the award (ChestSystem::WonChests), so that a match which is interrupted pays neither twice
+    // nor not at all.
     static bool GetIsLocalPlayerRewardAddedPrefs();
     static void SetIsLocalPlayerRewardAddedPrefs(bool isAdded);
-    // A won chest that waits for the offer of an extra slot.
-    static ChestType GetWinnerChestNotAdded();
-    // The player won a chest that no slot could hold.
-    static bool IsWinnerChestLost();
-    static void SetWinnerChestNotAdded(ChestType type);
-    static ChestType GetWinnerChestTypePrefs();
-    static void SetWinnerChestTypePrefs(ChestType type);
 
     // Adds the coins and announces them.
     static void PayCoins(int amount);
-    // Puts the chest into a slot, or sets it aside for the offer of one, and adds the winner's XP.
-    static void GiveWinnersChest(ChestType type);
+    // Awards the chest (ChestSystemManager::AwardChest) and adds the winner's XP.
+    static ChestSystem::ChestAward GiveWinnersChest(ChestType type);
 
 private:
     void Conclude();

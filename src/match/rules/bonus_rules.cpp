@@ -7,7 +7,7 @@
 #include "match/lookup.h"
 #include "match/pawns/pawn_movement_handler.h"
 #include "match/seats/i_player.h"
-#include "screens/match/base_player_ui.h"
+#include "match/seats/seat_panel.h"
 
 namespace Zuvo::Dadova {
 

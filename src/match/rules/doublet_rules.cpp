@@ -9,8 +9,7 @@
 #include "match/pawns/pawn_movement_handler.h"
 #include "match/rules/rule_manager.h"
 #include "match/seats/base_player_manager.h"
-#include "screens/match/base_player_ui.h"
-#include "screens/match/collider_ring.h"
+#include "match/seats/seat_panel.h"
 
 namespace Zuvo::Dadova {
 namespace {
@@ -107,7 +106,7 @@ void BlockadeBreakRule::OfferBlockadePawns() {
         movement.wasRecentlyInBlockade = true;
     }
     for (const auto& pawn : _pawnsFromBlockades)
-        pawn->GetColliderRing().SetRing();
+        pawn->PlaceTapArea();
 }
 
 void BlockadeBreakRule::CheckForRemainingBlockade() {

@@ -7,7 +7,6 @@
 #include "match/lookup.h"
 #include "match/pawns/pawn_movement_handler.h"
 #include "match/seats/i_player.h"
-#include "screens/match/collider_ring.h"
 
 namespace Zuvo::Dadova {
 
@@ -40,7 +39,7 @@ void BaseMoveOutRule::SetPawnForMoveOutTap() {
         // The offer stands whether or not the seat shows it: bots and other devices are held to it too.
         pawn->GetPawnMovementHandler().CanMove = true;
         activePlayer->MakePawnReadyForTapForStartPos(*pawn);
-        pawn->GetColliderRing().SetRing();
+        pawn->PlaceTapArea();
     }
 }
 

@@ -6,8 +6,7 @@
 #include "match/pawns/i_pawn.h"
 #include "match/pawns/pawn_movement_handler.h"
 #include "match/seats/i_player.h"
-#include "screens/match/base_player_ui.h"
-#include "screens/match/collider_ring.h"
+#include "match/seats/seat_panel.h"
 
 namespace Zuvo::Dadova {
 
@@ -37,7 +36,7 @@ std::vector<IPawn*> SetMovementRule::GetPawnsWhichCanMove() const {
 
 void SetMovementRule::SetRings() {
     for (IPawn* pawn : GetPawnsWhichCanMove())
-        pawn->GetColliderRing().SetRing();
+        pawn->PlaceTapArea();
 }
 
 bool SetMovementRule::CheckForTurnOver() {

@@ -9,14 +9,13 @@
 #include "match/game_play_data.h"
 #include "match/lookup.h"
 #include "match/pawns/pawn.h"
+#include "match/pawns/pawn_look.h"
 #include "match/pawns/pawn_movement_handler.h"
 #include "match/results/game_over_handler.h"
 #include "match/rules/rule_manager.h"
 #include "match/seats/base_player_manager.h"
+#include "match/seats/seat_panel.h"
 #include "match/turns/turn_manager.h"
-#include "screens/match/base_player_ui.h"
-#include "screens/match/pawn_ui.h"
-#include "screens/match/player_ui_manager.h"
 
 namespace Zuvo::Dadova {
 namespace {
@@ -34,14 +33,14 @@ void BasePlayer::SetRecentlyMovedPawn(IPawn* pawn) {
     _recentlyMovedPawn = pawn;
 }
 
-BasePlayerUI* BasePlayer::GetPlayerUI() const {
+ISeatPanel* BasePlayer::GetPlayerUI() const {
     return _playerUI.Get();
 }
 
 void BasePlayer::SetUpSeat(int uiIndex, const std::string& userName, const SpriteSO& spriteSO, int index,
                            const UserData* userData) {
     _pawns = _ownPawns;
-    _playerUI = InScene<PlayerUIManager>().GetPlayerUI(uiIndex);
+    _playerUI = InScene<ISeatPanels>().ShowPanel(uiIndex);
     for (const auto& pawn : _pawns) {
         pawn->AsPawn().Init(id, *spriteSO.GetPawnSpriteData(id));
         pawn->GetPawnUI().SetPawnUI(userData);

@@ -22,7 +22,7 @@ public:
     void SetRecentlyMovedPawn(IPawn* pawn) final;
     const ComponentId& GetColorId() const final { return id; }
     CustomBehaviour& GetCustomBehaviour() final { return *this; }
-    BasePlayerUI* GetPlayerUI() const final;
+    ISeatPanel* GetPlayerUI() const final;
     int GetTurnCount() const final { return _turnCount; }
     void SetTurnCount(int value) final { _turnCount = value; }
     std::optional<SeatNetworkView> GetNetworkView() const override { return std::nullopt; }
@@ -84,7 +84,7 @@ private:
     PawnArray _ownPawns;
     PawnArray _pawns;
     Ref<IPawn> _recentlyMovedPawn;
-    Ref<BasePlayerUI> _playerUI;
+    Ref<ISeatPanel> _playerUI;
     int _turnCount = 0;
 };
 

@@ -1,4 +1,5 @@
 #include "match/seats/base_player_manager.h"
+#include "match/seat_colors.h"
 
 #include "core/json/json.h"
 #include "core/sprite_so.h"
@@ -10,12 +11,12 @@
 #include "match/game_play_data.h"
 #include "match/lookup.h"
 #include "match/pawns/pawn.h"
+#include "match/pawns/pawn_motion.h"
 #include "match/pawns/pawn_movement_handler.h"
 #include "match/results/game_over_handler.h"
 #include "match/rules/rule_manager.h"
 #include "match/seats/base_player.h"
 #include "match/turns/turn_manager.h"
-#include "screens/match/movement_fx.h"
 
 namespace Zuvo::Dadova {
 namespace {
@@ -121,9 +122,10 @@ const ComponentId& BasePlayerManager::GetTeammatePlayerId(const ComponentId& pla
 }
 
 IPawn* BasePlayerManager::FindPawn(int number) const {
+    const std::optional<NumberedPawn> named = DecodePawnNumber(number);
     for (const BasePlayer* seat : GetSeats()) {
-        if (number >= 0 && ColorIndex(seat->GetColorId().stringId) == number / kPawnsPerSeat)
-            return seat->GetOwnPawns()[number % kPawnsPerSeat].Get();
+        if (named && ColorIndex(seat->GetColorId().stringId) == named->colorIndex)
+            return seat->GetOwnPawns()[named->pawn].Get();
     }
     return nullptr;
 }
@@ -136,7 +138,8 @@ int BasePlayerManager::GetPawnNumber(const IPawn* pawn) const {
         const auto found =
             std::ranges::find_if(pawns, [&](const Ref<IPawn>& own) { return own.Get() == pawn; });
         if (found != pawns.end())
-            return ColorIndex(seat->GetColorId().stringId) * kPawnsPerSeat + (found - pawns.begin());
+            return PawnNumber(ColorIndex(seat->GetColorId().stringId),
+                              static_cast<int>(found - pawns.begin()));
     }
     return -1;
 }
@@ -156,7 +159,7 @@ std::optional<std::vector<int>> BasePlayerManager::GetCurrentRolls() const {
 
 void BasePlayerManager::Halt() {
     _isMatchRunning = false;
-    InScene<MovementFX>().StopAllMovement();
+    InScene<IPawnMotion>().StopAllMovement();
     InScene<Bot>().StopOwnerShipCO();
     for (BasePlayer* seat : GetSeats())
         seat->Halt();
@@ -188,9 +191,7 @@ std::optional<GamePlayData> BasePlayerManager::BuildGamePlayData(int usedRoll) c
         record.DoRollAgain.push_back(seat->GetDoRollAgain());
         record.lastMovedPawns.push_back(GetPawnNumber(seat->GetRecentlyMovedPawn()));
         for (const auto& pawn : seat->GetOwnPawns()) {
-            // The pawns of a blockade that is on offer for breaking carry the mark too, but are not barred.
-            const PawnMovementHandler& movement = pawn->GetPawnMovementHandler();
-            if (movement.wasRecentlyInBlockade && !movement.CanMove)
+            if (pawn->GetPawnMovementHandler().IsBarred())
                 record.barredPawns.push_back(GetPawnNumber(&*pawn));
         }
     }

@@ -38,7 +38,7 @@ public:
     virtual const ComponentId& GetColorId() const = 0;
     virtual CustomBehaviour& GetCustomBehaviour() = 0;
     // None until Init.
-    virtual BasePlayerUI* GetPlayerUI() const = 0;
+    virtual ISeatPanel* GetPlayerUI() const = 0;
     virtual int GetTurnCount() const = 0;
     virtual void SetTurnCount(int value) = 0;
     // None for a seat that lives on this device only.

@@ -1,7 +1,9 @@
 #include "match/turns/game_manager.h"
 
 #include "core/audio/sound_manager.h"
+#include "core/constants.h"
 #include "core/device.h"
+#include "core/enum_name.h"
 #include "core/event_manager.h"
 #include "core/shell/scene_handler.h"
 #include "core/wallet/data_manager.h"
@@ -12,11 +14,10 @@
 #include "match/results/game_over_handler.h"
 #include "match/rules/rule_manager.h"
 #include "match/seats/base_player_manager.h"
+#include "match/seats/seat_panel.h"
 #include "match/turns/turn_manager.h"
 #include "match/turns/undo_handler.h"
 #include "online/connection/connection_manager.h"
-#include "screens/match/ads_handler.h"
-#include "screens/match/player_ui_manager.h"
 #include "services/analytics/analytics_handlers.h"
 
 namespace Zuvo::Dadova {
@@ -72,15 +73,14 @@ void GameManager::LoadTutorialGame(GameData settings, SelectionData gameInitData
     gameData = settings;
     selectionData = std::move(gameInitData);
     ClearTable();
-    for (const auto& panel : InScene<PlayerUIManager>().playerUiList)
-        panel->Halt();
+    InScene<ISeatPanels>().HaltAll();
     InitOfflineMode();
 }
 
 void GameManager::InitNewMultiPlayerGame(GameData settings) {
     gameData = settings;
     Prefs().DeleteKey(UndoHandler::CURRENT_GAME_UNDO_COUNT);
-    Prefs().DeleteKey(AdsHandler::CURRENT_GAME_ADS_COUNT);
+    Prefs().DeleteKey(Constants::CURRENT_GAME_ADS_COUNT);
     StopTask(_setUp);
     _setUp = StartTask(InitMultiPlayerMode());
 }
@@ -143,8 +143,8 @@ bool GameManager::IsGameOver() const {
 }
 
 void GameManager::FireAnalyticsEvents() const {
-    InLoading<Analytics::GamePlayAnalyticsHandler>().GameStarted(gameData.gameMode, gameData.playMode,
-                                                                 gameData.entryFee);
+    InLoading<Analytics::GamePlayAnalyticsHandler>().GameStarted(
+        NameOf(gameData.gameMode), NameOf(gameData.playMode), gameData.entryFee);
 }
 
 void GameManager::ResetPlayerPath() {

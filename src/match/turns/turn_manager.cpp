@@ -12,8 +12,8 @@
 #include "match/rules/rule_manager.h"
 #include "match/seats/base_player.h"
 #include "match/seats/base_player_manager.h"
+#include "match/seats/seat_panel.h"
 #include "match/turns/game_manager.h"
-#include "screens/match/base_player_ui.h"
 
 namespace Zuvo::Dadova {
 
@@ -79,7 +79,7 @@ void TurnManager::BeginTurn() {
         if (!seat || !TakesTurn(*seat))
             continue;
         basePlayerManager->SetActivePlayer(&*seat);
-        seat->GetPlayerUI()->isUndoAvailableThisTurn = true;
+        seat->GetPlayerUI()->SetUndoAvailableThisTurn(true);
         seat->OnMyTurn();
         return seat->GetPlayerUI()->SetSavedData();
     }

@@ -1,6 +1,7 @@
 #include "match/turns/undo_handler.h"
 
 #include "core/device.h"
+#include "core/enum_name.h"
 #include "core/wallet/reward_data.h"
 #include "match/lookup.h"
 #include "services/analytics/analytics_handlers.h"
@@ -25,7 +26,7 @@ void UndoHandler::OnUndoUsed(int requireGem) {
     SetCurrentGameUndoCountPrefs(GetCurrentGameUndoCountPrefs() - 1);
     const GameData& settings = MatchSettings();
     auto& analytics = InLoading<GamePlayAnalyticsHandler>();
-    analytics.UndoUsed(settings.gameMode, settings.playMode, settings.entryFee);
+    analytics.UndoUsed(NameOf(settings.gameMode), NameOf(settings.playMode), settings.entryFee);
     analytics.GemSpend(GemSpendLocation::UndoPurchase, requireGem);
     InLoading<AnalyticsManager>().NodeBaseSinkResourceEvent(kGem, requireGem, ResourceLocation::Undo,
                                                             std::to_string(settings.entryFee));

@@ -15,6 +15,8 @@
 #include "match/seats/base_player_manager.h"
 #include "match/turns/game_manager.h"
 #include "online/connection/connection_views.h"
+#include "online/friends/multi_player_manager.h"
+#include "online/friends/room_state.h"
 #include "online/matchmaking/base_match_making_handler.h"
 #include "online/notices.h"
 #include "online/peer_input.h"
@@ -31,6 +33,10 @@ constexpr double kResumeConnectTime = 3;
 constexpr double kRetryInterval = 1;
 constexpr int kReconnectAttempts = 61;
 constexpr double kResumeWindow = 60;
+// A rejoin that the server refuses for a reason that may pass is asked again this often, for a little over
+// the minute that the server's quotas count, before the player leaves the match.
+constexpr double kRejoinRetryInterval = 5;
+constexpr int kRejoinAttempts = 13;
 
 bool IsOnHome() {
     return Scenes::GetActiveName() == Constants::HOME_SCENE;
@@ -68,6 +74,14 @@ void ConnectionManager::SetIsPlayerReConnectingPrefs(bool isSet) {
     Prefs().SetInt(Constants::IS_PLAYER_RECONNECTING, isSet ? 1 : 0);
 }
 
+bool ConnectionManager::IsSeating() const {
+    return Prefs().GetInt(kIsSeatingKey) == 1;
+}
+
+void ConnectionManager::SetIsSeating(bool isSeating) {
+    Prefs().SetInt(kIsSeatingKey, isSeating ? 1 : 0);
+}
+
 std::string ConnectionManager::GetRoomNamePrefs() const {
     return Prefs().GetString(Constants::ROOM_NAME_PREFS_KEY);
 }
@@ -94,8 +108,8 @@ void ConnectionManager::SetLastActiveTimeInGame(const std::string& time) {
 
 bool ConnectionManager::IsGameTimeExceededToReconnect() const {
     const auto lastActive = PeerInput::Parse<DateTime>(GetLastActiveTimeInGame());
-    const DateTime now = CustomTimer::IsSet() ? CustomTimer::GetCurrentTime() : CustomTimer::GetDeviceTime();
-    return !lastActive || (now - *lastActive).GetTotalSeconds() > kResumeWindow;
+    // Written and read on the same clock: the trusted one, or the device's before server time has arrived.
+    return !lastActive || (CustomTimer::GetTimeToShow() - *lastActive).GetTotalSeconds() > kResumeWindow;
 }
 
 void ConnectionManager::CheckConnection(std::function<void(bool)> action) {
@@ -118,7 +132,7 @@ Task ConnectionManager::DoCheckConnection(std::function<void(bool)> action) {
         action(false);
         co_return;
     }
-    if (!CustomTimer::IsSet())
+    if (!CustomTimer::GetCurrentTime())
         CustomTimer::SetFromHeaders(probe->headers);
     action(true);
     EventManager::RaiseOnInternetConnected();
@@ -175,21 +189,22 @@ void ConnectionManager::ClearAllMatchMakingPrefs() {
     Log::Info("ClearAllMatchMakingPrefs");
     Rooms().SetAutomaticSceneLoading(false);
     for (const char* key : {Constants::DICE_ROLL_END_TIME_KEY, Constants::IS_LOCAL_PLAYER_REWARD_ADDED_KEY,
-                            Constants::WINNER_CHEST_NOT_ADDED_KEY, Constants::WINNER_CHEST_TYPE_KEY,
                             Constants::TURN_END_TIME_KEY, Constants::REMAINING_TURN_END_TIME_KEY,
                             Constants::LOCAL_PLAYER_COLOR_ID})
         Prefs().DeleteKey(key);
+    ChestSystem::WonChests::ForgetLast();
     Wallet().SetFakeGamePlayDataPrefs("");
     Wallet().gamePlayData.reset();
     SetUserIdPrefs("");
     SetRoomNamePrefs("");
     SetLastActiveTimeInGame("");
     SetIsPlayerReConnectingPrefs(false);
+    SetIsSeating(false);
 
     // With no match to go back to, nothing may keep trying to.
     isRematch = false;
     Rooms().SetUserId("");
-    for (TaskHandle* task : {&reconnectCo, &_offeredReconnect, &_inMatchReconnect})
+    for (TaskHandle* task : {&reconnectCo, &_offeredReconnect, &_inMatchReconnect, &_rejoinRetry})
         StopTask(*task);
     ShowReconnectingPanel(false);
 }
@@ -216,7 +231,7 @@ Task ConnectionManager::ReconnectAndRejoin() {
         Rooms().ReconnectAndRejoin();
         if (++attempts == kReconnectAttempts) {
             Rooms().Disconnect();
-            ReportGameDoesNotExist();
+            ReportGameDoesNotExist(IsStartingWithFriends());
             co_return;
         }
     }
@@ -239,7 +254,8 @@ void ConnectionManager::ReconnectOnlineGame() {
 }
 
 Task ConnectionManager::Reconnect() {
-    Rooms().SetAutomaticSceneLoading(true);
+    // A start that was left is only known once in the room, and the match scene loads only if it began.
+    Rooms().SetAutomaticSceneLoading(!IsSeating());
     while (!Rooms().IsConnectedAndReady()) {
         co_await Seconds(kRetryInterval);
         // After a restart the client knows of no last room, and only a plain connection can help.
@@ -269,12 +285,19 @@ bool ConnectionManager::LoadGamePlay() {
 }
 
 void ConnectionManager::AbandonResume() {
+    const bool wasStarting = IsStartingWithFriends();
     LeaveRoom();
     *IsReadyToLoadGame = true;
-    ReportGameDoesNotExist();
+    ReportGameDoesNotExist(wasStarting);
 }
 
-void ConnectionManager::ReportGameDoesNotExist() {
+// In the lobby or while the seats come nothing is paid yet, and it was this device's own link that failed.
+bool ConnectionManager::IsStartingWithFriends() const {
+    return Scenes::GetActiveName() == Constants::ONLINEGAMEPLAY_SCENE && !GetIsPlayerReConnectingPrefs();
+}
+
+void ConnectionManager::ReportGameDoesNotExist(bool wasStarting) {
+    _lostNotice = wasStarting ? "Own link lost at start" : "Game does not exist anymore.";
     if (IsOnHome())
         return OnGameDoesNotExist();
     if (!InHome<SceneHandler>().IsLeavingFor(Constants::HOME_SCENE))
@@ -290,7 +313,8 @@ void ConnectionManager::OnGameDoesNotExist() {
     ShowBusyView(false);
     if (reconnectOnlineGameView)
         reconnectOnlineGameView->HideView();
-    ShowNotice("Game does not exist anymore.");
+    const std::string gone = std::exchange(_goneNotice, "");
+    ShowNotice(gone.empty() ? _lostNotice : gone);
 }
 
 void ConnectionManager::OnEnable() {
@@ -377,7 +401,7 @@ void ConnectionManager::OnFocus(bool) {
 void ConnectionManager::HandlePause() {
     if (!IsInMatchWithFriends())
         return;
-    SetLastActiveTimeInGame(Utility::SerializeObject(CustomTimer::GetCurrentTime()));
+    SetLastActiveTimeInGame(Utility::SerializeObject(CustomTimer::GetTimeToShow()));
     Disconnect();
 }
 
@@ -390,7 +414,7 @@ void ConnectionManager::HandleFocus() {
 
 void ConnectionManager::OnConnectedToMaster() {
     HideNoInternetView();
-    if (!GetIsPlayerReConnectingPrefs())
+    if (!GetIsPlayerReConnectingPrefs() && !IsSeating())
         ClearAllMatchMakingPrefs();
     if (GetRoomNamePrefs().empty()) {
         *IsReadyToLoadGame = true;
@@ -414,6 +438,11 @@ void ConnectionManager::OnSceneRequested(const std::string& scene) {
 }
 
 void ConnectionManager::OnJoinedRoom() {
+    _rejoinRefusals = 0;
+    isJoiningByCode = false;
+    if (IsSeating() && !GetIsPlayerReConnectingPrefs() && IsOnHome() &&
+        Rooms().GetRoom()->name == GetRoomNamePrefs())
+        FollowStartAfterRelaunch();
     if (!IsResuming())
         return;
     if (IsOnHome() && !Scenes::IsLoading())
@@ -426,9 +455,55 @@ void ConnectionManager::OnJoinedRoom() {
     StayAwayIfPaused();
 }
 
+// The game was closed while the seats of a match with friends came. If the room started it with this device's
+// seat, the player is in it and pays as the others did, in the frame that makes the match one to resume;
+// otherwise the player leaves, which tells a room still waiting that this seat will not come.
+void ConnectionManager::FollowStartAfterRelaunch() {
+    SetIsSeating(false);
+    const auto settings = LoadStoredRecord<GameData>(MultiPlayerManager::kAgreedSettingsKey);
+    const auto decision = settings ? StartDecision::Read(settings->playMode) : std::nullopt;
+    const int seat = Prefs().GetInt(Constants::LOCAL_PLAYER_PHOTONVIEW_ID);
+    if (!decision || !decision->isStarted || std::ranges::count(decision->seats, seat) == 0) {
+        Log::Info("The start that this device left was called off, or did not wait for it");
+        LeaveRoom();
+        *IsReadyToLoadGame = true;
+        return ReportGameDoesNotExist(true);
+    }
+    Log::Info("The match that this device was seated for began while it was closed");
+    auto& starter = InHome<GameManager>();
+    starter.gameData = *settings;
+    starter.DeductEntryFee();
+    EventManager::RaiseOnGamePlayed();
+    SetIsPlayerReConnectingPrefs(true);
+    Scenes::Load(Constants::ONLINEGAMEPLAY_SCENE);
+}
+
 void ConnectionManager::OnJoinRoomFailed(rooms::Result result) {
-    if (result == rooms::Result::RoomDoesNotExist || result == rooms::Result::RejoinerNotFound)
-        AbandonResume();
+    const bool wasTypedCode = std::exchange(isJoiningByCode, false);
+    if (result == rooms::Result::RoomDoesNotExist || result == rooms::Result::RejoinerNotFound) {
+        if (wasTypedCode)
+            _goneNotice = "Room code unknown";
+        return AbandonResume();
+    }
+    if (!IsResuming())
+        return;
+    // The seat is still there, kept for a while: the player hears why the board waits, and the game asks
+    // again a few times before it leaves the match as a player who left.
+    if (++_rejoinRefusals > kRejoinAttempts) {
+        _rejoinRefusals = 0;
+        _goneNotice = "You left the match that you could not rejoin";
+        return AbandonResume();
+    }
+    ShowReconnectingPanel(true);
+    ShowNotice("The server cannot take you back yet");
+    StopTask(_rejoinRetry);
+    _rejoinRetry = StartTask(RejoinAfterAPause());
+}
+
+Task ConnectionManager::RejoinAfterAPause() {
+    co_await RealSeconds(kRejoinRetryInterval);
+    // A connection that went meanwhile is brought back, and rejoins, by the reconnection.
+    Rooms().RejoinRoom(GetRoomNamePrefs());
 }
 
 void ConnectionManager::OnPlayerLeftRoom(const rooms::Player&) {

@@ -17,6 +17,8 @@ public:
 
     // From a rematch's search to its first turn: a new match, although the resume flag is set.
     bool isRematch = false;
+    // From a join by a typed code to its answer: a room that is not there was never a match of the player's.
+    bool isJoiningByCode = false;
     Ref<BaseMatchMakingHandler> currentMatchMakingHandler;
     // What the connectivity check asks.
     std::string _URL;
@@ -30,6 +32,11 @@ public:
     void SetUserIdPrefs(const std::string& userId);
     std::string GetLastActiveTimeInGame() const;
     void SetLastActiveTimeInGame(const std::string& time);
+    // From a friends' start signal until the room's decision on it has been followed: a device closed
+    // meanwhile goes back to the room on its next launch to learn what became of the start.
+    static constexpr const char* kIsSeatingKey = "IsFriendsMatchSeating";
+    bool IsSeating() const;
+    void SetIsSeating(bool isSeating);
     // Whether entering a room means going on with a match rather than starting one.
     bool IsResuming() const { return GetIsPlayerReConnectingPrefs() && !isRematch; }
     bool IsGameTimeExceededToReconnect() const;
@@ -79,22 +86,31 @@ private:
     bool IsInMatchWithFriends() const;
     void HandlePause();
     void HandleFocus();
-    void ReportGameDoesNotExist();
+    bool IsStartingWithFriends() const;
+    void ReportGameDoesNotExist(bool wasStarting);
     void LoadHomeSceneOnGameDoesNotExist();
     void OnGameDoesNotExist();
+    void FollowStartAfterRelaunch();
 
     Task DoCheckConnection(std::function<void(bool)> action);
     Task InternetChecker();
     Task ConnectToMaster();
     Task Reconnect();
     Task ReconnectAndRejoin();
+    Task RejoinAfterAPause();
 
     Ref<NoInternetView> noInternetView;
     Ref<ReconnectOnlineGameView> reconnectOnlineGameView;
     TaskHandle reconnectCo;
     TaskHandle _offeredReconnect;
     TaskHandle _inMatchReconnect;
+    TaskHandle _rejoinRetry;
+    int _rejoinRefusals = 0;
+    // What Home says when it takes the player back from a match that is lost to them; empty for the usual.
+    std::string _goneNotice;
     bool _isPaused = false;
+    // The term that OnGameDoesNotExist shows.
+    std::string _lostNotice = "Game does not exist anymore.";
 };
 
 ConnectionManager& Connection();

@@ -63,7 +63,7 @@ void MatchSync::OnDisconnected(rooms::DisconnectCause) {
 }
 
 void MatchSync::OnJoinedRoom() {
-    seats->CollectSeats();
+    seats->OnRejoinedRoom();
 }
 
 void MatchSync::OnObjectCreated(const rooms::NetworkObject&) {
@@ -132,7 +132,9 @@ bool MatchSync::Play(const rooms::RemoteCall& call) {
     return true;
 }
 
-void MatchSync::OnRoomPropertiesUpdate(rooms::ActorNumber, const rooms::Properties& changes) {
+void MatchSync::OnRoomPropertiesUpdate(rooms::ActorNumber writer, const rooms::Properties& changes) {
+    if (changes.contains(StartDecision::kProperty))
+        seats->OnStartDecision(writer);
     if (!changes.contains(Constants::GAME_PLAY_DATA) && !changes.contains(MatchProgress::kProperty))
         return;
     if (const auto snapshot = RoomSnapshot::Read(changes, seats->GetAgreedSettings()))
@@ -142,7 +144,7 @@ void MatchSync::OnRoomPropertiesUpdate(rooms::ActorNumber, const rooms::Properti
 }
 
 void MatchSync::OnSnapshot(const RoomSnapshot& snapshot) {
-    const int step = snapshot.progress.step;
+    const int step = snapshot.step;
     // A slower device has written over what a rejoining one needs.
     if (step < _roomStep || (_result && !snapshot.match.isGameOver))
         RequestPublish();

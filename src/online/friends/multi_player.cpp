@@ -69,7 +69,7 @@ bool MultiPlayer::IsAllowed(const std::string& step, const rooms::Value::List& a
     }
     if (step == kUndoCall) {
         return arguments.empty() && roller.isRolled && roller.rollAmounts == roller.totalRollList &&
-               GetPlayerUI()->isUndoAvailableThisTurn;
+               GetPlayerUI()->IsUndoAvailableThisTurn();
     }
     const auto numbers = ReadIntegers(arguments, step == kMoveCall ? 2 : 1);
     if (!numbers || numbers->front() < 0 || numbers->front() >= kPawnsPerSeat)
@@ -90,7 +90,7 @@ void MultiPlayer::ReceiveStep(const rooms::RemoteCall& call) {
             PlaySound(SFXType::DiceRoll);
         OnlinePlayer::Roll(numbers);
     } else if (call.name == kUndoCall) {
-        GetPlayerUI()->isUndoAvailableThisTurn = false;
+        GetPlayerUI()->SetUndoAvailableThisTurn(false);
         OnlinePlayer::OnUndoUsed();
     } else if (call.name == kMoveCall) {
         OnlinePlayer::Move(*GetMyPawns()[numbers[0]], numbers[1]);

@@ -37,7 +37,10 @@ void MultiPlayerManager::Suspend() {
 }
 
 void MultiPlayerManager::StartFriendsGame() {
-    Rooms().SetRoomProperties({{Constants::START_GAME_SIGNAL, Utility::SerializeObject(true)}});
+    // The decision on an earlier start that was called off goes in the same write, so that no member can take
+    // it for this start's.
+    Rooms().SetRoomProperties(
+        {{Constants::START_GAME_SIGNAL, Utility::SerializeObject(true)}, {StartDecision::kProperty, {}}});
 }
 
 void MultiPlayerManager::OnQuitGame() {
@@ -66,19 +69,7 @@ std::optional<RoomSnapshot> MultiPlayerManager::TakeSnapshot() const {
     auto match = BuildOnlineGamePlayData(kNoRoll);
     if (!match)
         return std::nullopt;
-    // The record holds these now; the room keeps them here as well, where it always has.
-    MatchProgress progress{
-        .step = sync->GetStep(), .lastMovedPawns = match->lastMovedPawns, .barredPawns = match->barredPawns};
-    return RoomSnapshot{std::move(*match), std::move(progress)};
-}
-
-void MultiPlayerManager::RestoreProgress(const MatchProgress& progress) {
-    for (std::size_t seat = 0; seat < progress.lastMovedPawns.size(); ++seat)
-        playerList.at(seat)->SetRecentlyMovedPawn(FindPawn(progress.lastMovedPawns[seat]));
-    for (const int number : progress.barredPawns) {
-        if (IPawn* pawn = FindPawn(number))
-            pawn->GetPawnMovementHandler().wasRecentlyInBlockade = true;
-    }
+    return RoomSnapshot{std::move(*match), sync->GetStep()};
 }
 
 bool MultiPlayerManager::IsGameSync() const {

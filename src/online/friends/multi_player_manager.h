@@ -14,7 +14,8 @@ class MultiPlayerManager : public BasePlayerManager {
 public:
     // The settings that this device paid for. A snapshot with others is not this match's.
     static constexpr const char* kAgreedSettingsKey = "FriendsMatchSettings";
-    // From the start signal: a seat that has not come by then belongs to a player whose link has gone.
+    // From the start signal, or from becoming the master client while the seats come: a seat that has not
+    // come by then belongs to a player whose link has gone, and the master calls the start off.
     static constexpr double kSeatArrivalTime = 15;
 
     Template<MultiPlayer> seatTemplate;
@@ -26,8 +27,15 @@ public:
     Ref<Node> lobbyCurtain;
 
     void StartFriendsGame();
-    // While a new match is being seated: gives every seat object of the room its seat.
+    // While a new match is being seated: gives every seat object of the room its seat, and follows the
+    // room's decision on the start once there is one.
     void CollectSeats();
+    // From the start signal until the room's decision on it has been followed here.
+    bool IsSeating() const { return _isSeating; }
+    // The room holds a new start decision from that writer.
+    void OnStartDecision(rooms::ActorNumber writer);
+    // The room's own state has come in again after the link was back.
+    void OnRejoinedRoom();
     void RemoveLeaver(rooms::ObjectId viewId);
     MultiPlayer* FindSeat(rooms::ObjectId viewId) const;
     // None while the match is not running.
@@ -75,14 +83,20 @@ private:
     void SpawnPlayer();
     bool LoadUserData();
     void CheckForEnoughPlayer();
-    Task GiveUpLateSeats();
+    // The master client's part: it decides once whether every seat came in time.
+    Task WatchSeating();
+    void Decide(bool isStarted);
+    void Follow(const StartDecision& decision);
+    // The others began while this device was away: it pays as they did, and loads the match from the room.
+    void JoinStartedMatch();
     // Nobody has paid yet, so the seats are taken away and the players wait in the lobby again.
     void GiveUpSeating();
     void SyncPlayerList();
     void SetColoridToPlayer();
     bool RestoreSeats(const GamePlayData& match);
-    void InitPlayers(const MatchProgress& progress);
-    void RestoreProgress(const MatchProgress& progress);
+    // From the match's first step, or from the room's snapshot that it resumes, whose record the seats
+    // restore their flags from (BasePlayer::RestoreFlags) as every kind of match does.
+    void InitPlayers(int step);
     void CheckForLocalPlayerReward();
     void DecideTeamMatch();
     void GoOnWithoutLeaver(bool wasActive);
@@ -91,7 +105,11 @@ private:
     PlayMode _playMode = PlayMode::None;
     GameData _agreedSettings;
     bool _isSeating = false;
-    TaskHandle _seatingDeadline;
+    // The master's decision has not come back from the room yet, and nobody follows it before it has.
+    bool _awaitsOwnDecision = false;
+    // False once another member than the master has written a decision, until the master writes one.
+    bool _isRoomDecisionTrusted = true;
+    TaskHandle _seatingWatch;
     // Known once seated, and still known when the connection is gone.
     std::optional<ComponentId> _localColor;
     int _localViewId = 0;

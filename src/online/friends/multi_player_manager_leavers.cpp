@@ -43,7 +43,7 @@ void MultiPlayerManager::RemoveLeaver(rooms::ObjectId viewId) {
         Rooms().SetRoomProperties(
             {{MultiPlayer::DICE_ROLL_END_TIME_KEY, {}}, {MultiPlayer::TURN_END_TIME_KEY, {}}});
     leaver->Halt();
-    leaver->GetPlayerUI()->GetNode().SetActive(false);
+    leaver->GetPlayerUI()->SetShown(false);
     Destroy(leaver);
 
     // The turn stays with its seat, or passes to the one that moves into the leaver's place.

@@ -1,8 +1,11 @@
 #include <algorithm>
+#include <iterator>
 
 #include "core/device.h"
 #include "core/event_manager.h"
 #include "core/json/json.h"
+#include "core/wallet/data_manager.h"
+#include "engine/core/time.h"
 #include "match/board/board.h"
 #include "match/lookup.h"
 #include "match/results/game_over_handler.h"
@@ -42,10 +45,13 @@ void MultiPlayerManager::Init(PlayMode playMode) {
     if (!ResumedMatch()) {
         _agreedSettings = MatchSettings();
         Prefs().SetString(kAgreedSettingsKey, Utility::SerializeObject(_agreedSettings));
+        Connection().SetIsSeating(true);
         LoadUserData();
         _isSeating = true;
-        StopTask(_seatingDeadline);
-        _seatingDeadline = StartTask(GiveUpLateSeats());
+        _awaitsOwnDecision = false;
+        _isRoomDecisionTrusted = true;
+        StopTask(_seatingWatch);
+        _seatingWatch = StartTask(WatchSeating());
         return CollectSeats();
     }
     const auto snapshot = RoomSnapshot::Read(Rooms().GetRoom()->properties, _agreedSettings);
@@ -53,14 +59,22 @@ void MultiPlayerManager::Init(PlayMode playMode) {
         Log::Warning("The room does not hold the match that was left");
         return Connection().AbandonResume();
     }
-    InitPlayers(snapshot->progress);
+    // The seats take the room's record as it was read with its step, not an earlier copy of it.
+    Wallet().gamePlayData = snapshot->match;
+    InitPlayers(snapshot->step);
 }
 
 void MultiPlayerManager::CollectSeats() {
-    if (!_isSeating || !Rooms().IsInRoom())
+    if (!_isSeating || !Rooms().IsInRoom() || _awaitsOwnDecision)
         return;
-    if (Rooms().GetRoom()->GetPlayerCount() != SeatCount(_playMode))
-        return GiveUpSeating();
+    if (const auto decision = _isRoomDecisionTrusted ? StartDecision::Read(_playMode) : std::nullopt)
+        return Follow(*decision);
+    // A player who has left for good will not sit down.
+    if (Rooms().GetRoom()->GetPlayerCount() != SeatCount(_playMode)) {
+        if (Rooms().IsMasterClient())
+            Decide(false);
+        return;
+    }
     SpawnPlayer();
     for (const rooms::Player& player : std::vector(Rooms().GetRoom()->players)) {
         const rooms::ObjectId viewId = FindSeatObject(player.actor);
@@ -97,33 +111,116 @@ void MultiPlayerManager::CheckForEnoughPlayer() {
             Destroy(seat.Get());
     }
     std::erase_if(playerList, [](const Ref<BasePlayer>& seat) { return !seat; });
-    if (playerList.size() != userDataList.size())
+    if (playerList.size() == userDataList.size() && Rooms().IsMasterClient())
+        Decide(true);
+}
+
+// Only the master's word counts, and each member hears it in the room's one order, so all of them follow the
+// same decision, also one that a master who has just dropped sent as its last word.
+void MultiPlayerManager::OnStartDecision(rooms::ActorNumber writer) {
+    if (!Rooms().IsInRoom())
         return;
+    // What another member wrote there is nobody's decision, and the master writes over it.
+    _isRoomDecisionTrusted = writer == Rooms().GetRoom()->master;
+    if (!_isRoomDecisionTrusted)
+        return Log::Warning("A start decision from another than the master client was ignored");
+    _awaitsOwnDecision = false;
+    CollectSeats();
+}
+
+// Who wrote what the room holds cannot be told after a join, and only the master writes it honestly.
+void MultiPlayerManager::OnRejoinedRoom() {
+    _awaitsOwnDecision = false;
+    _isRoomDecisionTrusted = true;
+    CollectSeats();
+}
+
+// Writes nothing while the room holds a decision, so the first one made stands.
+void MultiPlayerManager::Decide(bool isStarted) {
+    if (_awaitsOwnDecision || (_isRoomDecisionTrusted && GetRoomText(StartDecision::kProperty) != ""))
+        return;
+    StartDecision decision{.isStarted = isStarted};
+    if (isStarted) {
+        std::ranges::transform(playerList, std::back_inserter(decision.seats), ViewIdOf);
+        std::ranges::sort(decision.seats);
+    }
+    Log::Info(isStarted ? "Every seat came: the match starts" : "A seat is missing: the start is called off");
+    _awaitsOwnDecision = true;
+    Rooms().SetRoomProperties(decision.ToProperties());
+}
+
+// The deadline runs on the master client alone. A member that becomes master while the seats come gives the
+// missing ones the whole time again, since it cannot know how long its predecessor waited.
+Task MultiPlayerManager::WatchSeating() {
+    std::optional<double> masterSince;
+    while (_isSeating) {
+        if (!Rooms().IsMasterClient()) {
+            masterSince.reset();
+        } else if (!masterSince) {
+            masterSince = Time::RealNow();
+        } else if (Time::RealNow() - *masterSince >= kSeatArrivalTime) {
+            Decide(false);
+        }
+        co_await NextFrame();
+    }
+}
+
+void MultiPlayerManager::Follow(const StartDecision& decision) {
+    if (!decision.isStarted)
+        return GiveUpSeating();
     _isSeating = false;
+    StopTask(_seatingWatch);
+    if (std::ranges::count(decision.seats, _localViewId) == 0) {
+        Log::Warning("The match started without this device's seat");
+        OnQuitGame();
+        return Connection().AbandonResume();
+    }
+    for (const Ref<BasePlayer>& seat : playerList) {
+        if (seat && std::ranges::count(decision.seats, ViewIdOf(seat)) == 0)
+            Destroy(seat.Get());
+    }
+    std::erase_if(playerList, [](const Ref<BasePlayer>& seat) { return !seat; });
+    for (const int viewId : decision.seats) {
+        if (!FindSeat(viewId))
+            CreateSeat(viewId);
+    }
+    if (RoomSnapshot::Read(Rooms().GetRoom()->properties, _agreedSettings))
+        return JoinStartedMatch();
     SyncPlayerList();
     for (std::size_t seat = 0; seat < playerList.size(); ++seat)
         userDataList[seat].photonViewId = ViewIdOf(playerList[seat]);
     PublishSeatRecords();
-    InitPlayers({});
+    InitPlayers(0);
 }
 
-Task MultiPlayerManager::GiveUpLateSeats() {
-    co_await RealSeconds(kSeatArrivalTime);
-    if (_isSeating)
-        GiveUpSeating();
+// The fee and the resume flag are written in one frame, so a kill cannot leave one without the other.
+void MultiPlayerManager::JoinStartedMatch() {
+    Log::Info("The match began while this device was away");
+    ConnectionManager& connection = Connection();
+    InHome<GameManager>().DeductEntryFee();
+    EventManager::RaiseOnGamePlayed();
+    connection.SetIsPlayerReConnectingPrefs(true);
+    connection.SetIsSeating(false);
+    if (connection.currentMatchMakingHandler)
+        connection.currentMatchMakingHandler->RemoveCallBackTarget();
+    connection.Resynchronise();
 }
 
 void MultiPlayerManager::GiveUpSeating() {
     _isSeating = false;
-    StopTask(_seatingDeadline);
+    Connection().SetIsSeating(false);
+    _awaitsOwnDecision = false;
+    StopTask(_seatingWatch);
     for (const Ref<BasePlayer>& seat : playerList) {
         if (seat)
             Destroy(seat.Get());
     }
     playerList.clear();
+    // The seat that did not come may have been this device's own, lost with its link.
+    const bool hadOwnSeat = Rooms().IsInRoom() && FindSeatObject(Rooms().GetLocalPlayer()->actor) != 0;
     if (Rooms().IsInRoom())
         Rooms().DestroyOwnObjects();
-    ShowNotice("Friend missing at start");
+    ShowNotice(hadOwnSeat || !Rooms().IsInRoom() ? "Friend missing at start" : "Own seat missing at start");
     InHome<FriendsMatchMakingHandler>().ReturnToLobby();
 }
 
@@ -163,7 +260,7 @@ void MultiPlayerManager::SetColoridToPlayer() {
     _localColor = GetColorIdFromPhotonViewId(_localViewId);
 }
 
-void MultiPlayerManager::InitPlayers(const MatchProgress& progress) {
+void MultiPlayerManager::InitPlayers(int step) {
     SetColoridToPlayer();
     InScene<Board>().SetGameBoard(_localColor.value().stringId);
     InScene<Board>().SetTeamTag(_playMode == PlayMode::Team);
@@ -175,7 +272,6 @@ void MultiPlayerManager::InitPlayers(const MatchProgress& progress) {
         seat.Init(uiIndexes[index], GetUserName()[index], GetSpriteSO(), index,
                   GetUserDataFrom(seat.GetColorId().stringId));
     }
-    RestoreProgress(progress);
     CheckForLocalPlayerReward();
 
     ShowBusyView(false);
@@ -189,11 +285,12 @@ void MultiPlayerManager::InitPlayers(const MatchProgress& progress) {
     if (connection.currentMatchMakingHandler)
         connection.currentMatchMakingHandler->RemoveCallBackTarget();
 
-    sync->Begin(progress.step);
+    sync->Begin(step);
     InHome<GameManager>().StartGame();
     if (!connection.GetIsPlayerReConnectingPrefs())
         EventManager::RaiseOnGamePlayed();
     connection.SetIsPlayerReConnectingPrefs(true);
+    connection.SetIsSeating(false);
     if (!EndIfDecided())
         OnPlayerLeft();
     connection.StayAwayIfPaused();

@@ -46,10 +46,19 @@ std::optional<RoomSnapshot> RoomSnapshot::Read(const rooms::Properties& properti
     if (!match || !progress || match->gameData != settings || !FindOnlineMatchFault(*match).empty() ||
         !FitsSeats(*match) || !Fits(*progress, *match))
         return std::nullopt;
-    return RoomSnapshot{std::move(*match), std::move(*progress)};
+    // A room written before the record kept the pawn lists has them only beside it.
+    if (match->lastMovedPawns.empty() && match->barredPawns.empty()) {
+        match->lastMovedPawns = progress->lastMovedPawns;
+        match->barredPawns = progress->barredPawns;
+        if (!FindOnlineMatchFault(*match).empty())
+            return std::nullopt;
+    }
+    return RoomSnapshot{std::move(*match), progress->step};
 }
 
 rooms::Properties RoomSnapshot::ToProperties() const {
+    const MatchProgress progress{
+        .step = step, .lastMovedPawns = match.lastMovedPawns, .barredPawns = match.barredPawns};
     return {{Constants::GAME_PLAY_DATA, Utility::SerializeObject(match)},
             {Constants::CURRENT_ROLLS, Utility::SerializeObject(match.currentRolls)},
             {MatchProgress::kProperty, Utility::SerializeObject(progress)}};
@@ -64,6 +73,24 @@ bool RoomSnapshot::HasSameBoard(const RoomSnapshot& other) const {
     return essence(match) == essence(other.match) &&
            std::ranges::equal(match.playerPawnPositionDataList, other.match.playerPawnPositionDataList, {},
                               kPawns, kPawns);
+}
+
+std::optional<StartDecision> StartDecision::Read(PlayMode playMode) {
+    auto decision = PeerInput::Parse<StartDecision>(GetRoomText(kProperty));
+    if (!decision)
+        return std::nullopt;
+    const bool isSound = decision->isStarted
+                             ? std::ssize(decision->seats) == SeatCount(playMode) &&
+                                   std::ranges::is_sorted(decision->seats) &&
+                                   std::ranges::adjacent_find(decision->seats) == decision->seats.end()
+                             : decision->seats.empty();
+    if (!isSound)
+        Log::Warning("The room's start decision is unsound");
+    return isSound ? decision : std::nullopt;
+}
+
+rooms::Properties StartDecision::ToProperties() const {
+    return {{kProperty, Utility::SerializeObject(*this)}};
 }
 
 std::vector<int> FindAllPlayerIndex(PlayMode playMode) {

@@ -9,6 +9,7 @@ namespace Zuvo::Dadova {
 
 // What two devices have to agree on beyond the saved match. A pawn's number is its colour's place in board
 // order times four, plus its place in its seat.
+// The room's property beside the match's record. Its pawn lists repeat the record's, which older rooms lack.
 struct MatchProgress {
     static constexpr const char* kProperty = "MatchProgress";
 
@@ -21,9 +22,11 @@ struct MatchProgress {
 };
 BOOST_DESCRIBE_STRUCT(MatchProgress, (), (step, lastMovedPawns, barredPawns))
 
+// The match as the room holds it: one record of its state, as every kind of match keeps it, and its step.
 struct RoomSnapshot {
     GamePlayData match;
-    MatchProgress progress;
+    // How many rolls, moves and undos have been played.
+    int step = 0;
 
     // None unless it is a sound state of the match with these settings.
     static std::optional<RoomSnapshot> Read(const rooms::Properties& properties, const GameData& settings);
@@ -31,6 +34,21 @@ struct RoomSnapshot {
     // The same seats, turn, rolls and pawns. The bot flags do not count: each device sets them by itself.
     bool HasSameBoard(const RoomSnapshot& other) const;
 };
+
+// Whether the seats of the last Start came, as the room's master client decided it, once, for every member.
+// Only the master writes it, and only while it is missing; the next Start takes it away.
+struct StartDecision {
+    static constexpr const char* kProperty = "StartDecision";
+
+    bool isStarted = false;
+    // The seats' objects in seat order, when it started.
+    std::vector<int> seats;
+
+    // None while the room has not decided, or when what it holds is unsound.
+    static std::optional<StartDecision> Read(PlayMode playMode);
+    rooms::Properties ToProperties() const;
+};
+BOOST_DESCRIBE_STRUCT(StartDecision, (), (isStarted, seats))
 
 // The colours of a mode's seats in seat order, as places in board order.
 std::vector<int> FindAllPlayerIndex(PlayMode playMode);

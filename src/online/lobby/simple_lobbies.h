@@ -1,6 +1,6 @@
 #pragma once
 
-#include "screens/common/base_view.h"
+#include "core/shell/base_view.h"
 #include "screens/match/player_image_and_text.h"
 
 // Plainer lobbies that no scene holds at present.

@@ -44,6 +44,7 @@ void BaseMatchMakingHandler::JoinRoom(const std::string& roomCode) {
     Log::Info("JoinRoom");
     Rooms().SetAutomaticSceneLoading(false);
     _isSearching = Rooms().JoinRoom(roomCode);
+    Connection().isJoiningByCode = _isSearching;
 }
 
 std::string BaseMatchMakingHandler::HostRoom(const GameData& gameData) {

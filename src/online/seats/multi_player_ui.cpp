@@ -53,11 +53,22 @@ void MultiPlayerUI::Init(IPlayer& seat, const std::string& userName,
         SetRank(SeatList().GetPlayerRank(id.stringId));
 }
 
+void MultiPlayerUI::OnNameGrown(bool isGrown) {
+    Node& bar = *timeBarView;
+    if (!_timeBarPlace)
+        _timeBarPlace = {bar.GetPosition(), bar.GetSize()};
+    const auto& [position, size] = *_timeBarPlace;
+    if (isGrown)
+        bar.Size(besideLongNameWidth, size.y).SetPosition(position + Vec2{besideLongNameShift, 0});
+    else
+        bar.Size(size.x, size.y).SetPosition(position);
+}
+
 void MultiPlayerUI::SetView() {
     if (!_userData)
         return;
     const PlayerProfile::PlayerData& profile = _userData->playerData;
-    userNameText->SetPlainTextWithin(profile.playerName, kSmallestName);
+    ShowName(profile.playerName);
     PlayerProfile::Portrait{profilePic, _frameImage, _frameMaskImage}.Show(profile);
     diceRollAnimation->SetDiceTexture(
         InHome<CollectionSystem::DiceHandler>().GetDiceSO().GetDiceOrDefault(profile.activeDiceId));

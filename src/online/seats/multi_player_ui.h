@@ -14,6 +14,9 @@ public:
     // The bar with its track, shown while a countdown runs.
     Ref<Node> timeBarView;
     Ref<Image> _timeBar;
+    // Beside a long name the bar keeps to the inner end of the tray: how wide it is there, and how far along
+    // x its centre moves.
+    float besideLongNameWidth = 0, besideLongNameShift = 0;
     Ref<Node> chatBubble;
     Ref<Text> _chatText;
     int _chatShowTime = 0;
@@ -47,6 +50,7 @@ public:
     void ShowChat(const std::string& chatString) override;
     void SetDice() override;
     void SetView() override;
+    void OnNameGrown(bool isGrown) override;
     Task StartTimerCO(int maxTime, double endTime) override;
 
     void OnUndoTimerButtonClick();
@@ -65,6 +69,8 @@ private:
     Task HideEmoteLater();
 
     std::optional<UserData> _userData;
+    // Where the bar stands as laid out, and its size.
+    std::optional<std::pair<Vec2, Vec2>> _timeBarPlace;
     Ref<Node> emote;
     TaskHandle _timer;
     TaskHandle _chatHide;

@@ -10,6 +10,7 @@
 #include "screens/common/open_view.h"
 #include "screens/effects/fx_item_factory.h"
 #include "screens/match/rule_popups.h"
+#include "screens/top_bar/top_bar.h"
 #include "screens/top_bar/ui_holders.h"
 
 namespace Zuvo::Dadova {
@@ -67,6 +68,20 @@ void MatchSetUpView::SetEntryAmountText() {
     _entryAmountText->SetText(CanAffordFee() ? fee : "<color=#800000>" + fee + "</color>");
     _minusButton->SetInteractable(_entryFeeIndex > 0);
     _plusButton->SetInteractable(_entryFeeIndex + 1 < std::ssize(_entryAmountList));
+    RefreshFeeButton();
+}
+
+void MatchSetUpView::RefreshFeeButton() {
+    if (_feeButton)
+        _feeButton->GetNode().SetGrey(!_feeButton->IsInteractable() || !CanAffordFee());
+}
+
+bool MatchSetUpView::RefuseUnaffordableFee() {
+    if (CanAffordFee())
+        return false;
+    PlayClick();
+    ShowNotice("Not Enough Coins");
+    return true;
 }
 
 void MatchSetUpView::OnPrizePoolValueChange() {
@@ -75,6 +90,16 @@ void MatchSetUpView::OnPrizePoolValueChange() {
 
 void MatchSetUpView::SetModeData() {
     _gameData.gameMode = _spanishToggle->IsOn() ? GameMode::Spanish : GameMode::Classic;
+}
+
+void MatchSetUpView::ShowCoinsAlone() {
+    InScene<CoinUIHolder>().SetCoinSortingOrder(1);
+    InScene<TopBar>().SetTopBar(false, true, false, true);
+}
+
+void MatchSetUpView::ShowAllCounters() {
+    InScene<CoinUIHolder>().SetCoinSortingOrder(0);
+    InScene<TopBar>().SetTopBar(true, true, true, true);
 }
 
 bool MatchSetUpView::CanAffordFee() const {

@@ -1,7 +1,7 @@
 #pragma once
 
+#include "core/shell/base_view.h"
 #include "match/game_data.h"
-#include "screens/common/base_view.h"
 
 namespace Zuvo::Dadova {
 
@@ -17,6 +17,8 @@ public:
     Ref<Toggle> _spanishToggle;
     Ref<Text> _entryAmountText;
     Ref<Text> _prizePoolText;
+    // The button that pays the fee: grey while the fee is more than the player holds, when a tap says so.
+    Ref<Button> _feeButton;
 
     void OnPlusButtonClick() { StepFee(1); }
     void OnMinusButtonClick() { StepFee(-1); }
@@ -36,6 +38,12 @@ protected:
     // Back to the lowest fee.
     void SetDefaultData(const GameData& settings);
     bool CanAffordFee() const;
+    // The coins that pay the fee stay in sight above the set-up, the other counters leave.
+    static void ShowCoinsAlone();
+    static void ShowAllCounters();
+    // Says at once that the fee is more than the player holds, and whether it did.
+    bool RefuseUnaffordableFee();
+    void RefreshFeeButton();
     // Runs the action once connected, or gives up after a few seconds.
     Task ConnectBeforeStartingGame(Action action);
     virtual void OnConnectFailed() = 0;

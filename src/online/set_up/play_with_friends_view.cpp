@@ -5,7 +5,6 @@
 #include "online/matchmaking/friends_match_making_handler.h"
 #include "screens/common/open_view.h"
 #include "screens/common/toast_massage_view.h"
-#include "screens/top_bar/top_bar.h"
 
 namespace Zuvo::Dadova {
 
@@ -13,11 +12,11 @@ void PlayWithFriendsView::ShowView() {
     UseHandler(InHome<FriendsMatchMakingHandler>());
     SetDefaultData();
     BaseView::ShowView();
-    InScene<TopBar>().SetTopBar(false, false, false, false);
+    ShowCoinsAlone();
 }
 
 void PlayWithFriendsView::HideView() {
-    InScene<TopBar>().SetTopBar(true, true, true, true);
+    ShowAllCounters();
     BaseView::HideView();
 }
 
@@ -55,6 +54,8 @@ void PlayWithFriendsView::SetPlayerMode() {
 }
 
 void PlayWithFriendsView::OnHostButtonClick() {
+    if (RefuseUnaffordableFee())
+        return;
     ConnectAfresh([this] { OfferFee(*_createButton); });
 }
 
@@ -70,6 +71,7 @@ void PlayWithFriendsView::ConnectAfresh(Action action) {
 
 void PlayWithFriendsView::OnHostingFailed() {
     _createButton->SetInteractable(true);
+    RefreshFeeButton();
 }
 
 void PlayWithFriendsView::OnConnectFailed() {
@@ -80,6 +82,7 @@ void PlayWithFriendsView::OnCurrencyAnimationComplete() {
     if (Rooms().IsConnectedAndReady())
         return void(matchMakingHandler->HostRoom(_gameData));
     _createButton->SetInteractable(true);
+    RefreshFeeButton();
     OnConnectFailed();
 }
 

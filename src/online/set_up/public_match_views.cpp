@@ -7,26 +7,24 @@
 #include "online/lobby/two_and_four_player_matchmaking_popup.h"
 #include "online/matchmaking/fake_match_making_handler.h"
 #include "screens/common/open_view.h"
-#include "screens/top_bar/top_bar.h"
-#include "screens/top_bar/ui_holders.h"
 
 namespace Zuvo::Dadova {
 
 void PublicMatchView::ShowView() {
     UseHandler(InHome<FakeMatchMakingHandler>());
     BaseView::ShowView();
-    InScene<CoinUIHolder>().SetCoinSortingOrder(1);
-    InScene<TopBar>().SetTopBar(false, true, false, true);
+    ShowCoinsAlone();
     SetDefaultData();
 }
 
 void PublicMatchView::HideView() {
-    InScene<CoinUIHolder>().SetCoinSortingOrder(0);
-    InScene<TopBar>().SetTopBar(true, true, true, true);
+    ShowAllCounters();
     BaseView::HideView();
 }
 
 void PublicMatchView::OnStartButtonClick() {
+    if (RefuseUnaffordableFee())
+        return;
     StartTask(ConnectBeforeStartingGame([this] {
         PlayClick();
         OfferFee(*_startButton);

@@ -36,6 +36,11 @@ std::string DesktopSystem::GetRegion() {
     return "";
 }
 
+std::string DesktopSystem::GetLanguage() {
+    const std::unique_ptr<SDL_Locale, decltype(&SDL_free)> locales(SDL_GetPreferredLocales(), SDL_free);
+    return locales && locales->language ? locales->language : "";
+}
+
 std::string DesktopSystem::NewUniqueId() {
     std::random_device entropy("/dev/urandom");
     return fmt::format("{:08x}{:08x}{:08x}{:08x}", entropy(), entropy(), entropy(), entropy());

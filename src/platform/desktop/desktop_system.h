@@ -14,6 +14,7 @@ public:
 
     std::string GetDeviceId() override;
     std::string GetRegion() override;
+    std::string GetLanguage() override;
     std::string NewUniqueId() override;
     void KeepScreenAwake() override;
     void SetTargetFrameRate(int framesPerSecond) override { _targetFrameRate = framesPerSecond; }

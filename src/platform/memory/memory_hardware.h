@@ -75,6 +75,7 @@ public:
 
     std::string GetDeviceId() override { return _deviceId; }
     std::string GetRegion() override { return region; }
+    std::string GetLanguage() override { return language; }
     std::string NewUniqueId() override;
     void KeepScreenAwake() override { isKeptAwake = true; }
     void SetTargetFrameRate(int framesPerSecond) override { targetFrameRate = framesPerSecond; }
@@ -96,6 +97,7 @@ public:
     }
 
     std::string region;
+    std::string language;
     bool isKeptAwake = false;
     int targetFrameRate = 0;
     bool wantsToQuit = false;

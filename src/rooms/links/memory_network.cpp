@@ -30,7 +30,9 @@ std::optional<std::string> Take(Pipe& pipe) {
 struct MemoryNetwork::Connection final : Peer {
     Connection(const Millis& serviceTime, Millis delay) : serviceTime(serviceTime), delay(delay) {}
 
-    void Send(const Frame& frame) override { toClient.push_back({serviceTime + delay, *frame}); }
+    void Send(const Frame& frame) override {
+        toClient.push_back({serviceTime + delay, std::string(frame.GetMessage())});
+    }
     void Close() override {
         toClient.push_back({serviceTime + delay});
         isOver = true;

@@ -36,7 +36,7 @@ constexpr std::size_t kIdleBufferBytes = 4096;
 // What a queued frame weighs against the send queue's limit: its bytes and its bookkeeping.
 inline std::size_t WeighQueued(const Frame& frame) {
     constexpr std::size_t kFrameOverhead = 64;
-    return frame->size() + kFrameOverhead;
+    return frame.GetSize() + kFrameOverhead;
 }
 
 // Whole messages over a WebSocket, with a bounded send queue. Its pending operations keep it alive.
@@ -125,14 +125,16 @@ private:
         auto self = this->shared_from_this();
         if (_queue.empty())
             return _socket.async_close(beast::websocket::close_code::normal, [self](Error) {});
-        _socket.async_write(asio::buffer(*_queue.front()), [this, self](Error error, std::size_t) {
-            if (error)
-                return Abort();
-            _queuedBytes -= WeighQueued(_queue.front());
-            _queue.pop_front();
-            if (!_queue.empty() || _isClosing)
-                WriteNext();
-        });
+        const std::string_view message = _queue.front().GetMessage();
+        _socket.async_write(asio::buffer(message.data(), message.size()),
+                            [this, self](Error error, std::size_t) {
+                                if (error)
+                                    return Abort();
+                                _queuedBytes -= WeighQueued(_queue.front());
+                                _queue.pop_front();
+                                if (!_queue.empty() || _isClosing)
+                                    WriteNext();
+                            });
     }
 
     WebSocket _socket;

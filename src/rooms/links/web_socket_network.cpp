@@ -52,9 +52,7 @@ public:
                                     Then([this](const auto& found) { Dial(found); }));
     }
 
-    void Send(std::string message) override {
-        this->Enqueue(std::make_shared<const std::string>(std::move(message)));
-    }
+    void Send(std::string message) override { this->Enqueue(Frame(message)); }
 
     void Close() override {
         onNews = nullptr;

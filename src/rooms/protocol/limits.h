@@ -31,12 +31,15 @@ constexpr int kEmptyRoomTtlMs = 5 * 60 * 1000;
 // at a time and hosts a new one every few minutes at most; an address may be a home or a whole campus.
 constexpr Quota kPerSecret{.roomsAlive = 16,
                            .roomsAMinute = 30,
+                           .namedAMinute = 10,
                            .joinsAMinute = 30,
+                           .rejoinsAMinute = 60,
                            .namedRooms = 3,
                            .missedNamesAMinute = 20,
                            .connections = 16};
 constexpr Quota kPerAddress{.roomsAlive = 1024,
                             .roomsAMinute = 512,
+                            .namedAMinute = 100,
                             .joinsAMinute = 600,
                             .namedRooms = 256,
                             .missedNamesAMinute = 40,

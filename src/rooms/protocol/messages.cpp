@@ -19,6 +19,9 @@ constexpr unsigned kMoreDigits = 0x80;
 
 class Writer {
 public:
+    // Writes after that much room.
+    explicit Writer(std::size_t room = 0) : bytes(room, '\0') {}
+
     std::string bytes;
 
     // The sign goes into the lowest bit, so that small numbers of either sign take one byte.
@@ -81,13 +84,7 @@ public:
         Read(number);
         result = static_cast<Result>(number);
     }
-    void Read(std::string& text) {
-        std::size_t length = ReadCount(limits::kNoticeBytes);
-        if (length > _rest.size())
-            length = Fail();
-        text = _rest.substr(0, length);
-        _rest.remove_prefix(length);
-    }
+    void Read(std::string& text) { text = ReadText(); }
     void Read(Value& value) {
         if (++_depth > limits::kNesting)
             Fail();
@@ -120,7 +117,49 @@ public:
         boost::pfr::for_each_field(record, [this](auto& field) { Read(field); });
     }
 
+    // These check what Read would take, and keep nothing.
+    std::size_t SkipType() { return ReadCount(boost::mp11::mp_size<Request>::value - 1); }
+    void SkipText() { ReadText(); }
+    void SkipValues() {
+        for (std::size_t left = ReadCount(limits::kListLength); left > 0 && !_failed; --left)
+            SkipValue();
+    }
+
+    std::string_view GetRest() const { return _rest; }
+
 private:
+    // The kinds of Value::data, in order.
+    enum Kind : std::size_t { kNothing, kNumber, kText, kList, kKinds };
+    static_assert(std::variant_size_v<decltype(Value::data)> == kKinds);
+
+    std::string_view ReadText() {
+        std::size_t length = ReadCount(limits::kNoticeBytes);
+        if (length > _rest.size())
+            length = Fail();
+        const std::string_view text = _rest.substr(0, length);
+        _rest.remove_prefix(length);
+        return text;
+    }
+
+    void SkipValue() {
+        if (++_depth > limits::kNesting)
+            Fail();
+        switch (ReadCount(kKinds - 1)) {
+            case kNumber:
+                ReadNumber();
+                break;
+            case kText:
+                SkipText();
+                break;
+            case kList:
+                SkipValues();
+                break;
+            default:
+                break;
+        }
+        --_depth;
+    }
+
     int Fail() {
         _failed = true;
         _rest = {};
@@ -149,8 +188,8 @@ private:
     bool _failed = false;
 };
 
-std::string EncodeMessage(const auto& message) {
-    Writer writer;
+std::string EncodeMessage(const auto& message, std::size_t room = 0) {
+    Writer writer(room);
     writer.Write(message);
     return std::move(writer.bytes);
 }
@@ -177,12 +216,41 @@ std::string Encode(const Notice& notice) {
     return EncodeMessage(notice);
 }
 
+Frame EncodeFrame(const Notice& notice) {
+    return Frame::FromRoomy(EncodeMessage(notice, Frame::kHeaderRoom));
+}
+
 std::optional<Request> DecodeRequest(std::string_view bytes) {
     return DecodeMessage<Request>(bytes, limits::kRequestBytes);
 }
 
 std::optional<Notice> DecodeNotice(std::string_view bytes) {
     return DecodeMessage<Notice>(bytes, limits::kNoticeBytes);
+}
+
+std::optional<CallBytes> ReadCall(std::string_view bytes) {
+    if (bytes.size() > limits::kRequestBytes)
+        return std::nullopt;
+    Reader reader(bytes);
+    if (reader.SkipType() != static_cast<std::size_t>(TypeOf<request::Call>()))
+        return std::nullopt;
+    CallBytes call{.fields = reader.GetRest()};
+    reader.Read(call.object);
+    reader.SkipText();
+    reader.SkipValues();
+    if (!reader.HasReadAll())
+        return std::nullopt;
+    return call;
+}
+
+Frame EncodeCalled(ActorNumber sender, const CallBytes& call) {
+    Writer writer(Frame::kHeaderRoom);
+    // The type and the sender, at most 11 bytes, then the call's fields.
+    writer.bytes.reserve(Frame::kHeaderRoom + 11 + call.fields.size());
+    writer.Write(boost::mp11::mp_find<Notice, notice::Called>::value);
+    writer.Write(sender);
+    writer.bytes += call.fields;
+    return Frame::FromRoomy(std::move(writer.bytes));
 }
 
 }  // namespace rooms

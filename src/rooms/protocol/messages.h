@@ -5,6 +5,7 @@
 #include <variant>
 
 #include "rooms/clock.h"
+#include "rooms/protocol/frame.h"
 #include "rooms/result.h"
 #include "rooms/room.h"
 
@@ -154,10 +155,24 @@ int TypeOf() {
     return static_cast<int>(Request(Message{}).index());
 }
 
+// A Call request checked as DecodeRequest checks it, its fields left as the bytes that they came in, so
+// that the service passes them on without building them and writing them again.
+struct CallBytes {
+    ObjectId object = 0;
+    // The object id, the name and the arguments.
+    std::string_view fields;
+};
+
 std::string Encode(const Request& request);
 std::string Encode(const Notice& notice);
+// The same encoding, in a frame for the links.
+Frame EncodeFrame(const Notice& notice);
 // Empty when the bytes are not exactly one message within the limits.
 std::optional<Request> DecodeRequest(std::string_view bytes);
 std::optional<Notice> DecodeNotice(std::string_view bytes);
+// Empty when the bytes are not a Call that DecodeRequest would take.
+std::optional<CallBytes> ReadCall(std::string_view bytes);
+// The frame of what Encode makes of the Called notice of that call.
+Frame EncodeCalled(ActorNumber sender, const CallBytes& call);
 
 }  // namespace rooms

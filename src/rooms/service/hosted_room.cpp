@@ -206,6 +206,13 @@ Result HostedRoom::Handle(ActorNumber sender, request::Call& request) {
     return Result::Ok;
 }
 
+Result HostedRoom::Forward(ActorNumber sender, const CallBytes& call) {
+    if (_room.GetController(call.object) != sender)
+        return Result::NotController;
+    Broadcast(EncodeCalled(sender, call), sender);
+    return Result::Ok;
+}
+
 Result HostedRoom::Handle(ActorNumber sender, request::RaiseEvent& request) {
     Broadcast(notice::EventRaised{sender, request.code, std::move(request.content)},
               request.includeSender ? 0 : sender);
@@ -251,11 +258,14 @@ Result HostedRoom::Write(ActorNumber sender, Properties& target, Properties& cha
 }
 
 void HostedRoom::Send(ActorNumber receiver, const Notice& notice) {
-    GetSeat(receiver).peer->Send(std::make_shared<const std::string>(Encode(notice)));
+    GetSeat(receiver).peer->Send(EncodeFrame(notice));
 }
 
 void HostedRoom::Broadcast(const Notice& notice, ActorNumber except) {
-    const Frame frame = std::make_shared<const std::string>(Encode(notice));
+    Broadcast(EncodeFrame(notice), except);
+}
+
+void HostedRoom::Broadcast(const Frame& frame, ActorNumber except) {
     for (const Seat& seat : _seats) {
         if (seat.peer && seat.actor != except)
             seat.peer->Send(frame);

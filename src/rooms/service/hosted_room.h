@@ -32,6 +32,9 @@ public:
     bool HasExpired(Millis now) const;
     // When the next away player or the room itself may expire; none while nothing can.
     std::optional<Millis> GetNextDeadline() const;
+    // When the service is to look at the room next, as it last noted.
+    std::optional<Millis> GetScheduledTime() const { return _scheduledTime; }
+    void SetScheduledTime(std::optional<Millis> time) { _scheduledTime = time; }
 
     Result Handle(ActorNumber sender, request::ChangeSettings& request);
     Result Handle(ActorNumber sender, request::SetRoomProperties& request);
@@ -40,6 +43,8 @@ public:
     Result Handle(ActorNumber sender, request::DestroyObject& request);
     Result Handle(ActorNumber sender, request::Call& request);
     Result Handle(ActorNumber sender, request::RaiseEvent& request);
+    // The same as handling the call that the bytes hold.
+    Result Forward(ActorNumber sender, const CallBytes& call);
 
 private:
     struct Seat {
@@ -57,6 +62,7 @@ private:
     Result Write(ActorNumber sender, Properties& target, Properties& changes, std::size_t mostBytes);
     void Send(ActorNumber receiver, const Notice& notice);
     void Broadcast(const Notice& notice, ActorNumber except = 0);
+    void Broadcast(const Frame& frame, ActorNumber except);
 
     Room _room;
     std::vector<Seat> _seats;
@@ -65,6 +71,7 @@ private:
     bool _publishUserIds = false;
     ActorNumber _lastActor = 0;
     Millis _lastDeparture = 0;
+    std::optional<Millis> _scheduledTime;
 };
 
 }  // namespace rooms

@@ -1,12 +1,13 @@
 #pragma once
 
-#include <memory>
 #include <string>
+
+#include "rooms/protocol/frame.h"
 
 namespace rooms {
 
-// One encoded notice, shared by everyone who is sent it.
-using Frame = std::shared_ptr<const std::string>;
+struct Session;
+class RoomService;
 
 // The service's way to one client. No operation may call back into the service.
 class Peer {
@@ -21,6 +22,12 @@ public:
 
 protected:
     ~Peer() = default;
+
+private:
+    friend class RoomService;
+    // The service's record of this client, kept here so that a message finds it without a look-up. Empty
+    // before the service opens it and once the service is done with it.
+    Session* _session = nullptr;
 };
 
 }  // namespace rooms

@@ -96,8 +96,11 @@ bool Ledger::CanDo(const std::string& key, Rate what, Millis now) {
 }
 
 void Ledger::Did(const std::string& key, Rate what, Millis now) {
-    if (!IsExempt(key))
-        _usage[Compact(key)].recent.Add(what, now, Bound(what));
+    if (IsExempt(key))
+        return;
+    const Key compact = Compact(key);
+    _usage[compact].recent.Add(what, now, Bound(what));
+    _aging.push_back({Stamp(now), compact});
 }
 
 bool Ledger::HoldUnfinished(const std::string& key, std::size_t before, std::size_t after) {
@@ -114,9 +117,13 @@ bool Ledger::HoldUnfinished(const std::string& key, std::size_t before, std::siz
 }
 
 void Ledger::Prune(Millis now) {
-    for (auto entry = _usage.begin(); entry != _usage.end();) {
+    for (; !_aging.empty() && !IsLive(_aging.front().time, now); _aging.pop_front()) {
+        const auto entry = _usage.find(_aging.front().key);
+        if (entry == _usage.end())
+            continue;
         entry->second.recent.Forget(now);
-        entry = IsIdle(entry->second) ? _usage.erase(entry) : std::next(entry);
+        if (IsIdle(entry->second))
+            _usage.erase(entry);
     }
 }
 
@@ -143,8 +150,12 @@ int Ledger::Bound(Rate what) const {
     switch (what) {
         case Rate::RoomsMade:
             return _quota.roomsAMinute;
+        case Rate::NamedMade:
+            return _quota.namedAMinute;
         case Rate::Joins:
             return _quota.joinsAMinute;
+        case Rate::Rejoins:
+            return _quota.rejoinsAMinute;
         case Rate::MissedNames:
             return _quota.missedNamesAMinute;
     }

@@ -3,6 +3,7 @@
 #include <array>
 #include <cstddef>
 #include <cstdint>
+#include <deque>
 #include <memory>
 #include <string>
 #include <unordered_map>
@@ -17,8 +18,13 @@ namespace rooms {
 struct Quota {
     int roomsAlive = 0;
     int roomsAMinute = 0;
+    // Creations under a name that their creator chose, whether the name was free or not.
+    int namedAMinute = 0;
     // Seats taken in rooms, not counting a return to one's own seat.
     int joinsAMinute = 0;
+    // Returns to one's own seat, each of which sends the whole room. Counted for devices only, so that no
+    // neighbour can use them up.
+    int rejoinsAMinute = 0;
     // Rooms alive under a name that their creator chose, such as a room code.
     int namedRooms = 0;
     // Joins and creations by name that met no room of that name, a seat not the joiner's, or a name in use.
@@ -35,7 +41,8 @@ struct Quota {
 class Ledger {
 public:
     enum class Held { Rooms, NamedRooms, Connections, Unwelcomed };
-    enum class Rate : std::uint8_t { RoomsMade, Joins, MissedNames };
+    enum class Rate : std::uint8_t { RoomsMade, NamedMade, Joins, Rejoins, MissedNames };
+    static constexpr std::size_t kRates = 5;
 
     static constexpr Millis kMinute = 60'000;
 
@@ -55,8 +62,9 @@ public:
     // would then exceed the quota.
     bool HoldUnfinished(const std::string& key, std::size_t before, std::size_t after);
 
-    // Forgets the keys that hold nothing and have done nothing for a minute. Called at least once a day,
-    // since the times are kept to the millisecond in 32 bits.
+    // Forgets the keys that hold nothing and have done nothing for a minute, looking only at those whose
+    // events have aged since the last time. Called at least once a day, since the times are kept to the
+    // millisecond in 32 bits.
     void Prune(Millis now);
     std::size_t GetKeyCount() const { return _usage.size(); }
 
@@ -83,7 +91,7 @@ private:
         };
         struct Spilled {
             std::vector<Event> events;
-            std::array<int, 3> counts{};
+            std::array<int, kRates> counts{};
         };
         static constexpr std::size_t kInPlace = 3;
 
@@ -111,9 +119,17 @@ private:
     int Bound(Rate what) const;
     bool IsExempt(const std::string& key) const { return !_exempt.empty() && _exempt.contains(key); }
 
+    // A timed event's key, in the order of the events. A key that holds something outlives its events and
+    // is forgotten when it gives the last of it back.
+    struct Aging {
+        std::uint32_t time;
+        Key key;
+    };
+
     Quota _quota;
     std::unordered_set<std::string> _exempt;
     std::unordered_map<Key, Usage, KeyHash> _usage;
+    std::deque<Aging> _aging;
 };
 
 }  // namespace rooms

@@ -12,7 +12,7 @@ namespace rooms {
 namespace {
 
 void Send(Peer& peer, const Notice& notice) {
-    peer.Send(std::make_shared<const std::string>(Encode(notice)));
+    peer.Send(EncodeFrame(notice));
 }
 
 }  // namespace
@@ -26,57 +26,70 @@ RoomService::RoomService(Clock clock, std::uint64_t seed, std::unordered_set<std
 }
 
 void RoomService::OnOpened(Peer& peer) {
-    _sessions[&peer] = {.peer = &peer, .lastHeard = _clock(), .address = peer.GetAddress()};
+    Session& session = _sessions.emplace_back(Session{.peer = &peer, .lastHeard = _clock()});
+    session.place = std::prev(_sessions.end());
+    peer._session = &session;
 }
 
 void RoomService::OnMessage(Peer& peer, std::string_view bytes) {
-    const auto found = _sessions.find(&peer);
-    if (found == _sessions.end())
+    if (!peer._session)
         return;
-    Session& session = found->second;
-    session.lastHeard = _clock();
-
+    Session& session = *peer._session;
+    Heard(session);
+    // A call, most of what a match sends, is checked and passed on as it came.
+    if (const std::optional<CallBytes> call = ReadCall(bytes))
+        return Answer(session, TypeOf<request::Call>(), Forward(session, *call));
     std::optional<Request> request = DecodeRequest(bytes);
-    const Result result = request ? Dispatch(session, *request) : Result::Malformed;
+    if (!request)
+        return Answer(session, -1, Result::Malformed);
+    Answer(session, static_cast<int>(request->index()), Dispatch(session, *request));
+}
+
+void RoomService::Answer(Session& session, int type, Result result) {
     if (result == Result::Ok)
         return;
-    Send(peer, notice::Refused{request ? static_cast<int>(request->index()) : -1, result});
-    if (!request || session.userId.empty())
-        Drop(peer);
+    Send(*session.peer, notice::Refused{type, result});
+    if (type < 0 || session.userId.empty())
+        Drop(*session.peer);
+}
+
+void RoomService::Heard(Session& session) {
+    const Millis now = _clock();
+    // Within one millisecond the order already holds.
+    if (std::exchange(session.lastHeard, now) != now)
+        _sessions.splice(_sessions.end(), _sessions, session.place);
 }
 
 void RoomService::OnClosed(Peer& peer) {
-    const auto found = _sessions.find(&peer);
-    if (found == _sessions.end())
+    Session* const session = std::exchange(peer._session, nullptr);
+    if (!session)
         return;
-    Session& session = found->second;
-    if (session.room)
-        Leave(session, true);
-    auto [user, end] = _users.equal_range(session.userId);
-    user = std::find_if(user, end, [&](const auto& entry) { return entry.second == &session; });
+    if (session->room)
+        Leave(*session, true);
+    auto [user, end] = _users.equal_range(session->userId);
+    user = std::find_if(user, end, [&](const auto& entry) { return entry.second == session; });
     if (user != end) {
         _users.erase(user);
-        _bySecret.Release(session.userId, Held::Connections);
+        _bySecret.Release(session->userId, Held::Connections);
     }
-    _sessions.erase(found);
+    _sessions.erase(session->place);
 }
 
 void RoomService::Tick() {
     const Millis now = _clock();
-    // Ordered by user, not by address, so that a run on a virtual clock repeats exactly.
+    // Only the front of the order can be silent. Dropped by user, not by address, so that a run on a
+    // virtual clock repeats exactly.
     std::multimap<std::string, Peer*> silent;
-    for (const auto& [peer, session] : _sessions) {
-        if (now - session.lastHeard >= limits::kSilence)
-            silent.emplace(session.userId, peer);
-    }
+    for (auto session = _sessions.begin();
+         session != _sessions.end() && now - session->lastHeard >= limits::kSilence; ++session)
+        silent.emplace(session->userId, session->peer);
     for (const auto& [userId, peer] : silent)
         Drop(*peer);
 
     while (!_deadlines.empty() && _deadlines.begin()->first <= now) {
+        // A room that goes takes its entry with it, so every entry names a room.
         const auto room = _rooms.find(_deadlines.begin()->second);
-        _deadlines.erase(_deadlines.begin());
-        if (room == _rooms.end())
-            continue;
+        Unschedule(room->second);
         if (room->second.RemoveExpiredPlayers(now))
             _lobby.Update(room->second);
         if (room->second.HasExpired(now))
@@ -102,6 +115,12 @@ Result RoomService::Handle(Session& session, RoomRequest& request) {
     return result;
 }
 
+Result RoomService::Forward(Session& session, const CallBytes& call) {
+    if (session.userId.empty() || !session.room)
+        return Result::OutOfPlace;
+    return session.room->Forward(session.actor, call);
+}
+
 Result RoomService::Dispatch(Session& session, Request& request) {
     if (session.userId.empty() != std::holds_alternative<request::Hello>(request))
         return Result::OutOfPlace;
@@ -118,7 +137,7 @@ Result RoomService::Handle(Session& session, request::Hello& request) {
     if (!_bySecret.CanHold(userId, Held::Connections))
         return Result::LimitExceeded;
     session.userId = userId;
-    _users.emplace(userId, &session);
+    _users.emplace(session.userId, &session);
     _bySecret.Hold(userId, Held::Connections);
     session.peer->OnWelcomed();
     Send(*session.peer, notice::Welcome{userId, session.lastHeard});
@@ -138,18 +157,25 @@ Result RoomService::Handle(Session& session, request::CreateRoom& request) {
     if (const Result result = HostedRoom::Check(request.options); result != Result::Ok)
         return result;
     const bool isNamed = !request.name.empty();
-    if (!CanHold(session, Held::Rooms) || !CanDo(session, Rate::RoomsMade) ||
-        (isNamed && (!CanHold(session, Held::NamedRooms) || !CanDo(session, Rate::MissedNames))))
+    if (!CanHold(session, Held::Rooms) || !CanDo(session, Rate::RoomsMade))
         return Result::LimitExceeded;
+    // Every try under a name counts, free or not, so that a name's being free is worth as much to learn as
+    // a room. A neighbour's misses do not stop a host, whose try costs it its own.
+    if (isNamed) {
+        if (!CanHold(session, Held::NamedRooms) || !CanDo(session, Rate::NamedMade) ||
+            !_bySecret.CanDo(session.userId, Rate::MissedNames, _clock()))
+            return Result::LimitExceeded;
+        Did(session, Rate::NamedMade);
+    }
     const std::string name = isNamed ? request.name : DrawRoomName();
     const auto [entry, isNew] = _rooms.try_emplace(name, name, request.options);
     if (!isNew)
         return Missed(session, Result::NameInUse);
     Did(session, Rate::RoomsMade);
-    _makers[name] = {session.userId, session.address, isNamed};
-    Hold(session.userId, session.address, Held::Rooms);
+    _makers[name] = {session.userId, session.GetAddress(), isNamed};
+    Hold(session.userId, session.GetAddress(), Held::Rooms);
     if (isNamed)
-        Hold(session.userId, session.address, Held::NamedRooms);
+        Hold(session.userId, session.GetAddress(), Held::NamedRooms);
     // The creator gets in even when the room starts closed.
     session.room = &entry->second;
     session.actor = session.room->Join(session.userId, *session.peer);
@@ -160,13 +186,23 @@ Result RoomService::Handle(Session& session, request::CreateRoom& request) {
 Result RoomService::Handle(Session& session, request::JoinRoom& request) {
     if (session.room)
         return Result::OutOfPlace;
-    // Checked first, so that a client past its misses learns nothing more about which names exist.
+    const auto found = _rooms.find(request.name);
+    // A player who comes back to a seat of their own learns nothing new, so only their own rejoins bound
+    // them, never anyone else's misses or quotas.
+    if (request.isRejoin && found != _rooms.end() && found->second.FindActor(session.userId) != 0) {
+        const Millis now = _clock();
+        if (!_bySecret.CanDo(session.userId, Rate::Rejoins, now))
+            return Result::LimitExceeded;
+        _bySecret.Did(session.userId, Rate::Rejoins, now);
+        return Rejoin(session, found->second);
+    }
+    // Checked before the outcome, so that a client past its misses learns nothing more about which names
+    // exist.
     if (!CanDo(session, Rate::MissedNames))
         return Result::LimitExceeded;
-    const auto found = _rooms.find(request.name);
     if (found == _rooms.end())
         return Missed(session, Result::RoomDoesNotExist);
-    return request.isRejoin ? Rejoin(session, found->second) : Join(session, found->second);
+    return request.isRejoin ? Missed(session, Result::RejoinerNotFound) : Join(session, found->second);
 }
 
 Result RoomService::Handle(Session& session, request::JoinRandomRoom& request) {
@@ -178,7 +214,11 @@ Result RoomService::Handle(Session& session, request::JoinRandomRoom& request) {
     if (!CanDo(session, Rate::Joins))
         return Result::LimitExceeded;
     HostedRoom* room = _lobby.Pick(request.lobby, *filter, request.maxPlayers, session.userId, _random);
-    return room ? Join(session, *room) : Result::NoMatchFound;
+    if (room)
+        return Join(session, *room);
+    // A search costs the server as much as a join, found or not.
+    Did(session, Rate::Joins);
+    return Result::NoMatchFound;
 }
 
 Result RoomService::Handle(Session& session, request::LeaveRoom& request) {
@@ -214,11 +254,9 @@ Result RoomService::Join(Session& session, HostedRoom& room) {
 
 Result RoomService::Rejoin(Session& session, HostedRoom& room) {
     const ActorNumber actor = room.FindActor(session.userId);
-    if (actor == 0)
-        return Missed(session, Result::RejoinerNotFound);
     // The user may be back before the old connection is known to be dead. The seat passes straight over.
     if (Peer* stale = room.FindPeer(actor)) {
-        _sessions.at(stale).room = nullptr;
+        stale->_session->room = nullptr;
         Drop(*stale);
     }
     session.room = &room;
@@ -239,9 +277,20 @@ void RoomService::Leave(Session& session, bool becomeInactive) {
     }
 }
 
-void RoomService::Schedule(const HostedRoom& room) {
-    if (const std::optional<Millis> due = room.GetNextDeadline())
+void RoomService::Schedule(HostedRoom& room) {
+    const std::optional<Millis> due = room.GetNextDeadline();
+    if (due == room.GetScheduledTime())
+        return;
+    Unschedule(room);
+    if (due)
         _deadlines.emplace(*due, room.GetName());
+    room.SetScheduledTime(due);
+}
+
+void RoomService::Unschedule(HostedRoom& room) {
+    if (const std::optional<Millis> due = room.GetScheduledTime())
+        _deadlines.erase({*due, room.GetName()});
+    room.SetScheduledTime(std::nullopt);
 }
 
 void RoomService::Drop(Peer& peer) {
@@ -251,6 +300,7 @@ void RoomService::Drop(Peer& peer) {
 
 void RoomService::EraseRoom(std::map<std::string, HostedRoom>::iterator room) {
     _lobby.Remove(room->second);
+    Unschedule(room->second);
     if (const auto maker = _makers.find(room->first); maker != _makers.end()) {
         Release(maker->second.userId, maker->second.address, Held::Rooms);
         if (maker->second.isNamed)
@@ -261,7 +311,7 @@ void RoomService::EraseRoom(std::map<std::string, HostedRoom>::iterator room) {
 }
 
 bool RoomService::CanHold(const Session& session, Held what) const {
-    return _bySecret.CanHold(session.userId, what) && _byAddress.CanHold(session.address, what);
+    return _bySecret.CanHold(session.userId, what) && _byAddress.CanHold(session.GetAddress(), what);
 }
 
 void RoomService::Hold(const std::string& userId, const std::string& address, Held what) {
@@ -276,13 +326,13 @@ void RoomService::Release(const std::string& userId, const std::string& address,
 
 bool RoomService::CanDo(const Session& session, Rate what) {
     const Millis now = _clock();
-    return _bySecret.CanDo(session.userId, what, now) && _byAddress.CanDo(session.address, what, now);
+    return _bySecret.CanDo(session.userId, what, now) && _byAddress.CanDo(session.GetAddress(), what, now);
 }
 
 void RoomService::Did(const Session& session, Rate what) {
     const Millis now = _clock();
     _bySecret.Did(session.userId, what, now);
-    _byAddress.Did(session.address, what, now);
+    _byAddress.Did(session.GetAddress(), what, now);
 }
 
 Result RoomService::Missed(const Session& session, Result result) {

@@ -1,7 +1,9 @@
 #pragma once
 
+#include <list>
 #include <map>
 #include <random>
+#include <set>
 #include <unordered_map>
 #include <unordered_set>
 
@@ -10,6 +12,20 @@
 #include "rooms/service/quota.h"
 
 namespace rooms {
+
+// What the service knows of one client, from its connection to its end.
+struct Session {
+    Peer* peer = nullptr;
+    Millis lastHeard = 0;
+    // Empty until the client has said hello.
+    std::string userId;
+    HostedRoom* room = nullptr;
+    ActorNumber actor = 0;
+    // Its place among the sessions, which are kept in the order in which they were last heard from.
+    std::list<Session>::iterator place;
+
+    const std::string& GetAddress() const { return peer->GetAddress(); }
+};
 
 // The room logic of a server: it is told what its peers send and answers through them. It has no sockets.
 class RoomService {
@@ -31,15 +47,6 @@ public:
     bool IsIdle() const { return _sessions.empty() && _rooms.empty(); }
 
 private:
-    struct Session {
-        Peer* peer = nullptr;
-        Millis lastHeard = 0;
-        // Empty until the client has said hello.
-        std::string userId;
-        std::string address;
-        HostedRoom* room = nullptr;
-        ActorNumber actor = 0;
-    };
     // Who made a room, whose quotas it counts against.
     struct Maker {
         std::string userId;
@@ -49,7 +56,12 @@ private:
     using Held = Ledger::Held;
     using Rate = Ledger::Rate;
 
+    // Notes that the client was heard from now, which puts it last in the order of silence.
+    void Heard(Session& session);
     Result Dispatch(Session& session, Request& request);
+    Result Forward(Session& session, const CallBytes& call);
+    // Refuses a request that did not succeed, and ends a connection that cannot go on. -1 for unreadable.
+    void Answer(Session& session, int type, Result result);
     Result Handle(Session& session, request::Hello& request);
     Result Handle(Session& session, request::Ping& request);
     Result Handle(Session& session, request::CreateRoom& request);
@@ -66,8 +78,10 @@ private:
     void Drop(Peer& peer);
     std::string DrawRoomName();
     void EraseRoom(std::map<std::string, HostedRoom>::iterator room);
-    // Notes when the room has to be looked at again, so that a tick visits only the rooms that are due.
-    void Schedule(const HostedRoom& room);
+    // Notes when the room has to be looked at again, so that a tick visits only the rooms that are due. A
+    // room is due at one time only, however often it is rescheduled.
+    void Schedule(HostedRoom& room);
+    void Unschedule(HostedRoom& room);
 
     bool CanHold(const Session& session, Held what) const;
     void Hold(const std::string& userId, const std::string& address, Held what);
@@ -79,12 +93,15 @@ private:
 
     Clock _clock;
     std::mt19937_64 _random;
-    std::unordered_map<Peer*, Session> _sessions;
-    std::multimap<std::string, Session*> _users;
+    // Oldest heard first, so that a tick finds the silent ones at the front and looks no further. The clock
+    // never runs backwards, so moving a client to the back on each message keeps the order.
+    std::list<Session> _sessions;
+    // Keyed by each session's own user id.
+    std::multimap<std::string_view, Session*> _users;
     std::map<std::string, HostedRoom> _rooms;
     std::unordered_map<std::string, Maker> _makers;
-    // Room names by when they may have a player or themselves to remove; some are no longer due.
-    std::multimap<Millis, std::string> _deadlines;
+    // Room names by when they may have a player or themselves to remove, one entry for each room that can.
+    std::set<std::pair<Millis, std::string>> _deadlines;
     LobbyIndex _lobby;
     Ledger _bySecret;
     Ledger _byAddress;

@@ -1,9 +1,9 @@
 #include "scenes/common/common_popups.h"
 
-#include "core/shell/language_selection_view.h"
 #include "scenes/kit/dialog.h"
 #include "scenes/kit/effects.h"
 #include "screens/common/buffering_view.h"
+#include "screens/common/language_selection_view.h"
 #include "screens/common/no_ads_popup.h"
 
 namespace Zuvo::Dadova {

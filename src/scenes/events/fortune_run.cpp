@@ -11,7 +11,12 @@ using Run = FortuneRoomGamePlayView;
 constexpr float kFootWidth = 1020, kFootHeight = 540;
 
 void AddCards(Node& column, Run& run) {
-    Node& table = kit::Grid(column, "Cards", {.columns = 2, .cell = kCardSize, .spacing = {48, 28}});
+    constexpr Vec2 kSpacing{48, 28};
+    // A tall screen deals the cards larger.
+    const float scale = 1 + kit::TallScreenExtra() / 1200;
+    const Vec2 tableSize = 2.f * kCardSize + kSpacing;
+    Node& room = kit::Enlarged(column, "Table", tableSize * scale, scale);
+    Node& table = kit::Grid(room, "Cards", {.columns = 2, .cell = kCardSize, .spacing = kSpacing}).Fill();
     for (int i = 1; i <= kCardCount; ++i) {
         HotCard& card = AddHotCard(table.AddChild("Slot" + std::to_string(i)));
         card.GetNode().Add<engine::Button>(Bind(run, &Run::OnCardClick, Ref<HotCard>(card)));
@@ -74,7 +79,9 @@ void AddJokerPanel(Node& foot, Run& run) {
 }  // namespace
 
 Run& AddFortuneRun(Node& room) {
-    Node& column = kit::Column(room, "Run", {.spacing = 12}).Fill({0, 260, 0, 20}).SetActive(false);
+    Node& column = kit::Column(room, "Run", {.spacing = 12 + kit::TallScreenExtra() / 5})
+                       .Fill({0, 260, 0, 20})
+                       .SetActive(false);
     auto& run = column.Add<Run>();
     run._jokerId = ComponentId::Of(kJokerItem);
     run._hotProgressBar = AddRoundBar(column);

@@ -2,7 +2,6 @@
 
 #include "core/constants.h"
 #include "core/shell/back_handler.h"
-#include "core/shell/home_scene_manager_initilizer.h"
 #include "core/shell/scene_handler.h"
 #include "scenes/common/common_popups.h"
 #include "scenes/events/events.h"
@@ -17,6 +16,7 @@
 #include "scenes/tutorials/tutorials.h"
 #include "screens/common/animation_handler.h"
 #include "screens/home/bottom_bar.h"
+#include "screens/home/home_scene_manager_initilizer.h"
 #include "screens/home/screen_pager.h"
 #include "screens/top_bar/count_animation.h"
 #include "screens/top_bar/ui_reward_updater.h"

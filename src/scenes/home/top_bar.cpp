@@ -3,6 +3,7 @@
 #include "core/components/ui_perfect_fill.h"
 #include "scenes/home/home_scene.h"
 #include "scenes/kit/controls.h"
+#include "scenes/kit/dialog.h"
 #include "scenes/kit/effects.h"
 
 namespace Zuvo::Dadova {
@@ -15,6 +16,7 @@ template <class Holder>
 Holder& AddHolder(TopBar& bar, Node& counters, std::string name, Sprite icon, float left, float width) {
     Node& node = counters.AddChild(std::move(name)).Size(width, kHolderHeight).At(Anchor::Left, {left, 0});
     Holder& holder = node.Add<Holder>();
+    kit::KeepUncovered(node);
     const float margin = (kHolderHeight - kPillHeight) / 2;
     kit::Backdrop(
         node, "Pill",

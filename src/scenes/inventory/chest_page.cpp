@@ -14,6 +14,10 @@ using namespace ChestSystem;
 
 namespace {
 
+constexpr float kPageWidth = 1020, kStageHeight = 900;
+// A tall screen's extra height that would make the chest twice its size.
+constexpr float kTallGrowth = 1200;
+
 constexpr float kChestSide = 520;
 constexpr float kFlyInTime = 0.7f, kJoyTime = 1.4f;
 constexpr int kJoyfulHops = 3;
@@ -47,7 +51,8 @@ void AddTimerState(Node& stage, ChestOpener& opener) {
     const kit::AmountParts time = kit::Amount(caption, "Time", "icons/clock", {}, kit::kOutlined.Sized(60));
     kit::AsPill(time.node.Size(460, 108));
     opener.countdownText = time.label;
-    kit::Label(caption, "Hint", Term("Chest speed up hint"), kit::kNote.Sized(36));
+    opener.speedUpHint =
+        kit::Label(caption, "Hint", Term("Chest speed up hint"), kit::kNote.Sized(36)).GetNode();
 }
 
 void AddReadyState(Node& stage, ChestOpener& opener) {
@@ -67,11 +72,13 @@ void AddIdleState(Node& stage, ChestOpener& opener) {
     kit::Icon(*opener.idleObject, "Ghost", "chests/ghost", 440).GetNode().SetPosition({0, -96});
     Node& caption = AddCaption(*opener.idleObject).SetPosition({0, -20});
     kit::Label(caption, "Heading", Term("Chest opener empty"), kit::kOutlined.Sized(52));
-    kit::Label(caption, "Hint", Term("Chest opener hint"), kit::kNote.Sized(36));
+    opener.idleHint = kit::Label(caption, "Hint", Term("Chest opener hint"), kit::kNote.Sized(36)).GetNode();
 }
 
 void AddOpener(Node& column, float minutesPerAd) {
-    Node& stage = column.AddChild("Opener").Size(kFill, 900);
+    // A tall screen shows the chest larger.
+    const float scale = 1 + kit::TallScreenExtra() / kTallGrowth;
+    Node& stage = kit::Enlarged(column, "Opener", {kPageWidth, kStageHeight * scale}, scale);
     ChestOpener& opener = stage.Add<ChestOpener>();
     kit::Icon(stage, "Glow", "chests/glow", 1000)
         .SetSoft(true)
@@ -103,7 +110,7 @@ Node& AddSlotCaption(Node& parent, std::string name, const char* term, const Tex
 }
 
 Slots& AddSlot(Node& row, int index) {
-    Node& node = row.AddChild("Slot" + std::to_string(index)).Size(kFill, 340);
+    Node& node = row.AddChild("Slot" + std::to_string(index)).Size(kFill, 340 + kit::TallScreenExtra() / 8);
     Slots& slot = node.Add<Slots>();
     kit::AsButton(node, Bind(slot, &Slots::OnUnLockedSlotButtonClick));
     slot.slotIndex = index;

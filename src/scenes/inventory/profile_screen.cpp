@@ -78,7 +78,8 @@ Node& AddDetailsPage(Node& panel, PlayerProfileView& view) {
                      .Size(kFill, kFill);
     AddNameAndCountry(page, view);
     PlayerDetailsView& details = page.Add<PlayerDetailsView>();
-    Node& grid = AddStatisticsGrid(page, {437, 212});
+    // A tall screen gives its height to the tiles.
+    Node& grid = AddStatisticsGrid(page, {437, 212 + kit::TallScreenExtra() / 5});
     details._gamesWon = AddStatistic(grid, "GamesWon", "emoji:🏆");
     details._winRate = AddStatistic(grid, "WinRate", "emoji:🎯");
     details._totalEarning = AddStatistic(grid, "TotalEarnings", "icons/coins");

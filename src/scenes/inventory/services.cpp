@@ -4,6 +4,7 @@
 #include "core/wallet/data_handlers.h"
 #include "core/wallet/data_manager.h"
 #include "inventory/chests/chest_system_manager.h"
+#include "inventory/collection/catalogue_data_handlers.h"
 #include "inventory/collection/collection_handler.h"
 #include "inventory/profile/player_name_edit_view.h"
 #include "inventory/profile/player_profile_manager.h"

@@ -2,10 +2,10 @@
 
 #include <optional>
 
+#include "core/shell/pop_up_in_out_animation.h"
 #include "engine/core/runtime.h"
 #include "engine/input/inspector.h"
 #include "scenes/kit/effects.h"
-#include "screens/common/pop_up_in_out_animation.h"
 #include "screens/common/toast_massage_view.h"
 
 namespace Zuvo::Dadova::kit {
@@ -24,13 +24,16 @@ public:
     void OnEnable() override { GetNode().BringToFront(); }
 };
 
+class Uncovered : public Component {};
+
 class FrameParts : public Component {
 public:
     Ref<Text> title;
     Ref<engine::Button> close;
 };
 
-// A toast shows where it covers no title and no control that takes taps, as near its usual place as it can.
+// A toast shows where it covers no title, no counter and no control that takes taps, as near its usual place
+// as it can.
 class ToastPlace : public Component {
 public:
     void OnEnable() override {
@@ -85,6 +88,10 @@ std::vector<Rect> ToastPlace::ListCovered(engine::Runtime& runtime) {
     for (const Ref<FrameParts>& frame : runtime.GetRoot().GetAllInChildren<FrameParts>()) {
         if (frame->title && frame->title->GetNode().IsActiveInHierarchy())
             covered.push_back(frame->title->GetNode().GetParent()->GetWorldRect());
+    }
+    for (const Ref<Uncovered>& counter : runtime.GetRoot().GetAllInChildren<Uncovered>()) {
+        if (counter->GetNode().IsActiveInHierarchy())
+            covered.push_back(counter->GetNode().GetWorldRect());
     }
     // Lettering this large is a title, such as a page's.
     for (const Ref<Text>& text : runtime.GetRoot().GetAllInChildren<Text>()) {
@@ -144,6 +151,10 @@ Text& GetTitle(Node& body) {
 
 engine::Button& GetCloseButton(Node& body) {
     return *body.Get<FrameParts>()->close;
+}
+
+void KeepUncovered(Node& node) {
+    node.Add<Uncovered>();
 }
 
 Node& AddToast(Node& scene) {

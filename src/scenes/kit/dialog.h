@@ -59,6 +59,8 @@ ViewParts<View> Screen(Node& parent, std::string name, Caption title) {
 
 // The scene's toast, which each scene adds once.
 Node& AddToast(Node& scene);
+// Marks a node that a toast must leave in sight, such as a counter that the screen shows for what it asks.
+void KeepUncovered(Node& node);
 // The curtain of a scene change, hidden, with the animator that the scene handler plays.
 Node& AddLoader(Node& parent);
 

@@ -1,5 +1,9 @@
 #include "scenes/kit/widgets.h"
 
+#include <algorithm>
+
+#include "engine/core/scenes.h"
+
 namespace Zuvo::Dadova::kit {
 namespace {
 
@@ -32,6 +36,19 @@ Node& Column(Node& parent, std::string name, const StackStyle& style) {
 
 Node& Grid(Node& parent, std::string name, const GridStyle& style) {
     return parent.AddChild(std::move(name)).Size(kFit, kFit).Add<engine::Grid>(style).GetNode();
+}
+
+float TallScreenExtra() {
+    constexpr float kShortestCanvas = 1920;
+    return std::max(0.f, GetCanvasSize().y - kShortestCanvas);
+}
+
+Node& Enlarged(Node& parent, std::string name, Vec2 room, float scale) {
+    Node& holder = parent.AddChild(name + "Room").Size(room.x, room.y);
+    return holder.AddChild(std::move(name))
+        .Size(room.x / scale, room.y / scale)
+        .CenterAt(Anchor::Center)
+        .SetScale(scale);
 }
 
 Node& Spacer(Node& parent, float length) {

@@ -16,6 +16,12 @@ Node& Column(Node& parent, std::string name, const StackStyle& style = {.spacing
 Node& Grid(Node& parent, std::string name, const GridStyle& style);
 // Takes up the space left over in a row or column, or with a length just that much.
 Node& Spacer(Node& parent, float length = kFill);
+// How much taller than the shortest canvas this screen is, from 0 to 480 units: a tall screen gives it to
+// what a page shows rather than to empty ground.
+float TallScreenExtra();
+// A node drawn `scale` times its size in a holder, named after it with "Room", that takes `room` in its
+// parent's layout. Returns the node to build on, which is room / scale in size.
+Node& Enlarged(Node& parent, std::string name, Vec2 room, float scale);
 
 // One line, as large as its text.
 Text& Label(Node& parent, std::string name, Caption caption = {}, const TextStyle& style = kOutlined);

@@ -3,13 +3,13 @@
 #include "core/constants.h"
 #include "core/device.h"
 #include "core/shell/back_handler.h"
-#include "core/shell/loading_manager.h"
 #include "core/shell/loading_percentage.h"
 #include "framework/root_library.h"
 #include "platform/settings.h"
 #include "scenes/common/common_popups.h"
 #include "scenes/kit/dialog.h"
 #include "scenes/kit/effects.h"
+#include "screens/loading/loading_manager.h"
 #include "screens/popups/terms_and_condition_view.h"
 
 namespace Zuvo::Dadova {

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "core/shell/language_selection_view.h"
 #include "scenes/scenes.h"
+#include "screens/common/language_selection_view.h"
 
 namespace Zuvo::Dadova {
 

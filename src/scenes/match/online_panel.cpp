@@ -114,7 +114,10 @@ MultiPlayerUI& AddOnlinePanel(const MatchScene& match) {
 
     Node& track =
         kit::Icon(parts.tray, "TimeBar", kit::Flat(kit::kNight.WithAlpha(0.8f), kRound), 0).GetNode();
-    panel.timeBarView = track.Size(254, 26).CenterAt(Anchor::Bottom, {0, 22}).SetActive(false);
+    constexpr float kBarWidth = 254, kBarGap = 6;
+    panel.timeBarView = track.Size(kBarWidth, 26).CenterAt(Anchor::Bottom, {0, 22}).SetActive(false);
+    panel.besideLongNameWidth = parts.trayFreeOfLongName - 2 * kBarGap;
+    panel.besideLongNameShift = -parts.side * (parts.tray.GetSize().x - parts.trayFreeOfLongName) / 2;
     panel._timeBar = kit::Backdrop(track, "Fill", kit::Flat(kWhite, kRound), 3);
 
     panel.chatBubble = AddSpeechBubble(parts, "Chat", {32, 22});

@@ -96,8 +96,9 @@ Pawn& AddPawn(Node& seat, int index) {
                                .colors = {kit::kGold},
                                .playOnEnable = false});
     Node& ring = node.AddChild("Ring").Size(2 * kRingTapRadius).SetActive(false);
-    pawn.colliderRing = ring.Add<ColliderRing>();
-    ring.Add<Collider>(kRingTapRadius).onTap.Subscribe(Bind(*pawn.colliderRing, &ColliderRing::OnMouseUp));
+    ColliderRing& tapArea = ring.Add<ColliderRing>();
+    pawn.colliderRing = tapArea;
+    ring.Add<Collider>(kRingTapRadius).onTap.Subscribe(Bind(tapArea, &ColliderRing::OnMouseUp));
     return pawn;
 }
 

@@ -1,10 +1,10 @@
 #include "scenes/match/result_popups.h"
 
 #include "match/results/game_over_handler.h"
-#include "match/results/winning_popups.h"
 #include "scenes/inventory/portrait.h"
 #include "scenes/kit/dialog.h"
 #include "scenes/kit/effects.h"
+#include "screens/match/winning_popups.h"
 
 namespace Zuvo::Dadova {
 namespace {
@@ -14,7 +14,7 @@ constexpr const char* kCrowns[] = {"match/crown_gold", "match/crown_silver", "ma
 
 struct ResultLayout {
     const char* name;
-    Ref<BaseWinningPopup> GameOverHandler::*slot;
+    Ref<IResultPopup> GameOverHandler::*slot;
     // The place of each row, from 0; team-mates share one.
     std::vector<int> places;
 };
@@ -27,7 +27,7 @@ const std::vector<ResultLayout>& Layouts() {
     return layouts;
 }
 
-RankRow AddRankRow(Node& list, int place, bool isCrowned, int rowIndex) {
+RankRow AddRankRow(Node& list, int place, int rowIndex) {
     Node& row = kit::Row(list, "Rank", {.spacing = 20, .padding = {24, 0, 32, 6}}).Size(kFill, kRowHeight);
     // Every row has the winner's shape, so that they line up; only the colours differ.
     const bool wins = place == 0;
@@ -38,14 +38,21 @@ RankRow AddRankRow(Node& list, int place, bool isCrowned, int rowIndex) {
                        .lipColor = wins ? kit::kGold.Darker(0.1f) : kit::kWell.Darker(0.12f)});
     kit::PopIn(row, kRowDelay * (rowIndex + 1));
     Node& medal = row.AddChild("Place").Size(96);
-    if (isCrowned)
-        medal.Add<Image>(kCrowns[place]);
-    else
-        kit::Label(medal, "Number", std::to_string(place + 1), kit::kStrong.Sized(60).Colored(kit::kSoftInk));
+    Ref<Node> crown;
+    if (place < std::ssize(kCrowns))
+        crown = kit::Icon(medal, "Crown", kCrowns[place], 96).GetNode();
+    Node& number =
+        kit::Label(medal, "Number", std::to_string(place + 1), kit::kStrong.Sized(60).Colored(kit::kSoftInk))
+            .GetNode();
     const PortraitParts portrait = AddPortrait(row, "Portrait", 132);
     Text& name = kit::Label(row, "Name", {}, kit::kStrong.Aligned(TextAlign::Left));
     name.GetNode().Size(kFill, kFit);
-    return {row, {portrait.frame, portrait.mask, portrait.avatar, name}, kit::Icon(row, "Pawn", {}, 80)};
+    return {row,
+            {portrait.frame, portrait.mask, portrait.avatar, name},
+            kit::Icon(row, "Pawn", {}, 80),
+            crown,
+            number,
+            place};
 }
 
 template <class Popup>
@@ -58,7 +65,7 @@ kit::ViewParts<Popup> AddResult(const MatchScene& match, const ResultLayout& lay
     popup.headline->GetNode().Size(kFill, kFit);
     Node& list = kit::Column(parts.body, "Ranking", {.spacing = 16}).Size(kFill, kFit);
     for (int row = 0; const int place : layout.places)
-        popup.playerImageAndTextList.push_back(AddRankRow(list, place, place < layout.places.back(), row++));
+        popup.playerImageAndTextList.push_back(AddRankRow(list, place, row++));
     popup.confetti = kit::Confetti(popup.GetNode()).GetNode();
     return parts;
 }

@@ -14,6 +14,9 @@ namespace {
 const Vec2 kPanelSize{470, 222};
 const Vec2 kTraySize{266, 152};
 constexpr float kBoardGap = 8;
+constexpr float kPortraitInset = 14, kNameWidth = kSeatPortraitSide + 40, kTrayInset = 6;
+// Twelve wide letters at the smallest readable size, from the portrait's outer edge.
+constexpr float kLongNameWidth = 372;
 constexpr float kDieSide = 96, kDieSpacing = 116;
 constexpr float kDieLift = -7;
 constexpr int kHandBeats = 10;
@@ -104,7 +107,7 @@ Node& AddPortraitDisc(BasePlayerUI& panel, float side) {
     Node& holder = panel.GetNode()
                        .AddChild("Player")
                        .Size(kSeatPortraitSide)
-                       .At(side > 0 ? Anchor::TopRight : Anchor::TopLeft, {-side * 14, 10});
+                       .At(side > 0 ? Anchor::TopRight : Anchor::TopLeft, {-side * kPortraitInset, 10});
     panel.turnGlow =
         kit::Icon(holder, "Glow", kit::Flat(kWhite.WithAlpha(0.38f), kRound), kSeatPortraitSide + 26)
             .GetNode()
@@ -113,7 +116,11 @@ Node& AddPortraitDisc(BasePlayerUI& panel, float side) {
     Node& portrait = holder.AddChild("Portrait").Size(kSeatPortraitSide);
     panel.colorRing = portrait.Add<Image>();
     panel.userNameText = kit::Label(holder, "Name", {}, kit::kOutlined.Sized(34).Aligned(TextAlign::Center));
-    panel.userNameText->GetNode().Size(kSeatPortraitSide + 40, 44).CenterAt(Anchor::Bottom, {0, 24});
+    panel.userNameText->GetNode().Size(kNameWidth, 44).CenterAt(Anchor::Bottom, {0, 24});
+    // A long name runs from the portrait's outer edge in under the tray, where it leaves room for the online
+    // seats' countdown bar at the tray's inner end.
+    panel.nameGrowth = kLongNameWidth - kNameWidth;
+    panel.nameShift = -side * (panel.nameGrowth / 2 + (kNameWidth - kSeatPortraitSide) / 2);
     panel.crownImage = kit::Icon(holder, "Crown", {}, 92);
     panel.rankSpriteList = {"match/crown_gold", "match/crown_silver", "match/crown_bronze"};
     kit::PopIn(panel.crownImage->GetNode()
@@ -145,9 +152,10 @@ SeatPanelParts FillSeatPanel(const MatchScene& match, BasePlayerUI& panel) {
     Node& tray = panel.GetNode()
                      .AddChild("Tray")
                      .Size(kTraySize.x, kTraySize.y)
-                     .At(side > 0 ? Anchor::TopLeft : Anchor::TopRight, {side * 6, 20});
+                     .At(side > 0 ? Anchor::TopLeft : Anchor::TopRight, {side * kTrayInset, 20});
     FillTray(panel, tray);
-    return {portrait, tray, side, IsAtBottom(index) ? 1.0f : -1.0f};
+    const float freeOfLongName = kPanelSize.x - kTrayInset - kPortraitInset - kLongNameWidth;
+    return {portrait, tray, side, IsAtBottom(index) ? 1.0f : -1.0f, freeOfLongName};
 }
 
 }  // namespace Zuvo::Dadova

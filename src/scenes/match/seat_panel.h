@@ -17,6 +17,8 @@ struct SeatPanelParts {
     float side;
     // 1 for a panel below the board, -1 for one above it.
     float row;
+    // How much of the tray's inner end a long name leaves free.
+    float trayFreeOfLongName;
 };
 
 // The hidden node of the next panel, at its corner of the board. Add the panel's component, then fill it.

@@ -55,6 +55,7 @@ void AddSearchControls(Node& body, PublicMatchView& view) {
     AddFee(body, view);
     view._startButton =
         AddMainButton(body, "Start", Term("Start match"), Bind(view, &PublicMatchView::OnStartButtonClick));
+    view._feeButton = view._startButton;
 }
 
 void AddTwoFourPlayerView(Node& popups) {
@@ -111,6 +112,7 @@ void AddPlayWithFriendsView(Node& popups) {
     AddFee(body, view);
     view._createButton =
         AddMainButton(body, "Host", Term("Host a room"), Bind(view, &View::OnHostButtonClick));
+    view._feeButton = view._createButton;
 
     Node& well = kit::AsWell(kit::Column(body, "Guest", {.spacing = 16, .padding = 24}).Size(kFill, kFit));
     kit::Label(well, "Heading", Term("Have a code"), kit::kHeading);

@@ -148,7 +148,7 @@ void AddHomeTutorialView(Node& scene) {
     view.playButtonHighLightGo = AddHighlight(view, "Begin", "Tutorial tap start", true);
     view.chestSlotHighLightGo = AddHighlight(view, "ChestSlot", "Tutorial tap slot");
     view.chestHighLightGo = AddHighlight(view, "UnlockingChest", "Tutorial tap chest");
-    view.chestOpenButtonHighLightGo = AddHighlight(view, "OpenNow", "Tutorial tap free");
+    view.chestOpenButtonHighLightGo = AddHighlight(view, "OpenNow", "Tutorial tap free", true);
     view.chestOpenHighLightGo = AddHighlight(view, "ReadyChest", "Tutorial tap open");
     view.chestOpenPriceText = AddFreePrice(*view.chestOpenButtonHighLightGo);
 }

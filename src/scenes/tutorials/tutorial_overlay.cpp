@@ -17,7 +17,7 @@ namespace {
 // Collider layers: each catcher reaches only its own kind.
 enum Layer { kPawns, kDice, kMoveButtons, kCatchers };
 
-// Skip stands over the coach and the dimmed board; the closing popup stands over Skip.
+// Skip stands over the coach and the dimmed board; the opening and closing popups stand over Skip.
 constexpr int kAboveSkip = 2;
 constexpr float kPawnCatcherRadius = 56;
 
@@ -47,8 +47,9 @@ void AddCatchers(GamePlayTutorialView& view, const MatchScene& match) {
     view.diceTransform = match.panels.playerUiList.front()->dice->GetNode();
     view.diceRoll =
         PointAt(AddCatcher(overlay, "DiceCatcher", view.diceTransform->GetSize(), kDice), 44, {0.5f, 0.8f});
-    view.pawnTapped =
-        PointAt(AddCatcher(overlay, "PawnCatcher", pawn, kPawns, kPawnCatcherRadius), kRound, {0.5f, 0.75f});
+    view.pawnTapped = AddCatcher(overlay, "PawnCatcher", pawn, kPawns, kPawnCatcherRadius);
+    AddRing(view.pawnTapped->GetNode(), kRound);
+    view.pawnHand = AddPointingHand(view.pawnTapped->GetNode(), {0.5f, 0.75f});
     view.movementChoise =
         PointAt(AddCatcher(overlay, "ChoiceCatcher", pawn, kMoveButtons), 30, {0.5f, 0.85f});
     view.firstPawnTappedWithoutHand =
@@ -84,6 +85,8 @@ void AddPopups(GamePlayTutorialView& view) {
     kit::Button(start.body, "Go", Term("Tutorial go"), Tone::Go,
                 Bind(start.view, &TutorialPopup::OnButtonClick))
         .node.Size(520, 144);
+    // Under its dimmer, as the rest of the table is: there is nothing to skip before the first lesson.
+    start.view.GetNode().SetSortingOrder(kAboveSkip);
     view.toutorialStartPopup = start.view;
 
     const auto done = AddPopup(view.GetNode(), "CompletePopup", "Tutorial done", "emoji:🏆");

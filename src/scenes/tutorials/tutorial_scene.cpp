@@ -22,8 +22,6 @@ namespace {
 
 // How long pawns take to fly off the board or on to it.
 constexpr float kFlightTime = 0.65f;
-// The script's first pawn is the one on the track, so this slot is taken whenever a pawn is to leave.
-constexpr int kBaseSlot = 1;
 
 template <class T>
 T& OfRed(const MatchScene& match) {
@@ -31,14 +29,16 @@ T& OfRed(const MatchScene& match) {
     return **std::ranges::find_if(all, [](const auto& each) { return each->id.stringId == Constants::RED; });
 }
 
-Node& GetCell(const MatchScene& match, int routeIndex) {
+// A pawn to leave the base is the first one still in it: the script lists the pawns that have left first,
+// and each slot holds the pawn of its own number.
+Node& GetCell(const MatchScene& match, int routeIndex, int pawnsOut) {
     if (routeIndex >= 0)
         return OfRed<PlayerPath>(match).Path.at(routeIndex)->GetNode();
-    return OfRed<PawnStartPoint>(match).pawnPoint->initialPointDatas.at(kBaseSlot).GetTargetCell()->GetNode();
+    return OfRed<PawnStartPoint>(match).pawnPoint->initialPointDatas.at(pawnsOut).GetTargetCell()->GetNode();
 }
 
 GamePlayTutorialData Describe(const TutorialScriptStep& script, GamePlayTutorialView& view,
-                              const MatchScene& match) {
+                              const MatchScene& match, int pawnsOut) {
     GamePlayTutorialData data{.rolls = script.roll,
                               .canShowDarkBG = !script.popup.empty(),
                               .canHighLightHome = script.showHome,
@@ -49,7 +49,7 @@ GamePlayTutorialData Describe(const TutorialScriptStep& script, GamePlayTutorial
                               .OnMoveStepOver = true,
                               .size = {1, 1}};
     if (script.pawn)
-        data.cellTransform = GetCell(match, *script.pawn);
+        data.cellTransform = GetCell(match, *script.pawn, pawnsOut);
     if (!script.say.empty())
         data.tutorialInfoView = AddTutorialInfo(view, script.say, script.WaitsForNext());
     if (script.choose)
@@ -85,10 +85,14 @@ void BuildTutorialScene(Node& scene) {
     tutorial.tutorialId = tutorial.tutorialName = "FirstMatch";
     tutorial.waitTimeForEndTutorial = 0.3f;
     bool followsClearing = false;
+    int pawnsOut = 0;
     for (const TutorialScriptStep& script : TutorialScript::Load().steps) {
         auto& step = AddManager<GamePlayTutorialStep>(tutorial.GetNode(), "Step");
         SetTimes(step, script, std::exchange(followsClearing, script.clear.has_value()));
-        step.tutorialData = Describe(script, view, match);
+        if (script.board)
+            pawnsOut =
+                static_cast<int>(std::ranges::count_if(script.board->mine, [](int at) { return at >= 0; }));
+        step.tutorialData = Describe(script, view, match, pawnsOut);
         tutorial.tutorialSteps.emplace_back(step);
     }
 }

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "core/audio/sound_manager.h"
-#include "screens/common/base_view.h"
+#include "core/shell/base_view.h"
 
 namespace Zuvo::Dadova {
 

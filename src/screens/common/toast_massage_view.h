@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/behaviour.h"
+#include "core/shell/overlays.h"
 #include "engine/math/curve.h"
 #include "engine/ui/image.h"
 #include "engine/ui/text.h"
@@ -8,10 +9,10 @@
 namespace Zuvo::Dadova {
 
 // A short message that fades by itself. It is not a view, and never joins the back list.
-class ToastMassageView : public CustomBehaviour {
+class ToastMassageView : public CustomBehaviour, public IToast {
 public:
-    // The values fill the term's "{VALUE_1}" to "{VALUE_3}", and may be terms themselves.
-    void ShowView(const std::string& term, Caption value1 = {}, Caption value2 = {}, Caption value3 = {});
+    void ShowView(const std::string& term, Caption value1 = {}, Caption value2 = {},
+                  Caption value3 = {}) override;
     void ShowViewWithoutLocalize(const std::string& text);
 
     Ref<Text> msgText;

@@ -134,8 +134,9 @@ void BottomBar::SetChestNotificationIcon() {
 bool BottomBar::NeedsChestDot() const {
     if (InScene<ScreenPager>().activeScreenIndex == static_cast<int>(ScreenTab::Chest))
         return false;
+    // An unlocking chest comes ready only by the trusted clock.
     if (const auto& chest = InScene<Dadova::ChestSystem::ChestOpener>().activeChestData)
-        return chest->GetOpenTime() <= CustomTimer::GetTimeToShow();
+        return !chest->IsWaitingForClock() && CustomTimer::HasReached(chest->GetOpenTime());
     return InHome<Dadova::ChestSystem::ChestSystemManager>().IsChestAvailableInSlot();
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/behaviour.h"
+#include "core/shell/back_handler.h"
 #include "screens/home/i_screen.h"
 
 namespace Zuvo {
@@ -16,7 +17,7 @@ struct BottomTabDetails {
 };
 
 // Home's tab bar. Tabs are numbered as ScreenTab is, from 1.
-class BottomBar : public CustomBehaviour {
+class BottomBar : public CustomBehaviour, public Dadova::IBackWithNothingOpen {
 public:
     Ref<Node> chestNotificationIcon;
     bool _showTabIcon = true;
@@ -36,6 +37,8 @@ public:
     void OnTabClick(int index) { _onTabAction.Raise(index); }
     // Closes every popup first.
     void RedirectTo(ScreenTab screen);
+    // Back to the Home tab.
+    void OnBackWithNothingOpen() override { RedirectTo(ScreenTab::Home); }
     void RedirectToLeaderBoardTab(std::function<void(const std::string&)> action, std::string eventid);
     void SetChestNotificationIcon();
     void SetDefaultActiveTab();

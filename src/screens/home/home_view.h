@@ -1,6 +1,6 @@
 #pragma once
 
-#include "screens/common/base_view.h"
+#include "core/shell/base_view.h"
 #include "screens/home/i_screen.h"
 
 namespace Zuvo::Dadova {

@@ -164,9 +164,23 @@ void BasePlayerUI::Halt() {
     OnTurnEnd();
 }
 
+void BasePlayerUI::ShowName(const std::string& name) {
+    Node& place = userNameText->GetNode();
+    if (!_namePlace)
+        _namePlace = {place.GetPosition(), place.GetSize()};
+    const auto& [position, size] = *_namePlace;
+    place.Size(size.x, size.y).SetPosition(position);
+    userNameText->SetPlainText(name);
+    const bool isGrown = userNameText->GetFittedFontSize() < userNameText->GetStyle().size;
+    if (isGrown)
+        place.Size(size.x + nameGrowth, size.y).SetPosition(position + Vec2{nameShift, 0});
+    userNameText->SetPlainTextWithin(name, kSmallestName);
+    OnNameGrown(isGrown);
+}
+
 void PlayerUI::Init(IPlayer& seat, const std::string& userName, const PlayerUISpriteData& playerUISpriteData,
                     const UserData* userData) {
-    userNameText->SetPlainTextWithin(userName, kSmallestName);
+    ShowName(userName);
     profilePic->SetSprite(playerUISpriteData.profile);
     BasePlayerUI::Init(seat, userName, playerUISpriteData, userData);
 }

@@ -6,16 +6,19 @@
 #include "core/wallet/data_manager.h"
 #include "engine/ui/input_field.h"
 #include "engine/ui/toggle.h"
+#include "match/dice/dice.h"
 
 namespace Zuvo::Dadova {
 
+// The dice take the faces as they are typed.
 void DiceTestUI::OnStart() {
-    *DiceTexts = dicesTexts;
     *pawnPos = pawnPosField;
-}
-
-std::string DiceTestUI::GetText(int die) {
-    return die < std::ssize(*DiceTexts) && (*DiceTexts)[die] ? (*DiceTexts)[die]->GetText() : "";
+    Dice::requestedFaces->assign(dicesTexts.size(), "");
+    for (std::size_t die = 0; die < dicesTexts.size(); ++die) {
+        (*Dice::requestedFaces)[die] = dicesTexts[die]->GetText();
+        dicesTexts[die]->onValueChanged.Subscribe(
+            Guard(*this, [die](const std::string& text) { (*Dice::requestedFaces)[die] = text; }));
+    }
 }
 
 void DiceTestUI::OnClearButtonClick() {

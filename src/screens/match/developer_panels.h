@@ -12,14 +12,11 @@ namespace Zuvo::Dadova {
 // For developers: fields whose values the next rolls take.
 class DiceTestUI : public CustomBehaviour {
 public:
-    static inline AppLocal<std::vector<Ref<InputField>>> DiceTexts;
     static inline AppLocal<Ref<InputField>> pawnPos;
 
     std::vector<Ref<InputField>> dicesTexts;
     Ref<InputField> pawnPosField;
 
-    // Empty for a die without a field.
-    static std::string GetText(int die);
     void OnClearButtonClick();
 
     void OnStart() override;

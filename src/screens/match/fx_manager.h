@@ -4,6 +4,7 @@
 #include <string>
 
 #include "core/behaviour.h"
+#include "core/shell/overlays.h"
 #include "engine/math/vec.h"
 
 namespace Zuvo::Dadova {
@@ -30,13 +31,13 @@ private:
 };
 
 // The effects of a match that are not the board's own.
-class FXManager : public CustomBehaviour {
+class FXManager : public CustomBehaviour, public IXpAnimation {
 public:
     Template<StarMovement> xpAnimationTemplate;
     Ref<Node> localProfile;
 
     // Without a start, the star rises from the local player's home.
-    void ShowXPAnimation(const std::string& amount, std::optional<Vec2> start);
+    void ShowXPAnimation(const std::string& amount, std::optional<Vec2> start) override;
 };
 
 }  // namespace Zuvo::Dadova

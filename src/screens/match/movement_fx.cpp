@@ -53,8 +53,8 @@ Task MovementFX::RunMovement() {
     const Ref<IPlayer> seat = ActiveSeat();
     seat->PauseTurnTimer();
     const int cells = std::ssize(movement.path);
-    PawnUI& look = movement.pawn->GetPawnUI();
-    look.GetNode().SetActive(true);  // it hides for a moment after a capture
+    IPawnLook& look = movement.pawn->GetPawnUI();
+    look.SetShown(true);  // it hides for a moment after a capture
     look.SetSortingLayers(true);
     look.SetReverseCountUi(IsBonus(cells));
     for (int i = 0; i < cells && movement.pawn; ++i) {

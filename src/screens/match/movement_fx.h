@@ -6,27 +6,24 @@
 #include <vector>
 
 #include "match/board/board_movement_vector.h"
+#include "match/pawns/pawn_motion.h"
 
 namespace Zuvo::Dadova {
 
 // Carries pawns across the board: one hopping move at a time, whose arrival the match waits for, and beside
 // it the way back of captured pawns.
-class MovementFX : public CustomBehaviour {
+class MovementFX : public CustomBehaviour, public IPawnMotion {
 public:
-    using Path = std::vector<BoardMovementVector>;
-    // `completed` is false when a newer move cut this one short.
-    using Arrival = std::function<void(BoardMovementVector last, int amount, bool isMoveOut, bool completed)>;
-
     // Seconds for each cell.
     float jumpMovementFxSpeed = 0.25f;
     float smoothMovementFxSpeed = 0.05f;
     Ref<Node> killEffect;
 
-    void MoveOnPath(IPawn& pawn, Path targetPos, Arrival onMovementComplete, int amount, bool isMoveOut);
-    void KillPawnEffect(IPawn& pawn, Path way, Action onMovementComplete);
-    // Nothing that was stopped is ever reported.
-    void StopAllMovement();
-    bool IsMoving() const { return _movement.has_value(); }
+    void MoveOnPath(IPawn& pawn, Path targetPos, Arrival onMovementComplete, int amount,
+                    bool isMoveOut) override;
+    void KillPawnEffect(IPawn& pawn, Path way, Action onMovementComplete) override;
+    void StopAllMovement() override;
+    bool IsMoving() const override { return _movement.has_value(); }
 
     void OnEnable() override;
     void OnDisable() override;

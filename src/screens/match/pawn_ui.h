@@ -5,13 +5,14 @@
 
 #include "engine/assets/sprite.h"
 #include "match/match_fwd.h"
+#include "match/pawns/pawn_look.h"
 
 namespace Zuvo::Dadova {
 
 class MoveAmount;
 
 // A pawn's look: its colour and token, the highlight of a movable pawn, and the countdown of a long move.
-class PawnUI : public CustomBehaviour {
+class PawnUI : public CustomBehaviour, public IPawnLook {
 public:
     Ref<Image> pawnBaseSR;
     Ref<Image> pawnThemeSR;
@@ -26,23 +27,22 @@ public:
     Ref<Particles> homePS;
     Ref<Text> reverseCounterText;
 
-    void Init(const PawnSpriteData& pawnSpriteData);
-    // Wears the token of an online seat's player.
-    void SetPawnUI(const UserData* userData);
-    void SetSkull(bool state, const std::string& colorId);
+    void Init(const PawnSpriteData& pawnSpriteData) override;
+    void SetPawnUI(const UserData* userData) override;
+    void SetSkull(bool state, const std::string& colorId) override;
     void SetSkullMoveAmount(IPawn& pawn, int index);
 
-    void SetMoveAmountsText(const std::vector<int>& rolls);
-    void SetMoveOutAmountsText();
-    void ToggleHighlight(bool isHighlighted);
-    void ToggleHighlightOnStartPos(bool isHighlighted) { ToggleHighlight(isHighlighted); }
+    void SetMoveAmountsText(const std::vector<int>& rolls) override;
+    void SetMoveOutAmountsText() override;
+    void ToggleHighlight(bool isHighlighted) override;
+    void ToggleHighlightOnStartPos(bool isHighlighted) override { ToggleHighlight(isHighlighted); }
 
-    // Lifts a travelling pawn over the others, or puts it back among them.
-    void SetSortingLayers(bool isHigh);
+    void SetSortingLayers(bool isHigh) override;
     void SetLayers(int amount);
-    void SetReverseCountUi(bool state);
-    void SetNumber(int num);
-    void CelebrateHome();
+    void SetReverseCountUi(bool state) override;
+    void SetNumber(int num) override;
+    void CelebrateHome() override;
+    void SetShown(bool isShown) override { GetNode().SetActive(isShown); }
 
 private:
     void ShowAmounts(const std::string& text, bool isSingle);

@@ -8,7 +8,7 @@
 namespace Zuvo::Dadova {
 
 // The scene's seat panels: the first at the bottom right, the others anticlockwise around the board.
-class PlayerUIManager : public CustomBehaviour {
+class PlayerUIManager : public CustomBehaviour, public ISeatPanels {
 public:
     std::vector<Ref<BasePlayerUI>> playerUiList;
 
@@ -17,6 +17,11 @@ public:
         BasePlayerUI& panel = *playerUiList.at(uiIndex);
         panel.GetNode().SetActive(true);
         return panel;
+    }
+    ISeatPanel& ShowPanel(int uiIndex) override { return GetPlayerUI(uiIndex); }
+    void HaltAll() override {
+        for (const auto& panel : playerUiList)
+            panel->Halt();
     }
 
     void ResetAllPlayerUi() {

@@ -1,8 +1,8 @@
 #pragma once
 
 #include "core/behaviour.h"
+#include "core/shell/base_view.h"
 #include "engine/input/handlers.h"
-#include "screens/common/base_view.h"
 
 namespace Zuvo::Dadova {
 

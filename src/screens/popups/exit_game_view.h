@@ -1,8 +1,8 @@
 #pragma once
 
 #include "core/device.h"
+#include "core/shell/base_view.h"
 #include "platform/system.h"
-#include "screens/common/base_view.h"
 
 namespace Zuvo::Dadova {
 

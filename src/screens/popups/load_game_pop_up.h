@@ -1,7 +1,7 @@
 #pragma once
 
+#include "core/shell/base_view.h"
 #include "match/game_play_data.h"
-#include "screens/common/base_view.h"
 
 namespace Zuvo::Dadova {
 

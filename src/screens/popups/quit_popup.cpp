@@ -35,7 +35,7 @@ void QuitPopup::ShowView() {
 void QuitPopup::OnYesButtonClick() {
     using ChestSystem::ChestSystemManager;
     PlayClick();
-    if (const ChestType waiting = GameOverHandler::GetWinnerChestNotAdded(); waiting != ChestType::None) {
+    if (const ChestType waiting = ChestSystem::WonChests::GetChestOnOffer(); waiting != ChestType::None) {
         InScene<ChestSystem::GamePlaySlotPurchasePopup>().ShowView(waiting);
         return;
     }

@@ -4,7 +4,6 @@
 
 #include "core/device.h"
 #include "core/event_manager.h"
-#include "core/shell/language_selection_view.h"
 #include "core/time/custom_timer.h"
 #include "core/vibrator.h"
 #include "engine/core/random.h"
@@ -12,6 +11,7 @@
 #include "events/notifications/notification_manager.h"
 #include "platform/settings.h"
 #include "platform/system.h"
+#include "screens/common/language_selection_view.h"
 #include "screens/common/open_view.h"
 #include "screens/tutorials/tutorial_manager.h"
 #include "services/analytics/analytics_manager.h"
@@ -110,7 +110,7 @@ void SettingPopup::OnNotificationButtonClick() {
 void SettingPopup::OnSupportButtonClick() {
     PlayClick();
     Device().links.Open(fmt::format("mailto:{}?subject={}{}{}", Device().settings.supportAddress,
-                                    kEncodedSubject, CustomTimer::GetCurrentTime().Format("%y%m%d%H%M"),
+                                    kEncodedSubject, CustomTimer::GetTimeToShow().Format("%y%m%d%H%M"),
                                     Random::Int(100, 1000)));
 }
 

@@ -2,9 +2,9 @@
 
 #include "core/audio/sound_manager.h"
 #include "core/device.h"
-#include "core/shell/loading_manager.h"
 #include "platform/settings.h"
 #include "platform/system.h"
+#include "screens/loading/loading_manager.h"
 
 namespace Zuvo::Dadova {
 namespace {

@@ -2,6 +2,7 @@
 
 #include "core/device.h"
 #include "core/lookup.h"
+#include "inventory/xp/xp_handler.h"
 #include "screens/tutorials/tutorial_manager.h"
 #include "services/analytics/analytics_handlers.h"
 
@@ -35,6 +36,7 @@ void BaseTutorial::OnStepEnd() {
 
 void BaseTutorial::EndTutorial() {
     InHome<TutorialManager>().isTutorialRunning = false;
+    InHome<XPSystem::XPHandler>().OfferReward();
 }
 
 void BaseTutorial::RunCurrentStep() {

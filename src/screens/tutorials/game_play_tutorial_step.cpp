@@ -4,13 +4,52 @@
 #include "core/json/json.h"
 #include "core/lookup.h"
 #include "core/wallet/data_manager.h"
+#include "match/lookup.h"
 #include "match/pawns/movement_choice_panel_handler.h"
+#include "match/pawns/pawn_movement_handler.h"
 #include "match/seats/base_player.h"
+#include "match/seats/base_player_manager.h"
 #include "match/seats/player_manager.h"
 #include "match/turns/game_manager.h"
 #include "screens/tutorials/game_play_tutorial_view.h"
 
 namespace Zuvo::Dadova {
+namespace {
+
+// A script lists a seat's pawns in any order. On a board that continues the one on screen, each listed cell
+// goes to the pawn that already stands there, so that no pawn is laid anew.
+void KeepPawnsInPlace(GamePlayData& data) {
+    for (PlayerPawnPositionData& entry : data.playerPawnPositionDataList) {
+        const BasePlayer* seat = SeatList().GetPlayerById(entry.playerId);
+        if (!seat || seat->GetOwnPawns().size() != entry.pawnPosIndex.size())
+            continue;
+        const auto& pawns = seat->GetOwnPawns();
+        std::vector<int> listed = entry.pawnPosIndex;
+        std::vector<bool> bonuses = entry.pawnHomeBonusAdded;
+        bonuses.resize(listed.size());
+        std::vector<bool> isTaken(listed.size());
+        std::vector<std::size_t> taking(pawns.size(), listed.size());
+        const auto give = [&](std::size_t pawn, auto&& fits) {
+            for (std::size_t place = 0; place < listed.size() && taking[pawn] == listed.size(); ++place) {
+                if (!isTaken[place] && fits(place)) {
+                    taking[pawn] = place;
+                    isTaken[place] = true;
+                }
+            }
+        };
+        for (std::size_t pawn = 0; pawn < pawns.size(); ++pawn)
+            give(pawn, [&](std::size_t place) { return listed[place] == RouteIndexOf(*pawns[pawn]); });
+        for (std::size_t pawn = 0; pawn < pawns.size(); ++pawn)
+            give(pawn, [](std::size_t) { return true; });
+        for (std::size_t pawn = 0; pawn < pawns.size(); ++pawn) {
+            entry.pawnPosIndex[pawn] = listed[taking[pawn]];
+            if (pawn < entry.pawnHomeBonusAdded.size())
+                entry.pawnHomeBonusAdded[pawn] = bonuses[taking[pawn]];
+        }
+    }
+}
+
+}  // namespace
 
 Task GamePlayTutorialStep::WaitAndStartStep(Action action) {
     if (resetScene) {
@@ -35,7 +74,9 @@ void GamePlayTutorialStep::ResetScene() {
         for (const auto& seat : FindObjectsFromLibrary<BasePlayer>().ToVector())
             Destroy(seat.Get());
     }
-    const auto gamePlayData = Utility::DeserializeObject<GamePlayData>(gamePlayDataJson);
+    auto gamePlayData = Utility::DeserializeObject<GamePlayData>(gamePlayDataJson);
+    if (!afresh)
+        KeepPawnsInPlace(gamePlayData);
     Wallet().gamePlayData = gamePlayData;
     InHome<GameManager>().LoadTutorialGame({gamePlayData.gameData.gameMode, gamePlayData.gameData.playMode},
                                            {gamePlayData.PlayerIds, gamePlayData.userNames.value()});

@@ -3,6 +3,10 @@
 #include "core/lookup.h"
 #include "engine/animation/tween.h"
 #include "engine/ui/image.h"
+#include "match/board/cell.h"
+#include "match/pawns/pawn.h"
+#include "match/pawns/pawn_movement_handler.h"
+#include "screens/match/pawn_ui.h"
 #include "screens/tutorials/game_play_tutorial.h"
 #include "screens/tutorials/tutorial_manager.h"
 
@@ -55,9 +59,27 @@ void GamePlayTutorialView::ShowCatchers() {
         Activate(*pawnTapped, tutorialData->OnMoveStepOver ? tutorialData : nullptr)
             .SetWorldPosition(tutorialData->cellTransform->GetWorldPosition())
             .SetScale(tutorialData->size);
+        TurnHandFromTheEdge();
+        RingOnlyThePointedPawn();
     }
     if (tutorialData->canHighLightHome)
         Activate(*homeHighLighter, tutorialData);
+}
+
+void GamePlayTutorialView::TurnHandFromTheEdge() const {
+    // The hand reaches about this far right of the point it points at.
+    constexpr float kHandReach = 110;
+    const float room = GetNode().GetSize().x / 2 -
+                       (pawnTapped->GetNode().GetWorldPosition().x - GetNode().GetWorldPosition().x);
+    pawnHand->SetScale({room < kHandReach ? -1.f : 1.f, 1});
+}
+
+void GamePlayTutorialView::RingOnlyThePointedPawn() const {
+    for (IPawn* pawn : Pawn::GetAllPawns()) {
+        const Cell* cell = CellOf(*pawn);
+        if (!cell || &cell->GetNode() != tutorialData->cellTransform.Get())
+            pawn->GetPawnUI().ToggleHighlight(false);
+    }
 }
 
 Task GamePlayTutorialView::WaitAndEndStep(float seconds) {

@@ -18,6 +18,8 @@ public:
     Ref<TouchInputInTutorial> diceRoll, pawnTapped, firstPawnTappedWithoutHand, secondPawnTappedWithoutHand,
         movementChoise, homeHighLighter;
     Ref<Node> highlightCell;
+    // The hand that points at a pawn; it turns to point from the left near the right edge.
+    Ref<Node> pawnHand;
 
     void ShowView();
     void HideView() { GetNode().SetActive(false); }
@@ -35,6 +37,9 @@ public:
 
 private:
     void ShowCatchers();
+    // Only the pawn that the coach points at answers a tap, so it alone keeps its ring.
+    void RingOnlyThePointedPawn() const;
+    void TurnHandFromTheEdge() const;
     void PerformAction() const;
     Task WaitAndEndStep(float seconds);
     Task FadeBackground(bool toDark);

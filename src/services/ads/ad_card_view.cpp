@@ -26,13 +26,14 @@ Task AdCardView::Run() {
     }
     waitingGroup->SetActive(false);
     earnedGroup->SetActive(true);
+    // Reported the moment it is earned, not with the close: a game closed on this card keeps what the ad
+    // paid.
+    if (const auto earned = std::exchange(_viewing.watchedToEnd, {}))
+        earned();
 }
 
-// The reward is reported with the close, so that the player is there to see it arrive.
 void AdCardView::HideView() {
     const platform::AdViewing viewing = std::exchange(_viewing, {});
-    if (viewing.watchedToEnd && earnedGroup->IsActiveSelf())
-        viewing.watchedToEnd();
     if (viewing.closed)
         viewing.closed();
     BaseView::HideView();

@@ -1,9 +1,9 @@
 #pragma once
 
+#include "core/shell/base_view.h"
 #include "engine/ui/image.h"
 #include "engine/ui/text.h"
 #include "platform/ads.h"
-#include "screens/common/base_view.h"
 
 namespace Zuvo::Dadova::Plugins {
 

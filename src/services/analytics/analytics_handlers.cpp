@@ -21,10 +21,8 @@ std::string DesignId(std::string name, const EventParameters& parameters) {
     return name;
 }
 
-EventParameters MatchParameters(GameMode gameMode, PlayMode playMode, int entryFee) {
-    return {{Key::Game_Mode, NameOf(gameMode)},
-            {Key::Game_Type, NameOf(playMode)},
-            {Key::Entry_Fee, to_string(entryFee)}};
+EventParameters MatchParameters(const std::string& gameMode, const std::string& playMode, int entryFee) {
+    return {{Key::Game_Mode, gameMode}, {Key::Game_Type, playMode}, {Key::Entry_Fee, to_string(entryFee)}};
 }
 
 }  // namespace
@@ -75,30 +73,32 @@ void FortuneRoomAnalyticsHandler::FortuneRoomEnded(const std::string& isJoker, c
                                   {Key::Continue_Count, continueCount}});
 }
 
-void GamePlayAnalyticsHandler::GameStarted(GameMode gameMode, PlayMode playMode, int entryFee) {
+void GamePlayAnalyticsHandler::GameStarted(const std::string& gameMode, const std::string& playMode,
+                                           int entryFee) {
     Report("Game_Start", MatchParameters(gameMode, playMode, entryFee));
 }
 
-void GamePlayAnalyticsHandler::GameCompleted(const std::string& roomName, GameMode gameMode,
-                                             PlayMode playMode, int entryFee, int rank) {
+void GamePlayAnalyticsHandler::GameCompleted(const std::string& roomName, const std::string& gameMode,
+                                             const std::string& playMode, int entryFee, int rank) {
     EventParameters parameters = MatchParameters(gameMode, playMode, entryFee);
     parameters.emplace_back(Key::Result, "Rank_" + to_string(rank));
     Report("Game_Complete", parameters);
     FirstTenMatchesResult(roomName, playMode, entryFee, rank);
 }
 
-void GamePlayAnalyticsHandler::FirstTenMatchesResult(const std::string& roomName, PlayMode playMode,
+void GamePlayAnalyticsHandler::FirstTenMatchesResult(const std::string& roomName, const std::string& playMode,
                                                      int entryFee, int rank) {
     if (GetCompleteMatchCount() >= kFirstMatchesReported)
         return;
     SetCompleteMatchCount(GetCompleteMatchCount() + 1);
     Report("FirstTenMatchesResult", {{Key::Match_Count, "Matchno_" + to_string(GetCompleteMatchCount())},
-                                     {Key::Game_Info, roomName + "_" + NameOf(playMode)},
+                                     {Key::Game_Info, roomName + "_" + playMode},
                                      {Key::Entry_Fee, to_string(entryFee)},
                                      {Key::Result, "Rank_" + to_string(rank)}});
 }
 
-void GamePlayAnalyticsHandler::UndoUsed(GameMode gameMode, PlayMode playMode, int entryFee) {
+void GamePlayAnalyticsHandler::UndoUsed(const std::string& gameMode, const std::string& playMode,
+                                        int entryFee) {
     Report("Undo_use", MatchParameters(gameMode, playMode, entryFee));
 }
 

@@ -1,6 +1,5 @@
 #pragma once
 
-#include "match/game_data.h"
 #include "services/ads/reward_ad_data.h"
 #include "services/analytics/analytics_manager.h"
 
@@ -41,11 +40,13 @@ public:
 
 class GamePlayAnalyticsHandler : public AnalyticsHandler {
 public:
-    void GameStarted(GameMode gameMode, PlayMode playMode, int entryFee);
-    void GameCompleted(const std::string& roomName, GameMode gameMode, PlayMode playMode, int entryFee,
-                       int rank);
-    void FirstTenMatchesResult(const std::string& roomName, PlayMode playMode, int entryFee, int rank);
-    void UndoUsed(GameMode gameMode, PlayMode playMode, int entryFee);
+    // A match is reported by the names of its mode and of its kind of seating, such as "Classic" and "Team".
+    void GameStarted(const std::string& gameMode, const std::string& playMode, int entryFee);
+    void GameCompleted(const std::string& roomName, const std::string& gameMode, const std::string& playMode,
+                       int entryFee, int rank);
+    void FirstTenMatchesResult(const std::string& roomName, const std::string& playMode, int entryFee,
+                               int rank);
+    void UndoUsed(const std::string& gameMode, const std::string& playMode, int entryFee);
     void GemSpend(GemSpendLocation location, int gems);
     void TutorialInfo(const std::string& tutorialName, int step);
     void TutorialSkipped(int step);

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "screens/common/base_view.h"
+#include "core/shell/base_view.h"
 #include "services/config/base_config.h"
 
 // The update gate: its remote record, the decision, and the popup.

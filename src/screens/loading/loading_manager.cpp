@@ -1,10 +1,9 @@
-#include "core/shell/loading_manager.h"
+#include "screens/loading/loading_manager.h"
 
 #include <fmt/format.h>
 
 #include "core/device.h"
 #include "core/lookup.h"
-#include "core/shell/language_selection_view.h"
 #include "core/shell/loading_percentage.h"
 #include "core/time/custom_timer.h"
 #include "engine/core/log.h"
@@ -12,6 +11,7 @@
 #include "engine/core/time.h"
 #include "online/connection/connection_manager.h"
 #include "platform/system.h"
+#include "screens/common/language_selection_view.h"
 #include "screens/popups/terms_and_condition_view.h"
 #include "screens/tutorials/tutorial_manager.h"
 #include "services/config/application_update.h"
@@ -109,12 +109,12 @@ void LoadingManager::GetDateTime() {
 }
 
 Task LoadingManager::FetchServerTime() {
-    for (int tries = 0; tries < kServerTimeTries && !CustomTimer::IsSet(); ++tries) {
+    for (int tries = 0; tries < kServerTimeTries && !CustomTimer::GetCurrentTime(); ++tries) {
         const platform::HttpRequest request =
             Device().http.Send(platform::HttpMethod::Head, _URL, _timeOutInSeconds);
-        while (!request->IsDone() && !CustomTimer::IsSet())
+        while (!request->IsDone() && !CustomTimer::GetCurrentTime())
             co_await NextFrame();
-        if (request->result == platform::HttpResult::Success && !CustomTimer::IsSet()) {
+        if (request->result == platform::HttpResult::Success && !CustomTimer::GetCurrentTime()) {
             SetLastCheckTime(request->headers);
             co_return;
         }

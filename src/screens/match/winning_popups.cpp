@@ -1,4 +1,4 @@
-#include "match/results/winning_popups.h"
+#include "screens/match/winning_popups.h"
 
 #include "core/event_manager.h"
 #include "core/shell/back_handler.h"
@@ -48,6 +48,11 @@ void BaseWinningPopup::SetRows() {
         row.node->SetActive(rank < winningRank.size());
         if (rank < winningRank.size())
             row.pawn->SetSprite(SeatList().GetSpriteSO().GetPawnSpriteData(winningRank[rank])->baseSprite);
+        const std::size_t shown = std::min(winningRank.size(), playerImageAndTextList.size());
+        const bool isCrowned = row.crown && shown > 0 && row.place < playerImageAndTextList[shown - 1].place;
+        if (row.crown)
+            row.crown->SetActive(isCrowned);
+        row.number->SetActive(!isCrowned);
     }
 }
 
@@ -74,10 +79,14 @@ void OfflineWinningPopup::OnRematchButtonClick() {
 }
 
 void OnlineWinningPopup::ShowPopup() {
-    if (GameOverHandler::GetIsLocalPlayerRewardAddedPrefs())
-        _chestType = GameOverHandler::GetWinnerChestTypePrefs();
-    else
+    _award.reset();
+    _chestType = ChestType::None;
+    if (!GameOverHandler::GetIsLocalPlayerRewardAddedPrefs())
         GiveReward();
+    else if (const auto won = ChestSystem::WonChests::GetLast()) {
+        _chestType = won->type;
+        _award = won->award;
+    }
     BaseWinningPopup::ShowPopup();
     OfferSlotForWaitingChest();
 }
@@ -88,15 +97,13 @@ void OnlineWinningPopup::GiveReward() {
     if (!IsWinningRank(GetLocalPlayerRank()))
         return EventManager::RaiseOnGameLost();
     if (!MatchSettings().isFriendlyMatch)
-        GameOverHandler::GiveWinnersChest(_chestType);
+        _award = GameOverHandler::GiveWinnersChest(_chestType);
     InScene<GameOverHandler>().StatsUpdateCallBack();
 }
 
 void OnlineWinningPopup::OfferSlotForWaitingChest() {
-    const ChestType waiting = GameOverHandler::GetWinnerChestNotAdded();
-    if (waiting == ChestType::None || MatchSettings().isFriendlyMatch)
-        return;
-    InScene<ChestSystem::GamePlaySlotPurchasePopup>().ShowView(waiting);
+    if (_award == ChestSystem::ChestAward::Offered && !MatchSettings().isFriendlyMatch)
+        InScene<ChestSystem::GamePlaySlotPurchasePopup>().ShowView(_chestType);
 }
 
 void OnlineWinningPopup::SetPopup() {
@@ -134,7 +141,7 @@ void OnlineWinningPopup::SetChest() {
     if (_chestType == ChestType::None)
         _chestType = InHome<WinningRewardHandler>().GetChest();
     // A won chest that four full slots could not hold is not promised.
-    const bool isLost = IsWinningRank(GetLocalPlayerRank()) && GameOverHandler::IsWinnerChestLost();
+    const bool isLost = _award == ChestSystem::ChestAward::Lost;
     if (chestCaption)
         chestCaption->SetTerm(isLost ? "Result Chest Lost" : "Result Winner Chest");
     if (chestBG)

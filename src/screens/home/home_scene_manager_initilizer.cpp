@@ -1,4 +1,4 @@
-#include "core/shell/home_scene_manager_initilizer.h"
+#include "screens/home/home_scene_manager_initilizer.h"
 
 #include "core/audio/sound_manager.h"
 #include "core/lookup.h"

@@ -17,6 +17,8 @@ public:
     // The view leaves the back list at once, and the screen when its transition has ended.
     virtual void HideView();
     virtual void OnCloseButtonClick();
+    // On the screen and not on its way off it.
+    bool IsShowing() const;
 
     // The current scene's back list, if it has one.
     Ref<BackHandler> GetBackHandler() const;

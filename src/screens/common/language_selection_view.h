@@ -1,8 +1,8 @@
 #pragma once
 
+#include "core/shell/base_view.h"
 #include "engine/ui/image.h"
 #include "engine/ui/text.h"
-#include "screens/common/base_view.h"
 
 namespace Zuvo::Dadova {
 
@@ -32,7 +32,7 @@ public:
     // Whether the first-run pick is still due.
     static bool CanShow();
     static void SetCanShow(bool canShow);
-    // Puts the language of the last run in force.
+    // Puts the picked language in force, or before any pick the system's.
     static void RestoreLanguage();
 
     void ShowView() override;

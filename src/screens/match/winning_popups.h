@@ -2,9 +2,10 @@
 
 #include <vector>
 
-#include "inventory/chests/chest_type.h"
+#include "core/shell/base_view.h"
+#include "inventory/chests/won_chest.h"
 #include "match/match_fwd.h"
-#include "screens/common/base_view.h"
+#include "match/results/game_over_handler.h"
 #include "screens/match/player_image_and_text.h"
 
 namespace Zuvo::Dadova {
@@ -14,17 +15,21 @@ struct RankRow {
     Ref<Node> node;
     PlayerImageAndText player;
     Ref<Image> pawn;
+    // The place's crown, which the last place never wears, and its number, shown instead.
+    Ref<Node> crown, number;
+    // From 0; team-mates share one.
+    int place = 0;
 };
 
 // The result of a match. The back key leaves it open.
-class BaseWinningPopup : public BaseView {
+class BaseWinningPopup : public BaseView, public IResultPopup {
 public:
     // In rank order.
     std::vector<RankRow> playerImageAndTextList;
     Ref<Text> headline;
     Ref<Node> confetti;
 
-    virtual void ShowPopup();
+    void ShowPopup() override;
     virtual void SetPopup() {}
     virtual void HidePopup() { HideView(); }
     virtual void OnHomeButtonClick();
@@ -74,6 +79,8 @@ private:
     static void GoHome(Action onLoadComplete);
 
     ChestType _chestType = ChestType::None;
+    // What became of the local player's prize, when they won one.
+    std::optional<ChestSystem::ChestAward> _award;
 };
 
 }  // namespace Zuvo::Dadova

@@ -1,4 +1,4 @@
-#include "core/shell/language_selection_view.h"
+#include "screens/common/language_selection_view.h"
 
 #include <algorithm>
 
@@ -6,6 +6,7 @@
 #include "core/device.h"
 #include "core/event_manager.h"
 #include "core/lookup.h"
+#include "platform/system.h"
 
 namespace Zuvo::Dadova {
 namespace {
@@ -43,8 +44,11 @@ void LanguageSelectionView::SetCanShow(bool canShow) {
     Prefs().SetInt(kPickedKey, !canShow);
 }
 
+// Until the player picks one, the game speaks the system's language when it has a table for it.
 void LanguageSelectionView::RestoreLanguage() {
-    if (const std::string code = FindTable(Prefs().GetString(kLanguageKey)); !code.empty())
+    const std::string picked = Prefs().GetString(kLanguageKey);
+    const std::string code = FindTable(picked.empty() ? Device().system.GetLanguage() : picked);
+    if (!code.empty())
         Localization::SetLanguage(code);
 }
 

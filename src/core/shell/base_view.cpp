@@ -1,8 +1,8 @@
-#include "screens/common/base_view.h"
+#include "core/shell/base_view.h"
 
 #include "core/audio/sound_manager.h"
 #include "core/shell/back_handler.h"
-#include "screens/common/pop_up_in_out_animation.h"
+#include "core/shell/pop_up_in_out_animation.h"
 
 namespace Zuvo::Dadova {
 
@@ -13,6 +13,11 @@ void BaseView::ShowView() {
         transition->OnShowView();
     GetNode().SetActive(true);
     AddInBackList();
+}
+
+bool BaseView::IsShowing() const {
+    const auto transition = GetNode().Get<PopUpInOutAnimation>();
+    return GetNode().IsActiveSelf() && !(transition && transition->IsHiding());
 }
 
 void BaseView::AddInBackList() {

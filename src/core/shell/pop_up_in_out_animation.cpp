@@ -1,4 +1,4 @@
-#include "screens/common/pop_up_in_out_animation.h"
+#include "core/shell/pop_up_in_out_animation.h"
 
 #include "engine/animation/tween.h"
 #include "engine/core/node.h"
