@@ -161,6 +161,45 @@ TEST_F(HostileClient, SearchesThatFindNothingCountAgainstTheDeviceAndItsAddress)
     EXPECT_EQ(Next(bob), "joined");
 }
 
+// The game shows a player's user id at a public table, and a look-up of it names the room where that
+// player is.
+TEST_F(HostileClient, LookUpsOfAUserAreMeteredWhileATeammateStillFindsItsLeader) {
+    User& ann = Connect("ann", "127.0.0.1");
+    ann.client.CreateRoom("4321", {.settings = {.isVisible = false}});
+    ASSERT_EQ(Next(ann), "joined");
+    const std::string annsId = ann.client.GetUserId();
+
+    const auto findUntilStopped = [&](User& user) {
+        int found = 0;
+        for (; found <= limits::kPerAddress.findsAMinute; ++found) {
+            user.client.FindUser(annsId);
+            if (const std::string heard = Next(user); heard != "found in '4321'") {
+                EXPECT_EQ(heard, "refused 6");
+                break;
+            }
+        }
+        return found;
+    };
+    EXPECT_EQ(findUntilStopped(Connect("eve")), limits::kPerSecret.findsAMinute);
+
+    // A neighbour's game waiting for its team's leader asks five times a second for a minute.
+    User& bob = Connect("bob");
+    const Millis start = rig.now;
+    for (int poll = 0; poll < 300; ++poll) {
+        rig.now = start + 200 * poll;
+        bob.client.FindUser(annsId);
+        ASSERT_EQ(Next(bob), "found in '4321'") << "poll " << poll;
+    }
+
+    int found = limits::kPerSecret.findsAMinute + 300;
+    for (int device = 0; found < limits::kPerAddress.findsAMinute; ++device)
+        found += findUntilStopped(Connect("eve" + std::to_string(device)));
+    EXPECT_EQ(found, limits::kPerAddress.findsAMinute);
+    User& cat = Connect("cat", "127.0.0.1");
+    cat.client.FindUser(annsId);
+    EXPECT_EQ(Next(cat), "found in '4321'");
+}
+
 // One process plays both sides here, so the attack is made to run the server out of files, as a flood
 // from outside would, by lowering the process's limit to a little above what is open.
 class FileLimit {

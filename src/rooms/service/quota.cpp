@@ -158,6 +158,8 @@ int Ledger::Bound(Rate what) const {
             return _quota.rejoinsAMinute;
         case Rate::MissedNames:
             return _quota.missedNamesAMinute;
+        case Rate::Finds:
+            return _quota.findsAMinute;
     }
     return 0;
 }

@@ -29,6 +29,9 @@ struct Quota {
     int namedRooms = 0;
     // Joins and creations by name that met no room of that name, a seat not the joiner's, or a name in use.
     int missedNamesAMinute = 0;
+    // Look-ups of where a user is, which a game that waits for its team's leader repeats every fifth of a
+    // second.
+    int findsAMinute = 0;
     int connections = 0;
     // Connections not yet past their Hello. Counted for addresses only.
     int unwelcomed = 0;
@@ -41,8 +44,8 @@ struct Quota {
 class Ledger {
 public:
     enum class Held { Rooms, NamedRooms, Connections, Unwelcomed };
-    enum class Rate : std::uint8_t { RoomsMade, NamedMade, Joins, Rejoins, MissedNames };
-    static constexpr std::size_t kRates = 5;
+    enum class Rate : std::uint8_t { RoomsMade, NamedMade, Joins, Rejoins, MissedNames, Finds };
+    static constexpr std::size_t kRates = 6;
 
     static constexpr Millis kMinute = 60'000;
 

@@ -230,6 +230,9 @@ Result RoomService::Handle(Session& session, request::LeaveRoom& request) {
 }
 
 Result RoomService::Handle(Session& session, request::FindUser& request) {
+    if (!CanDo(session, Rate::Finds))
+        return Result::LimitExceeded;
+    Did(session, Rate::Finds);
     notice::UserFound answer{request.userId};
     for (auto [user, end] = _users.equal_range(request.userId); user != end; ++user) {
         answer.isOnline = true;
