@@ -10,6 +10,7 @@ using Held = rooms::Ledger::Held;
 
 Admission::Admission(std::unordered_set<std::string> unlimitedAddresses)
     : _ledger(rooms::limits::kPerAddress) {
+    _turns.Exempt(unlimitedAddresses);
     _ledger.Exempt(std::move(unlimitedAddresses));
 }
 

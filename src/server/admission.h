@@ -2,12 +2,14 @@
 
 #include <functional>
 #include <list>
+#include <memory>
 #include <optional>
 #include <string>
 #include <unordered_map>
 #include <unordered_set>
 
 #include "rooms/service/quota.h"
+#include "server/turn_share.h"
 
 namespace server {
 
@@ -32,6 +34,7 @@ private:
     bool EvictOldest(const std::string& address);
 
     rooms::Ledger _ledger;
+    TurnShares _turns;
     // The passes not yet past their Hello, oldest first.
     std::unordered_map<std::string, Waiting> _waiting;
 };
@@ -51,6 +54,8 @@ public:
     void Welcome();
     // Sets what the connection's unfinished frames take; false when its address may not hold that much.
     bool HoldUnfinished(std::size_t bytes);
+    // The share of the loop's turn of this connection's address, or of the device that it speaks for.
+    std::shared_ptr<TurnShare> ShareTurn(const std::string& key) { return _admission->_turns.For(key); }
 
 private:
     friend class Admission;

@@ -54,7 +54,7 @@ public:
     void Send(const rooms::Frame& frame) override { this->Enqueue(frame); }
     void Close() override { this->Finish(); }
     const std::string& GetAddress() const override { return _pass.GetAddress(); }
-    void OnWelcomed() override { _pass.Welcome(); }
+    void OnWelcomed(const std::string&) override { _pass.Welcome(); }
 
 private:
     void OnMessage(std::string_view bytes) override { _service.OnMessage(*this, bytes); }

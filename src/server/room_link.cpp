@@ -52,7 +52,8 @@ RoomLink::RoomLink(Socket socket, rooms::RoomService& service, Pass pass)
     : _handshake(std::make_unique<beast::websocket::stream<Socket>>(std::move(socket))),
       _deadline(_handshake->get_executor()),
       _service(service),
-      _pass(std::move(pass)) {}
+      _pass(std::move(pass)),
+      _addressTurn(_pass.ShareTurn(_pass.GetAddress())) {}
 
 RoomLink::~RoomLink() {
     if (_socket >= 0)
@@ -97,6 +98,11 @@ void RoomLink::OnReady(bool canRead, bool canWrite) {
         ReadAvailable();
 }
 
+void RoomLink::OnWelcomed(const std::string& userId) {
+    _pass.Welcome();
+    _deviceTurn = _pass.ShareTurn(userId);
+}
+
 void RoomLink::Send(const rooms::Frame& frame) {
     if (!_isClosing)
         Queue(frame, frames::kBinary);
@@ -116,11 +122,60 @@ void RoomLink::Begin() {
 
 void RoomLink::ReadAvailable() {
     _isReadPosted = false;
+    if (_isAborted)
+        return End();
+    const int granted = GetTurnLeft();
+    int budget = granted;
+    const bool isMore = budget == 0 || ReadSome(budget);
+    SpendTurn(granted - budget);
+    if (!isMore || _isAborted)
+        return;
+    if (budget == 0)
+        return AwaitTurn();
+    ReadLater();
+}
+
+int RoomLink::GetTurnLeft() const {
+    int left = rooms::limits::kRequestsPerTurn;
+    for (const TurnShare* share : {_addressTurn.get(), _deviceTurn.get()}) {
+        if (share)
+            left = std::min(left, share->GetLeft());
+    }
+    return left;
+}
+
+void RoomLink::SpendTurn(int frames) {
+    for (TurnShare* share : {_addressTurn.get(), _deviceTurn.get()}) {
+        if (share)
+            share->Spend(frames);
+    }
+}
+
+// A share that is spent is filled on the loop's next round, after the other clients have had their turn.
+void RoomLink::AwaitTurn() {
+    _isReadPosted = true;
+    for (const std::shared_ptr<TurnShare>& share : {_addressTurn, _deviceTurn}) {
+        if (!share || share->GetLeft() > 0)
+            continue;
+        const bool isFirst = share->Await([weak = weak_from_this()] {
+            if (const auto self = weak.lock())
+                self->ReadAvailable();
+        });
+        if (isFirst)
+            asio::post(_deadline.get_executor(), [share] { share->Refill(); });
+        return;
+    }
+    // Only its own turn was over.
+    _isReadPosted = false;
+    ReadLater();
+}
+
+// Reads and handles what the budget allows; true when more may wait.
+bool RoomLink::ReadSome(int& budget) {
     static thread_local std::array<char, kReadSpace> space;
-    int budget = rooms::limits::kRequestsPerTurn;
     for (int read = 0; read < kReadsPerTurn; ++read) {
         if (_isAborted)
-            return End();
+            return Ended();
         const std::size_t kept = _unread.size();
         std::copy(_unread.begin(), _unread.end(), space.begin());
         const std::size_t room = space.size() - kept;
@@ -132,24 +187,24 @@ void RoomLink::ReadAvailable() {
         if (isDrained)
             got = 0;
         else if (got < 0 || (got == 0 && room > 0))
-            return End();
+            return Ended();
         const std::size_t filled = kept + static_cast<std::size_t>(got);
         const std::size_t used = HandleFrames({space.data(), filled}, budget);
         if (_isAborted)
-            return End();
+            return Ended();
         _unread.assign(space.data() + used, filled - used);
         Release(_unread);
         if (!HoldUnread()) {
             Fail(frames::CloseCode::kTryAgainLater);
-            return End();
+            return Ended();
         }
         if (budget == 0)
-            break;
+            return true;
         // A short read emptied the socket: the next arrival tells the poller again.
         if (isDrained || static_cast<std::size_t>(got) < room)
-            return;
+            return false;
     }
-    ReadLater();
+    return true;
 }
 
 // The poller tells only of what arrives next, so what is left now has to be read on a turn of its own.

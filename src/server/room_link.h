@@ -19,7 +19,8 @@ constexpr const char* kServerName = "dadova-server";
 
 // A client of the room service on a plain socket, whose frames the server reads and writes itself once the
 // handshake is done. A wake-up reads what has arrived in one call and handles a bounded number of the whole
-// frames in it before the other clients get their turn, and whatever is queued for a client leaves in one
+// frames in it, shared with the other connections of its address and of its device, before the other
+// clients get their turn, and whatever is queued for a client leaves in one
 // gathered send, each frame's header in one piece with its message. Its handshake's pending operations
 // keep it alive, and after them its place in the poller's set, until it ends.
 class RoomLink final : public rooms::Peer,
@@ -38,7 +39,7 @@ public:
     // Sends what is queued and says goodbye, but does not wait long for a peer that takes neither.
     void Close() override;
     const std::string& GetAddress() const override { return _pass.GetAddress(); }
-    void OnWelcomed() override { _pass.Welcome(); }
+    void OnWelcomed(const std::string& userId) override;
     void OnReady(bool canRead, bool canWrite) override;
     void OnStopped() override { _self.reset(); }
 
@@ -50,6 +51,10 @@ private:
 
     void Begin();
     void ReadAvailable();
+    bool ReadSome(int& budget);
+    int GetTurnLeft() const;
+    void SpendTurn(int frames);
+    void AwaitTurn();
     std::size_t HandleFrames(std::span<char> bytes, int& budget);
     bool HoldUnread();
     void HandleFrame(const frames::Received& frame);
@@ -65,6 +70,11 @@ private:
     void AbortAfter(std::chrono::seconds time);
     void Abort();
     void End();
+    // Ends the link, and tells a reader that nothing more waits.
+    bool Ended() {
+        End();
+        return false;
+    }
 
     std::unique_ptr<boost::beast::websocket::stream<rooms::net::Socket>> _handshake;
     // Its own once the handshake is done, and closed when it ends.
@@ -72,6 +82,9 @@ private:
     rooms::net::Timer _deadline;
     rooms::RoomService& _service;
     Pass _pass;
+    // What the connections of its address, and of its device once it is known, may handle in a turn.
+    std::shared_ptr<TurnShare> _addressTurn;
+    std::shared_ptr<TurnShare> _deviceTurn;
     // From the handshake to the end, while the poller may tell it of its socket.
     std::shared_ptr<RoomLink> _self;
     // The start of a frame that has not all arrived, and the parts of a fragmented message.

@@ -17,8 +17,8 @@ public:
     virtual void Close() = 0;
     // Where the client connects from, as the quotas on addresses count it.
     virtual const std::string& GetAddress() const = 0;
-    // The client's Hello was taken: it is no longer a stranger.
-    virtual void OnWelcomed() {}
+    // The client's Hello was taken: it is no longer a stranger, and speaks for this device.
+    virtual void OnWelcomed(const std::string& /*userId*/) {}
 
 protected:
     ~Peer() = default;

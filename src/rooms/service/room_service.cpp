@@ -139,7 +139,7 @@ Result RoomService::Handle(Session& session, request::Hello& request) {
     session.userId = userId;
     _users.emplace(session.userId, &session);
     _bySecret.Hold(userId, Held::Connections);
-    session.peer->OnWelcomed();
+    session.peer->OnWelcomed(userId);
     Send(*session.peer, notice::Welcome{userId, session.lastHeard});
     return Result::Ok;
 }
