@@ -27,7 +27,8 @@ std::optional<TimeSpan> GetTimeLeft(DateTime end);
 struct CountdownLook {
     // A term whose {VALUE} takes the countdown; without one the text is the countdown alone.
     const char* term = nullptr;
-    // For a tag too small for the whole sentence that says the time is being checked.
+    // For a tag too small for the sentence that says the time is being checked: it shows the countdown's
+    // shape with no figures in it.
     bool isSmall = false;
 };
 

@@ -213,33 +213,37 @@ TEST_F(HomeTest, BeforeServerTimeNoPageShowsACountdownOrAReadyMark) {
     const struct {
         const char* page;
         std::function<void()> open;
-        bool isChecking = true;
+        // What stands where the time would be.
+        const char* instead;
     } pages[] = {
-        {"Home", [] {}},
+        {"Home", [] {}, "--:--:--"},
         {"Gifts",
          [&] {
              Tap("Header/Gifts");
              WaitFor("Claim/Watch");
-         }},
+         },
+         "Checking the time"},
         {"Chest",
          [&] {
              game.Back();
              Tap("Tabs/Chest");
              WaitFor("Opener/Timer");
-         }},
+         },
+         "Checking the time"},
         {"Events",
          [&] {
              Tap("Tabs/Events");
              WaitFor("NoEvents");
          },
-         false},
+         nullptr},
     };
-    for (const auto& [page, open, isChecking] : pages) {
+    for (const auto& [page, open, instead] : pages) {
         SCOPED_TRACE(page);
         open();
         // A tick of every countdown, within the probe's wait, after which the connection popup covers Home.
         game.Wait(1.1);
-        EXPECT_EQ(ShowsText("Checking"), isChecking);
+        if (instead)
+            EXPECT_TRUE(ShowsText(instead)) << instead;
         for (const auto& node : game.GetTree())
             EXPECT_FALSE(std::regex_search(node.text, countdown)) << node.path << " reads " << node.text;
         for (const char* mark : {"Fortune/Dot", "Chest/Holder/Icon/Dot", "Ready/Open"})
