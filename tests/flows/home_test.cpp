@@ -242,8 +242,7 @@ TEST_F(HomeTest, BeforeServerTimeNoPageShowsACountdownOrAReadyMark) {
         open();
         // A tick of every countdown, within the probe's wait, after which the connection popup covers Home.
         game.Wait(1.1);
-        if (instead)
-            EXPECT_TRUE(ShowsText(instead)) << instead;
+        EXPECT_TRUE(!instead || ShowsText(instead)) << instead;
         for (const auto& node : game.GetTree())
             EXPECT_FALSE(std::regex_search(node.text, countdown)) << node.path << " reads " << node.text;
         for (const char* mark : {"Fortune/Dot", "Chest/Holder/Icon/Dot", "Ready/Open"})
