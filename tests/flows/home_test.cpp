@@ -1,4 +1,7 @@
+#include <regex>
+
 #include "core/shell/scene_handler.h"
+#include "core/time/custom_timer.h"
 #include "core/wallet/data_manager.h"
 #include "engine/core/time.h"
 #include "match/turns/game_manager.h"
@@ -190,6 +193,62 @@ TEST_F(HomeTest, SettingsAreStoredAtOnce) {
     EXPECT_THAT(game.GetDevice().system.openedLinks,
                 ElementsAre(testing::MatchesRegex(
                     "mailto:[^?]+\\?subject=Support%20Ticket%20%232703010900[1-9][0-9]{2}")));
+}
+
+// Until a server has answered, the device's calendar may say anything, so no page counts down from it and
+// nothing that waits on the time comes ready: a free fortune room and a chest that would both be ready, a
+// joined event, and a gift track collected to its end, whose countdowns would all read some time.
+TEST_F(HomeTest, BeforeServerTimeNoPageShowsACountdownOrAReadyMark) {
+    ASSERT_TRUE(IsShown("Fortune/Dot")) << "the free entry waits";
+    game.Kill();
+    game.Set("CurrentRewardIndex", 6);
+    game.Set("ActiveChestData", R"({"activeChestType":3,"chestOpenTime":"03/01/2027 08:00:00"})");
+    game.SetNetworkDelay(30'000);
+    game.Start();
+    GoHome();
+    ASSERT_FALSE(CustomTimer::GetCurrentTime().has_value());
+
+    const std::regex countdown(R"(\d+\s?[dhms]\b|\d+:\d\d)");
+    // The events page has no tile to show until a server has answered.
+    const struct {
+        const char* page;
+        std::function<void()> open;
+        // What stands where the time would be.
+        const char* instead;
+    } pages[] = {
+        {"Home", [] {}, "--:--:--"},
+        {"Gifts",
+         [&] {
+             Tap("Header/Gifts");
+             WaitFor("Claim/Watch");
+         },
+         "Checking the time"},
+        {"Chest",
+         [&] {
+             game.Back();
+             Tap("Tabs/Chest");
+             WaitFor("Opener/Timer");
+         },
+         "Checking the time"},
+        {"Events",
+         [&] {
+             Tap("Tabs/Events");
+             WaitFor("NoEvents");
+         },
+         nullptr},
+    };
+    for (const auto& [page, open, instead] : pages) {
+        SCOPED_TRACE(page);
+        open();
+        // A tick of every countdown, within the probe's wait, after which the connection popup covers Home.
+        game.Wait(1.1);
+        EXPECT_TRUE(!instead || ShowsText(instead)) << instead;
+        for (const auto& node : game.GetTree())
+            EXPECT_FALSE(std::regex_search(node.text, countdown)) << node.path << " reads " << node.text;
+        for (const char* mark : {"Fortune/Dot", "Chest/Holder/Icon/Dot", "Ready/Open"})
+            EXPECT_FALSE(IsShown(mark)) << mark;
+        EXPECT_FALSE(ShowsText("Tap the chest to speed it up"));
+    }
 }
 
 TEST_F(HomeTest, AScreenLeftAloneDrawsNothing) {

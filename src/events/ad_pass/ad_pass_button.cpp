@@ -23,7 +23,7 @@ void AdPassButton::SetTimerSceneObject() {
 // Until the manager's reset stops it.
 Task AdPassButton::CountDown() {
     for (;; co_await RealSeconds(kCountdownTick))
-        timerText->SetText(GetClockText(AdPassManager::GetTimeToReset()));
+        ShowCountdown(*timerText, AdPassManager::GetTimeToReset(), GetClockText, {.isSmall = true});
 }
 
 }  // namespace Zuvo::AdPass

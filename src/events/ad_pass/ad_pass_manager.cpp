@@ -46,8 +46,9 @@ void AdPassManager::ResetRewardIndexIfDayChanged() {
         SetOldDateTime(*now);
 }
 
-TimeSpan AdPassManager::GetTimeToReset() {
-    return TimeSpan::FromDays(1) - CustomTimer::GetTimeToShow().GetTimeOfDay();
+std::optional<TimeSpan> AdPassManager::GetTimeToReset() {
+    const std::optional<DateTime> now = CustomTimer::GetCurrentTime();
+    return now ? GetTimeLeft(now->GetDate().AddDays(1)) : std::nullopt;
 }
 
 void AdPassManager::ClaimReward() {

@@ -18,7 +18,8 @@ public:
         return static_cast<int>(rewardSO.rewards.size()) - GetCurrentRewardIndex();
     }
     bool IsFreeReward() const { return GetCurrentRewardIndex() == 0; }
-    static TimeSpan GetTimeToReset();
+    // Until the trusted midnight; unknown while the trusted clock is unset.
+    static std::optional<TimeSpan> GetTimeToReset();
     void ClaimReward();
     void OnSuccessfulAdWatched();
 

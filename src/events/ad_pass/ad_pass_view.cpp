@@ -83,7 +83,8 @@ void AdPassView::Refresh() {
 // Until the manager's reset refreshes the view.
 Task AdPassView::CountDown() {
     for (;; co_await RealSeconds(kCountdownTick))
-        timerText->SetParam("VALUE", Utility::GetCountdownText(AdPassManager::GetTimeToReset()));
+        ShowCountdown(*timerText, AdPassManager::GetTimeToReset(), Utility::GetCountdownText,
+                      {.term = "Ad pass reset"});
 }
 
 Vec2 AdPassView::GetStepPosition(int index) const {

@@ -8,6 +8,7 @@
 #include "core/time/custom_timer.h"
 #include "core/tuning.h"
 #include "engine/core/random.h"
+#include "events/countdown.h"
 #include "events/fortune/hot_congratulations_popup.h"
 #include "screens/common/toast_massage_view.h"
 #include "screens/loading/loading_manager.h"
@@ -119,8 +120,8 @@ DateTime FortuneRoomManager::GetNextFreeTime() const {
     return GetDayEnd(_localData.nextFreeTime).value_or(_localData.GetNextFreeTime());
 }
 
-TimeSpan FortuneRoomManager::GetTimeToFreeEntry() const {
-    return std::max(GetNextFreeTime() - CustomTimer::GetTimeToShow(), TimeSpan());
+std::optional<TimeSpan> FortuneRoomManager::GetTimeToFreeEntry() const {
+    return GetTimeLeft(GetNextFreeTime());
 }
 
 void FortuneRoomManager::SetNextFreeTime() {

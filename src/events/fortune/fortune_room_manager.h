@@ -48,7 +48,8 @@ public:
     bool IsFortuneRoomAvailable() const;
     // When the free entry opens again: the trusted midnight after the last free run began.
     DateTime GetNextFreeTime() const;
-    TimeSpan GetTimeToFreeEntry() const;
+    // Unknown while the trusted clock is unset.
+    std::optional<TimeSpan> GetTimeToFreeEntry() const;
     void SetNextFreeTime();
     int GetCostToRetry() const { return _costToRetrySO.GetCostByIndex(_localData.costToRetryIndex); }
     const CostSO& GetCostToRetrySO() const { return _costToRetrySO; }

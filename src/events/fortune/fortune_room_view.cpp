@@ -46,16 +46,12 @@ void PremiumFortuneRoomView::StartTimer() {
 
 Task PremiumFortuneRoomView::CountDown() {
     while (!Room().IsFortuneRoomAvailable()) {
-        SetTimerText(GetClockText(Room().GetTimeToFreeEntry()));
+        ShowCountdown(*_timerText, Room().GetTimeToFreeEntry(), GetClockText);
         co_await RealSeconds(kCountdownTick);
     }
     Room().ResetPaidEntries();
     InScene<FortuneRoomView>().ShowRoom();
     InScene<Dadova::HomeView>().SetFortuneRoomNotificationIcon();
-}
-
-void PremiumFortuneRoomView::SetTimerText(const std::string& text) {
-    _timerText->SetText(text);
 }
 
 void PremiumFortuneRoomView::OnEnterButtonClick() {

@@ -23,7 +23,6 @@ public:
     void StartTimer();
     // Shows the button that enters a run already paid for, or else the one that pays.
     void DisplayButton(bool isPaidFor);
-    void SetTimerText(const std::string& text);
     void OnEnterButtonClick();
     void OnReEnterButtonClick();
 

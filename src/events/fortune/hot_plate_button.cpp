@@ -17,7 +17,7 @@ void HotPlateButton::SetTimerParentSceneObject() {
 
 Task HotPlateButton::CountDown() {
     while (!IsFreeEntryAvailable()) {
-        _timerText->SetText(GetClockText(Room().GetTimeToFreeEntry()));
+        ShowCountdown(*_timerText, Room().GetTimeToFreeEntry(), GetClockText, {.isSmall = true});
         co_await RealSeconds(kCountdownTick);
     }
     Room().ResetPaidEntries();

@@ -77,23 +77,18 @@ void EventButton::StartRunningEventTimer() {
 Task EventButton::CountDownToStart() {
     const DateTime start = Leaderboards().RequireEvent(eventID).startDate;
     for (; !CustomTimer::HasReached(start); co_await RealSeconds(kCountdownTick))
-        SetTimerText(Utility::GetCountdownText(start - CustomTimer::GetTimeToShow()));
+        ShowCountdown(*timerText, GetTimeLeft(start), Utility::GetCountdownText);
     Leaderboards().OnEventStart(eventID);
 }
 
 Task EventButton::CountDownToEnd() {
     const DateTime end = Leaderboards().RequireEvent(eventID).endDate;
-    timerText->SetTerm("Ends in :");
     for (; !CustomTimer::HasReached(end); co_await RealSeconds(kCountdownTick)) {
-        timerText->SetParam("VALUE", Utility::GetCountdownText(end - CustomTimer::GetTimeToShow()));
+        ShowCountdown(*timerText, GetTimeLeft(end), Utility::GetCountdownText, {.term = "Ends in :"});
         // Opening the board moves the bots on, and with them the rank.
         rankText->SetNumber(Leaderboards().GetLocalPlayerRank(eventID));
     }
     SetCompleteEventData();
-}
-
-void EventButton::SetTimerText(const std::string& text) {
-    timerText->SetText(text);
 }
 
 void EventButton::OnEventButtonClick() {

@@ -13,7 +13,6 @@ public:
     void SetCompleteEventData();
     void StartUpcomingEventTimer();
     void StartRunningEventTimer();
-    void SetTimerText(const std::string& text);
     void OnEventButtonClick();
     void OnInfoButtonClick();
 

@@ -110,7 +110,7 @@ void LeaderBoardView::SetTopView() {
 Task LeaderBoardView::StartEventTimer() {
     const DateTime end = Leaderboards().RequireEvent(eventId).endDate;
     for (; !CustomTimer::HasReached(end); co_await RealSeconds(kCountdownTick))
-        SetTimerText(Utility::GetCountdownText(end - CustomTimer::GetTimeToShow()));
+        ShowCountdown(*timerText, GetTimeLeft(end), Utility::GetCountdownText);
     OnEventComplete();
 }
 
@@ -134,10 +134,6 @@ void LeaderBoardView::HideFixedRankBar() {
 
 void LeaderBoardView::OnInfoButtonClick() {
     InScene<LeaderBoardRulesPopup>().ShowView(Leaderboards().RequireEvent(eventId));
-}
-
-void LeaderBoardView::SetTimerText(const std::string& text) {
-    timerText->SetText(text);
 }
 
 }  // namespace Zuvo::NewLeaderboard

@@ -19,7 +19,6 @@ public:
     void HideFixedRankBar();
     void OnEventComplete();
     void OnInfoButtonClick();
-    void SetTimerText(const std::string& text);
 
     Sprite localPlayerBarBG, localPlayerScoreBG;
     Template<PlayerBar> playerBarTemplate;

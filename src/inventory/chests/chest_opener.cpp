@@ -8,6 +8,7 @@
 #include "engine/animation/tween.h"
 #include "engine/ui/image.h"
 #include "engine/ui/text.h"
+#include "events/countdown.h"
 #include "inventory/chests/chest.h"
 #include "inventory/chests/chest_system_manager.h"
 #include "inventory/chests/slots.h"
@@ -118,10 +119,10 @@ Task ChestOpener::CountDown() {
         ShowState(timerObject);
         const bool isTimeKnown = CustomTimer::GetCurrentTime().has_value();
         speedUpHint->SetActive(isTimeKnown);
-        if (isTimeKnown)
-            countdownText->SetText(TimeHandler::GetRemainingTimeString(GetSecondsLeft()));
-        else
-            countdownText->SetTerm("Chest time unknown");
+        ShowCountdown(
+            *countdownText,
+            isTimeKnown ? std::optional(TimeSpan::FromSeconds(GetSecondsLeft())) : std::nullopt,
+            [](TimeSpan left) { return TimeHandler::GetRemainingTimeString(left.GetTotalSeconds()); });
         co_await Seconds(1);
     }
     activeChest->IsUnlocked = true;
