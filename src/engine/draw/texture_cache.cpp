@@ -38,11 +38,11 @@ const Texture* TextureCache::Get(const TextureKey& key, const std::function<Bitm
 }
 
 const Texture* TextureCache::GetLatest(const TextureKey& key, const std::function<Bitmap()>& rasterize) {
-    const auto [latest, isFirst] = _latest.try_emplace(key.source, key);
-    if (isFirst || latest->second == key)
+    const auto [latest, isFirst] = _latest.try_emplace(key.source, Latest{key, {}});
+    if (isFirst || latest->second.newest == key)
         return Get(key, rasterize);
-    const TextureKey before = std::exchange(latest->second, key);
-    const auto old = _textures.find(before);
+    const TextureKey spare = std::exchange(latest->second.older, std::exchange(latest->second.newest, key));
+    const auto old = _textures.find(spare);
     // Still in use when one source draws twice in a frame.
     if (old == _textures.end() || old->second.lastFrame == _frame || _textures.contains(key))
         return Get(key, rasterize);

@@ -72,7 +72,12 @@ private:
 
     SDL_Renderer* _renderer;
     Entries _textures;
-    std::unordered_map<const void*, TextureKey> _latest;
+    // For each changing source, its newest texture and the one before, which is refilled next: a texture that
+    // the last frame drew may still be in the renderer's hands, and refilling it would wait for it.
+    struct Latest {
+        TextureKey newest, older;
+    };
+    std::unordered_map<const void*, Latest> _latest;
     std::size_t _bytes = 0;
     std::uint64_t _frame = 0;
     std::uint64_t _made = 0;
