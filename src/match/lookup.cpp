@@ -1,7 +1,7 @@
 #include "match/lookup.h"
 
+#include "core/records/game_play_data.h"
 #include "core/wallet/data_manager.h"
-#include "match/game_play_data.h"
 #include "match/seats/base_player_manager.h"
 #include "match/turns/game_manager.h"
 

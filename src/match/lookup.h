@@ -4,7 +4,7 @@
 #include <algorithm>
 
 #include "core/lookup.h"
-#include "match/game_data.h"
+#include "core/records/game_data.h"
 #include "match/match_fwd.h"
 
 namespace Zuvo::Dadova {

@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "match/game_play_data.h"
+#include "core/records/game_play_data.h"
 
 namespace Zuvo::Dadova {
 

@@ -4,8 +4,8 @@
 #include <string>
 
 #include "core/json/json.h"
+#include "core/records/game_data.h"
 #include "inventory/profile/player_data.h"
-#include "match/game_data.h"
 
 // Whatever comes from a room was written by another device, and is checked here before the game uses it.
 namespace Zuvo::Dadova::PeerInput {

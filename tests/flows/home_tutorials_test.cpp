@@ -2,9 +2,9 @@
 
 #include "core/constants.h"
 #include "core/json/json.h"
+#include "core/records/game_play_data.h"
 #include "core/wallet/data_manager.h"
 #include "inventory/chests/chest_system_manager.h"
-#include "match/game_play_data.h"
 #include "scenes/tutorials/tutorial_script.h"
 #include "screens/tutorials/tutorial_manager.h"
 #include "support/tutorial_test.h"

@@ -2,7 +2,7 @@
 
 #include <map>
 
-#include "match/game_play_data.h"
+#include "core/records/game_play_data.h"
 #include "match/lookup.h"
 #include "match/seats/i_player.h"
 #include "screens/match/base_player_ui.h"

@@ -7,12 +7,12 @@
 #include "core/constants.h"
 #include "core/json/json.h"
 #include "core/lookup.h"
+#include "core/records/game_play_data.h"
 #include "core/shell/loading_percentage.h"
 #include "core/shell/scene_handler.h"
 #include "core/wallet/data_manager.h"
 #include "engine/core/node.h"
 #include "engine/ui/text.h"
-#include "match/game_play_data.h"
 #include "screens/loading/loading_manager.h"
 
 namespace {

@@ -6,10 +6,10 @@
 #include <map>
 
 #include "core/constants.h"
+#include "core/records/game_play_data.h"
 #include "core/wallet/data_manager.h"
 #include "match/board/board_layout.h"
 #include "match/dice/dice_roller.h"
-#include "match/game_play_data.h"
 #include "match/lookup.h"
 #include "match/pawns/pawn.h"
 #include "match/pawns/pawn_movement_handler.h"

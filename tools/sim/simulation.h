@@ -4,7 +4,7 @@
 #include <iosfwd>
 #include <string>
 
-#include "match/game_data.h"
+#include "core/records/game_data.h"
 
 namespace sim {
 

@@ -1,10 +1,11 @@
 #include "core/wallet/data_manager.h"
 
+#include <stdexcept>
+
 #include "core/event_manager.h"
 #include "core/shell/overlays.h"
 #include "core/stored_record.h"
 #include "core/wallet/data_handlers.h"
-#include "match/saved_match_check.h"
 
 namespace Zuvo::Dadova {
 
@@ -65,8 +66,11 @@ void DataManager::RaiseOnRewardItemChange(IdText id, int value) {
 }
 
 std::optional<GamePlayData> DataManager::GetGamePlayDataPrefs() const {
+    // A record that nothing has checked must never be resumed.
+    if (!findSavedMatchFault)
+        throw std::logic_error("The store has no check for a saved match");
     std::optional<GamePlayData> record = LoadStoredRecord<GamePlayData>(GAMEPLAY_DATA);
-    if (const std::string fault = record ? FindPassAndPlayFault(*record) : ""; !fault.empty()) {
+    if (const std::string fault = record ? findSavedMatchFault(*record) : ""; !fault.empty()) {
         SetAsideStoredRecord(GAMEPLAY_DATA, fault);
         record.reset();
     }

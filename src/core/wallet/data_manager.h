@@ -4,11 +4,11 @@
 #include <optional>
 
 #include "core/behaviour.h"
+#include "core/records/game_play_data.h"
 #include "core/wallet/reward_data.h"
 #include "core/wallet/reward_sprite_data_so.h"
 #include "engine/core/app_local.h"
 #include "engine/core/event.h"
-#include "match/game_play_data.h"
 
 namespace Zuvo::Dadova {
 
@@ -28,6 +28,9 @@ public:
     RewardSpriteDataSO rewardSpriteDataSO;
     // The saved match in memory; the match code and the online code set and clear it.
     std::optional<GamePlayData> gamePlayData;
+    // What keeps a saved pass-and-play match from being resumed, or an empty text when it is sound. The
+    // match's rules own that check; the scene that builds the store hands it over.
+    std::string (*findSavedMatchFault)(const GamePlayData& record) = nullptr;
 
     int GetRewardValue(IdText id) const;
     void AddRewardValue(IdText id, int amount);

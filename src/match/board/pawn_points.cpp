@@ -1,9 +1,9 @@
 #include "match/board/pawn_points.h"
 
+#include "core/records/game_play_data.h"
 #include "match/board/board_layout.h"
 #include "match/board/cell.h"
 #include "match/board/player_path.h"
-#include "match/game_play_data.h"
 #include "match/lookup.h"
 #include "match/pawns/pawn.h"
 #include "match/pawns/pawn_movement_handler.h"

@@ -1,11 +1,11 @@
 #include "match/bots/bot_move_handlers.h"
 
+#include "core/records/game_data.h"
 #include "engine/core/random.h"
 #include "match/board/board.h"
 #include "match/board/cell.h"
 #include "match/board/pawn_points.h"
 #include "match/board/player_path.h"
-#include "match/game_data.h"
 #include "match/lookup.h"
 #include "match/pawns/pawn.h"
 #include "match/pawns/pawn_movement_handler.h"

@@ -1,6 +1,6 @@
 #include "match/dice/dice_roller.h"
 
-#include "match/game_play_data.h"
+#include "core/records/game_play_data.h"
 #include "match/lookup.h"
 #include "match/match_events.h"
 #include "match/rules/move_out_rules.h"

@@ -3,8 +3,8 @@
 #include <string>
 #include <vector>
 
+#include "core/records/game_data.h"
 #include "inventory/chests/chest_type.h"
-#include "match/game_data.h"
 #include "match/match_fwd.h"
 
 namespace Zuvo::Dadova {

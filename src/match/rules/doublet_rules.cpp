@@ -1,9 +1,9 @@
 #include "match/rules/doublet_rules.h"
 
+#include "core/records/game_data.h"
 #include "match/board/pawn_points.h"
 #include "match/bots/bot.h"
 #include "match/feedback.h"
-#include "match/game_data.h"
 #include "match/lookup.h"
 #include "match/pawns/pawn.h"
 #include "match/pawns/pawn_movement_handler.h"

@@ -1,6 +1,6 @@
 #include "match/rules/rule_manager.h"
 
-#include "match/game_play_data.h"
+#include "core/records/game_play_data.h"
 #include "match/lookup.h"
 #include "match/rules/doublet_rules.h"
 #include "match/seats/i_player.h"

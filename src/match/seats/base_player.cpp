@@ -1,12 +1,12 @@
 #include "match/seats/base_player.h"
 
+#include "core/records/game_play_data.h"
 #include "core/sprite_so.h"
 #include "core/vibrator.h"
 #include "match/board/board.h"
 #include "match/board/pawn_points.h"
 #include "match/dice/dice_roller.h"
 #include "match/feedback.h"
-#include "match/game_play_data.h"
 #include "match/lookup.h"
 #include "match/pawns/pawn.h"
 #include "match/pawns/pawn_look.h"

@@ -1,7 +1,7 @@
 #include "match/seats/player_manager.h"
 
+#include "core/records/game_play_data.h"
 #include "core/wallet/data_manager.h"
-#include "match/game_play_data.h"
 #include "match/lookup.h"
 #include "match/seats/base_player.h"
 

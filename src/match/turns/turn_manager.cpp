@@ -1,9 +1,9 @@
 #include "match/turns/turn_manager.h"
 
+#include "core/records/game_play_data.h"
 #include "match/captures/blockade_handler.h"
 #include "match/captures/kill_handler.h"
 #include "match/dice/dice_roller.h"
-#include "match/game_play_data.h"
 #include "match/lookup.h"
 #include "match/match_events.h"
 #include "match/pawns/pawn.h"

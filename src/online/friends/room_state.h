@@ -1,6 +1,6 @@
 #pragma once
 
-#include "match/game_play_data.h"
+#include "core/records/game_play_data.h"
 #include "match/seats/user_data.h"
 #include "rooms/value.h"
 

@@ -1,7 +1,7 @@
 #pragma once
 
+#include "core/records/game_data.h"
 #include "core/shell/base_view.h"
-#include "match/game_data.h"
 #include "screens/match/player_image_and_text.h"
 
 namespace Zuvo::Dadova {

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "match/game_data.h"
+#include "core/records/game_data.h"
 #include "online/room_service.h"
 
 namespace Zuvo::PlayerProfile {

@@ -9,6 +9,7 @@
 #include "inventory/profile/player_name_edit_view.h"
 #include "inventory/profile/player_profile_manager.h"
 #include "inventory/xp/xp_handler.h"
+#include "match/saved_match_check.h"
 #include "online/bots/bot_data_generator.h"
 #include "scenes/inventory/emote.h"
 #include "scenes/scenes.h"
@@ -61,6 +62,7 @@ void AddWallet(Node& library) {
     const auto start = LoadTuning<WalletDefaults>("defaults/wallet.json");
     auto& store = AddManager<DataManager>(library, "DataManager");
     store.rewardSpriteDataSO = RewardSpriteDataSO::Load();
+    store.findSavedMatchFault = FindPassAndPlayFault;
 
     auto& currencies = store.GetNode().Add<PlayerDataHandler>();
     currencies.dataHandlerPrefsKey = "walletCurrencies";

@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "core/json/record.h"
-#include "match/game_play_data.h"
+#include "core/records/game_play_data.h"
 
 namespace Zuvo::Dadova {
 

@@ -1,8 +1,8 @@
 #pragma once
 
+#include "core/records/game_data.h"
 #include "core/shell/base_view.h"
 #include "core/sprite_so.h"
-#include "match/game_data.h"
 
 namespace Zuvo::Dadova {
 

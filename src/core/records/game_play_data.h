@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "match/game_data.h"
+#include "core/records/game_data.h"
 
 namespace Zuvo::Dadova {
 

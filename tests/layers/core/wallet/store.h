@@ -1,0 +1,4 @@
+#pragma once
+
+#include "core/json/record.h"
+#include "match/turns/game_manager.h"
