@@ -52,6 +52,8 @@ Pass::~Pass() {
 }
 
 void Pass::Welcome() {
+    // Only a connection that still waits for its Hello can be evicted, so the way to end it can go.
+    _onEvicted = nullptr;
     if (!_admission || !_waitingAt)
         return;
     _admission->_ledger.Release(_address, Held::Unwelcomed);
@@ -69,9 +71,10 @@ bool Pass::HoldUnfinished(std::size_t bytes) {
 }
 
 void Pass::Evict() {
+    const std::function<void()> close = std::exchange(_onEvicted, nullptr);
     Release();
     // The connection goes later, as its pending operations end; it holds nothing meanwhile.
-    if (const std::function<void()> close = std::exchange(_onEvicted, nullptr))
+    if (close)
         close();
 }
 
