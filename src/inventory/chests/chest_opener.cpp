@@ -114,10 +114,11 @@ void ChestOpener::MendUnsetOpenTime() {
 Task ChestOpener::CountDown() {
     activeChest->IsUnlocked = false;
     // Until the trusted clock is set, the time left is not known: nothing counts down or comes ready.
-    for (MendUnsetOpenTime(); !CustomTimer::GetCurrentTime().has_value() || GetSecondsLeft() > 0;
-         MendUnsetOpenTime()) {
-        ShowState(timerObject);
+    for (MendUnsetOpenTime();; MendUnsetOpenTime()) {
         const bool isTimeKnown = CustomTimer::GetCurrentTime().has_value();
+        if (isTimeKnown && GetSecondsLeft() <= 0)
+            break;
+        ShowState(timerObject);
         speedUpHint->SetActive(isTimeKnown);
         ShowCountdown(
             *countdownText,
