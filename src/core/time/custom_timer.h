@@ -15,7 +15,8 @@ public:
     static std::optional<DateTime> GetCurrentTime();
     // The device's own local time.
     static DateTime GetDeviceTime();
-    // For countdowns and reminders, which grant nothing: the trusted time, or while it is unset the device's.
+    // For what grants nothing, such as reminders and the resume window: the trusted time, or while it is
+    // unset the device's. Countdowns show no time at all until the trusted clock is set.
     static DateTime GetTimeToShow() { return GetCurrentTime().value_or(GetDeviceTime()); }
     // Whether the trusted time has reached `time`: never before server time has arrived.
     static bool HasReached(DateTime time) {
