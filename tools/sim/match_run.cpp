@@ -1,16 +1,22 @@
 #include "sim/match_run.h"
 
+#include <fmt/ranges.h>
+
 #include <algorithm>
 
 #include "core/lookup.h"
 #include "core/shell/scene_handler.h"
+#include "core/wallet/data_manager.h"
 #include "engine/core/scenes.h"
 #include "match/dice/dice.h"
+#include "match/dice/dice_roller.h"
+#include "match/lookup.h"
 #include "match/match_events.h"
 #include "match/pawns/movement_choice_panel_handler.h"
 #include "screens/loading/loading_manager.h"
 #include "screens/match/collider_ring.h"
 #include "screens/match/winning_popups.h"
+#include "sim/resume_check.h"
 
 namespace sim {
 namespace {
@@ -26,6 +32,10 @@ constexpr double kLongestThought = 0.8;
 constexpr double kLookInterval = 0.1;
 // The board with the panels above and below it.
 const Vec2 kTableSize{1080, 1500};
+
+std::pair<int, int> ReadCoinsAndGems() {
+    return {Wallet().GetRewardValue(kCoin), Wallet().GetRewardValue(kGem)};
+}
 
 bool IsOffer(const Node& node) {
     return node.Get<Dice>() || node.Get<ColliderRing>() || node.Get<MoveAmount>();
@@ -85,14 +95,23 @@ void MatchRun::Attach(int device) {
 }
 
 void MatchRun::Kill() {
-    _beforeKill = ReadMatchState();
+    if (std::optional<GamePlayData> match = ReadMatch())
+        _beforeKill = Killed{std::move(*match), ReadCoinsAndGems()};
     trace.NoteKilled();
     game.Kill();
 }
 
 void MatchRun::CheckResume() {
-    const MatchState left = _beforeKill ? *std::exchange(_beforeKill, std::nullopt) : ReadResumedRecord();
-    for (const std::string& difference : CompareResumed(left, *ReadMatchState()))
+    const std::optional<Killed> killed = std::exchange(_beforeKill, std::nullopt);
+    GamePlayData left = killed ? killed->match : *ResumedMatch();
+    // A record with rolls left is resumed as rolled.
+    if (!killed)
+        left.isRolled = DiceRoller::IsRolledIn(left);
+    std::vector<std::string> differences = CompareResumed(left, *ReadMatch());
+    if (killed && killed->coinsAndGems != ReadCoinsAndGems())
+        differences.push_back(
+            fmt::format("coins and gems {} instead of {}", ReadCoinsAndGems(), killed->coinsAndGems));
+    for (const std::string& difference : differences)
         _divergences.push_back("after a resume, " + difference);
 }
 

@@ -3,8 +3,8 @@
 #include <memory>
 #include <random>
 
+#include "core/records/game_play_data.h"
 #include "drive/driver.h"
-#include "sim/match_state.h"
 #include "sim/simulation.h"
 #include "sim/trace.h"
 
@@ -76,13 +76,20 @@ protected:
     drive::Driver game;
 
 private:
+    // What a kill left: the match as its record would hold it then, and the device's coins and gems, which
+    // no match record keeps.
+    struct Killed {
+        Zuvo::Dadova::GamePlayData match;
+        std::pair<int, int> coinsAndGems;
+    };
+
     [[noreturn]] void Stall(const std::string& problem) const;
     // Compares the resumed match with the one that was killed or, when nothing was killed, with its record.
     void CheckResume();
 
     std::mt19937_64 _random;
     std::vector<std::string> _divergences;
-    std::optional<MatchState> _beforeKill;
+    std::optional<Killed> _beforeKill;
     std::int64_t _startMillis;
     int _lastStepCount = 0;
     double _lastStepTime = 0;

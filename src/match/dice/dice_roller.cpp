@@ -28,8 +28,12 @@ void DiceRoller::SetSavedData() {
     if (const GamePlayData* saved = ResumedMatch()) {
         rollAmounts = saved->currentRolls;
         totalRollList = saved->totalRolls;
-        isRolled = saved->isRolled || !rollAmounts.empty();
+        isRolled = IsRolledIn(*saved);
     }
+}
+
+bool DiceRoller::IsRolledIn(const GamePlayData& saved) {
+    return saved.isRolled || !saved.currentRolls.empty();
 }
 
 void DiceRoller::Clear() {

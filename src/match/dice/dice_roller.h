@@ -18,6 +18,8 @@ public:
 
     void Init();
     void SetSavedData();
+    // Whether a saved match's turn has rolled, as its resume takes it: one with rolls left to spend has.
+    static bool IsRolledIn(const GamePlayData& saved);
     // Forgets the turn's rolls.
     void Clear();
 

@@ -61,9 +61,11 @@ public:
     // Freezes the match: every animation, countdown and bot stops without reporting.
     void Halt();
 
-protected:
-    // The record of the match as it stands, or none while it is not running.
+    // The record of the match as it stands, as every kind of match saves it, or none while it is not running.
+    // Its rolls leave out usedRoll or, given kNoRoll, the roll of the move under way.
     std::optional<GamePlayData> BuildGamePlayData(int usedRoll) const;
+
+protected:
     // The same, with the fields that only online matches keep.
     std::optional<GamePlayData> BuildOnlineGamePlayData(int usedRoll) const;
     void RankUnfinishedSeats();
