@@ -157,6 +157,10 @@ std::optional<std::vector<int>> BasePlayerManager::GetCurrentRolls() const {
     }
 }
 
+std::optional<GamePlayData> BasePlayerManager::LoadOnlineRecord() {
+    return std::nullopt;
+}
+
 void BasePlayerManager::Halt() {
     _isMatchRunning = false;
     InScene<IPawnMotion>().StopAllMovement();

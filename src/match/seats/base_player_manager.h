@@ -44,8 +44,9 @@ public:
     void SaveGamePlayData(int) override {}
     void SaveCurrentRolls(int usedRoll) override;
     std::optional<std::vector<int>> GetCurrentRolls() const override;
-    // The stored record of an online match, as text.
-    virtual std::string GetGamePlayData() const { return {}; }
+    // In the room: the record of the online match that this device goes back to, from where its kind keeps
+    // it; none when it cannot be read there.
+    virtual std::optional<GamePlayData> LoadOnlineRecord();
     // Forgets the saved match once its result has been shown.
     virtual void ResetGamePlayData() {}
 

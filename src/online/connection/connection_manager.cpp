@@ -268,7 +268,7 @@ Task ConnectionManager::Reconnect() {
 bool ConnectionManager::LoadGamePlay() {
     if (!Rooms().IsInRoom())
         return false;
-    auto record = PeerInput::Parse<GamePlayData>(InScene<BasePlayerManager>().GetGamePlayData());
+    std::optional<GamePlayData> record = InScene<BasePlayerManager>().LoadOnlineRecord();
     const std::string fault = !record                                   ? "it cannot be read"
                               : !PeerInput::IsOffered(record->gameData) ? "its settings are not offered"
                                                                         : FindOnlineMatchFault(*record);

@@ -83,8 +83,13 @@ void MultiPlayerManager::PublishSeatRecords() const {
     Rooms().SetRoomProperties({{Constants::USER_DATAS_KEY, Utility::SerializeObject(userDataList)}});
 }
 
-std::string MultiPlayerManager::GetGamePlayData() const {
-    return GetRoomText(Constants::GAME_PLAY_DATA);
+std::optional<GamePlayData> MultiPlayerManager::LoadOnlineRecord() {
+    _resumedStep.reset();
+    std::optional<RoomSnapshot> snapshot = RoomSnapshot::Read(Rooms().GetRoom()->properties, _agreedSettings);
+    if (!snapshot)
+        return std::nullopt;
+    _resumedStep = snapshot->step;
+    return std::move(snapshot->match);
 }
 
 std::optional<std::vector<int>> MultiPlayerManager::GetCurrentRolls() const {

@@ -67,7 +67,9 @@ public:
     void SaveGamePlayData(int usedRoll) override;
     void SaveCurrentRolls(int usedRoll) override { SaveGamePlayData(usedRoll); }
     std::optional<std::vector<int>> GetCurrentRolls() const override;
-    std::string GetGamePlayData() const override;
+    // The room's snapshot, read once for the whole resume: its record is the one that the dice, the rules and
+    // the seats restore, and its step is the one that play goes on from.
+    std::optional<GamePlayData> LoadOnlineRecord() override;
     void ResetGamePlayData() override;
     void AddLosingPlayerInWinningRank() override;
     std::optional<ComponentId> GetLocalPlayerId() const override;
@@ -113,6 +115,8 @@ private:
     // Known once seated, and still known when the connection is gone.
     std::optional<ComponentId> _localColor;
     int _localViewId = 0;
+    // Of the snapshot that LoadOnlineRecord read, until the seats have been restored from it.
+    std::optional<int> _resumedStep;
 };
 
 }  // namespace Zuvo::Dadova

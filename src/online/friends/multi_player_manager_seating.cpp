@@ -4,7 +4,6 @@
 #include "core/device.h"
 #include "core/event_manager.h"
 #include "core/json/json.h"
-#include "core/wallet/data_manager.h"
 #include "engine/core/time.h"
 #include "match/board/board.h"
 #include "match/lookup.h"
@@ -54,14 +53,12 @@ void MultiPlayerManager::Init(PlayMode playMode) {
         _seatingWatch = StartTask(WatchSeating());
         return CollectSeats();
     }
-    const auto snapshot = RoomSnapshot::Read(Rooms().GetRoom()->properties, _agreedSettings);
-    if (!snapshot || !LoadUserData() || !RestoreSeats(snapshot->match)) {
+    const std::optional<int> step = std::exchange(_resumedStep, std::nullopt);
+    if (!step || !LoadUserData() || !RestoreSeats(*ResumedMatch())) {
         Log::Warning("The room does not hold the match that was left");
         return Connection().AbandonResume();
     }
-    // The seats take the room's record as it was read with its step, not an earlier copy of it.
-    Wallet().gamePlayData = snapshot->match;
-    InitPlayers(snapshot->step);
+    InitPlayers(*step);
 }
 
 void MultiPlayerManager::CollectSeats() {

@@ -16,6 +16,7 @@
 #include "online/bots/bot_data_generator.h"
 #include "online/connection/connection_manager.h"
 #include "online/lobby/two_and_four_player_matchmaking_popup.h"
+#include "online/peer_input.h"
 #include "online/room_service.h"
 #include "screens/match/game_play_view.h"
 #include "screens/match/player_ui_manager.h"
@@ -198,8 +199,8 @@ void FakePlayerManager::SaveGamePlayData(int usedRoll) {
         Wallet().SetFakeGamePlayDataPrefs(Utility::SerializeObject(*record));
 }
 
-std::string FakePlayerManager::GetGamePlayData() const {
-    return Wallet().GetFakeGamePlayDataPrefs();
+std::optional<GamePlayData> FakePlayerManager::LoadOnlineRecord() {
+    return PeerInput::Parse<GamePlayData>(Wallet().GetFakeGamePlayDataPrefs());
 }
 
 void FakePlayerManager::ResetGamePlayData() {

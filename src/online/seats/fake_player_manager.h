@@ -29,7 +29,7 @@ public:
     std::vector<ComponentId> GetAllPlayerId() const;
 
     void SaveGamePlayData(int usedRoll) override;
-    std::string GetGamePlayData() const override;
+    std::optional<GamePlayData> LoadOnlineRecord() override;
     void ResetGamePlayData() override;
     void AddLosingPlayerInWinningRank() override { RankUnfinishedSeats(); }
     void OnQuitGame() override;
