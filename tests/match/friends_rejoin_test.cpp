@@ -49,7 +49,8 @@ TEST_F(FriendsRejoinTest, ARefusedRejoinSaysSoWhileItTriesAgainAndNeverFreezesTh
 
     WaitForText("The server cannot take you back to the match yet. Trying again…", 20);
     EXPECT_FALSE(Rooms().IsInRoom());
-    WaitForScene(Constants::HOME_SCENE, 90);
+    WaitForText("Game does not exist anymore.", 90);
+    WaitForScene(Constants::HOME_SCENE);
     EXPECT_EQ(Coins(), kStartCoins - kFee);
     OnDevice(1);
     WaitForText("You win!", 30);

@@ -284,11 +284,11 @@ bool ConnectionManager::LoadGamePlay() {
     return true;
 }
 
-void ConnectionManager::AbandonResume() {
+void ConnectionManager::AbandonResume(const char* why) {
     const bool wasStarting = IsStartingWithFriends();
     LeaveRoom();
     *IsReadyToLoadGame = true;
-    ReportGameDoesNotExist(wasStarting);
+    ReportGameDoesNotExist(wasStarting, why);
 }
 
 // In the lobby or while the seats come nothing is paid yet, and it was this device's own link that failed.
@@ -296,8 +296,8 @@ bool ConnectionManager::IsStartingWithFriends() const {
     return Scenes::GetActiveName() == Constants::ONLINEGAMEPLAY_SCENE && !GetIsPlayerReConnectingPrefs();
 }
 
-void ConnectionManager::ReportGameDoesNotExist(bool wasStarting) {
-    _lostNotice = wasStarting ? "Own link lost at start" : "Game does not exist anymore.";
+void ConnectionManager::ReportGameDoesNotExist(bool wasStarting, const char* why) {
+    _lostNotice = why ? why : wasStarting ? "Own link lost at start" : "Game does not exist anymore.";
     if (IsOnHome())
         return OnGameDoesNotExist();
     if (!InHome<SceneHandler>().IsLeavingFor(Constants::HOME_SCENE))
@@ -313,8 +313,7 @@ void ConnectionManager::OnGameDoesNotExist() {
     ShowBusyView(false);
     if (reconnectOnlineGameView)
         reconnectOnlineGameView->HideView();
-    const std::string gone = std::exchange(_goneNotice, "");
-    ShowNotice(gone.empty() ? _lostNotice : gone);
+    ShowNotice(_lostNotice);
 }
 
 void ConnectionManager::OnEnable() {
@@ -481,9 +480,7 @@ void ConnectionManager::FollowStartAfterRelaunch() {
 void ConnectionManager::OnJoinRoomFailed(rooms::Result result) {
     const bool wasTypedCode = std::exchange(isJoiningByCode, false);
     if (result == rooms::Result::RoomDoesNotExist || result == rooms::Result::RejoinerNotFound) {
-        if (wasTypedCode)
-            _goneNotice = "Room code unknown";
-        return AbandonResume();
+        return AbandonResume(wasTypedCode ? "Room code unknown" : nullptr);
     }
     if (!IsResuming())
         return;
@@ -491,8 +488,7 @@ void ConnectionManager::OnJoinRoomFailed(rooms::Result result) {
     // again a few times before it leaves the match as a player who left.
     if (++_rejoinRefusals > kRejoinAttempts) {
         _rejoinRefusals = 0;
-        _goneNotice = "You left the match that you could not rejoin";
-        return AbandonResume();
+        return AbandonResume("You left the match that you could not rejoin");
     }
     ShowReconnectingPanel(true);
     ShowNotice("The server cannot take you back yet");

@@ -62,8 +62,8 @@ public:
     // Puts the rejoined match's snapshot into the store. False when the resume cannot go on: the connection
     // is gone again, or the snapshot is unusable and the resume has been abandoned.
     bool LoadGamePlay();
-    // Gives the match up as gone, and says so on Home.
-    void AbandonResume();
+    // Gives the match up as gone, and says so on Home: `why` when given, otherwise the usual words.
+    void AbandonResume(const char* why = nullptr);
 
     void OnEnable() override;
     void OnStart() override;
@@ -87,7 +87,7 @@ private:
     void HandlePause();
     void HandleFocus();
     bool IsStartingWithFriends() const;
-    void ReportGameDoesNotExist(bool wasStarting);
+    void ReportGameDoesNotExist(bool wasStarting, const char* why = nullptr);
     void LoadHomeSceneOnGameDoesNotExist();
     void OnGameDoesNotExist();
     void FollowStartAfterRelaunch();
@@ -106,10 +106,8 @@ private:
     TaskHandle _inMatchReconnect;
     TaskHandle _rejoinRetry;
     int _rejoinRefusals = 0;
-    // What Home says when it takes the player back from a match that is lost to them; empty for the usual.
-    std::string _goneNotice;
     bool _isPaused = false;
-    // The term that OnGameDoesNotExist shows.
+    // What Home says when it takes the player back from a match that is lost to them.
     std::string _lostNotice = "Game does not exist anymore.";
 };
 
