@@ -17,7 +17,8 @@ constexpr int kReadyPerTurn = 32;
 int CreateSet() {
     const int set = epoll_create1(EPOLL_CLOEXEC);
     if (set < 0)
-        throw std::system_error(errno, std::generic_category(), "Cannot create the links' epoll set");
+        throw std::system_error(errno, std::generic_category(),
+                                "Cannot create the plain-socket clients' epoll set");
     return set;
 }
 

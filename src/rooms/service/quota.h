@@ -58,7 +58,8 @@ public:
     void Hold(const std::string& key, Held what);
     void Release(const std::string& key, Held what);
 
-    bool CanDo(const std::string& key, Rate what, Millis now);
+    // A question only: what has aged is forgotten by Did and Prune.
+    bool CanDo(const std::string& key, Rate what, Millis now) const;
     void Did(const std::string& key, Rate what, Millis now);
 
     // Sets what one connection's unfinished frames take; false, with nothing changed, when the key's total
@@ -81,7 +82,8 @@ private:
     // minute, so a few fit in the entry itself; a key that does more keeps them all on the heap.
     class Recent {
     public:
-        int Count(Rate what) const;
+        // The events of that kind in the minute before `now`.
+        int Count(Rate what, Millis now) const;
         // Keeps no more than `most` of one kind, the latest.
         void Add(Rate what, Millis now, int most);
         void Forget(Millis now);

@@ -6,7 +6,7 @@
 #include <chrono>
 
 #include "rooms/hand_made_client.h"
-#include "server/room_link.h"
+#include "server/plain_socket_client.h"
 
 namespace rooms::test {
 namespace {
@@ -34,7 +34,8 @@ public:
         upgrade.set(http::field::connection, "Upgrade");
         upgrade.set(http::field::sec_websocket_key, "dGhlIHNhbXBsZSBub25jZQ==");
         upgrade.set(http::field::sec_websocket_version, "13");
-        std::make_shared<server::RoomLink>(std::move(accepted), _service, *_admission.Admit("127.0.0.1"))
+        std::make_shared<server::PlainSocketClient>(std::move(accepted), _service,
+                                                    *_admission.Admit("127.0.0.1"))
             ->Accept(upgrade, "", _poller);
         PumpUntil([&] { return _bytes.find("\r\n\r\n") != std::string::npos; });
         EXPECT_THAT(_bytes, testing::StartsWith("HTTP/1.1 101"));
@@ -88,7 +89,7 @@ private:
 // A client that stops reading fills its socket, and what the server has for it waits in the server's
 // queue; once it reads again, the server hears that the socket takes more and sends the rest, frames cut
 // anywhere by the socket continuing where they stopped, in order and with nothing lost.
-TEST(RoomLink, AReaderThatFallsBehindGetsEverythingInOrderOnceItReadsAgain) {
+TEST(PlainSocketClient, AReaderThatFallsBehindGetsEverythingInOrderOnceItReadsAgain) {
     LinkEnds ends;
     constexpr int kPings = 1500;
     std::string pings;

@@ -1,4 +1,4 @@
-#include "server/room_link.h"
+#include "server/plain_socket_client.h"
 
 #include <fcntl.h>
 #include <sys/socket.h>
@@ -48,20 +48,20 @@ ssize_t SendParts(int socket, std::span<iovec> parts) {
 
 }  // namespace
 
-RoomLink::RoomLink(Socket socket, rooms::RoomService& service, Pass pass)
+PlainSocketClient::PlainSocketClient(Socket socket, rooms::RoomService& service, Pass pass)
     : _handshake(std::make_unique<beast::websocket::stream<Socket>>(std::move(socket))),
       _deadline(_handshake->get_executor()),
       _service(service),
       _pass(std::move(pass)),
       _addressTurn(_pass.ShareTurn(_pass.GetAddress())) {}
 
-RoomLink::~RoomLink() {
+PlainSocketClient::~PlainSocketClient() {
     if (_socket >= 0)
         ::close(_socket);
 }
 
-void RoomLink::Accept(const beast::http::request<beast::http::empty_body>& upgrade, std::string early,
-                      LinkPoller& poller) {
+void PlainSocketClient::Accept(const beast::http::request<beast::http::empty_body>& upgrade,
+                               std::string early, LinkPoller& poller) {
     _unread = std::move(early);
     AbortAfter(kGreetingTime);
     _pass.SetOnEvicted([weak = weak_from_this()] {
@@ -88,7 +88,7 @@ void RoomLink::Accept(const beast::http::request<beast::http::empty_body>& upgra
     });
 }
 
-void RoomLink::OnReady(bool canRead, bool canWrite) {
+void PlainSocketClient::OnReady(bool canRead, bool canWrite) {
     if (_isAborted)
         return;
     if (canWrite && std::exchange(_isWaitingToWrite, false))
@@ -98,29 +98,29 @@ void RoomLink::OnReady(bool canRead, bool canWrite) {
         ReadAvailable();
 }
 
-void RoomLink::OnWelcomed(const std::string& userId) {
+void PlainSocketClient::OnWelcomed(const std::string& userId) {
     _pass.Welcome();
     _deviceTurn = _pass.ShareTurn(userId);
 }
 
-void RoomLink::Send(const rooms::Frame& frame) {
+void PlainSocketClient::Send(const rooms::Frame& frame) {
     if (!_isClosing)
         Queue(frame, frames::kBinary);
 }
 
-void RoomLink::Close() {
+void PlainSocketClient::Close() {
     if (std::exchange(_isClosing, true))
         return;
     AbortAfter(kGoodbyeTime);
     Queue(CloseFrame(frames::CloseCode::kNormal), frames::kClose);
 }
 
-void RoomLink::Begin() {
+void PlainSocketClient::Begin() {
     // What came with the handshake raised no wake-up that anyone waited for, so look before waiting.
     ReadAvailable();
 }
 
-void RoomLink::ReadAvailable() {
+void PlainSocketClient::ReadAvailable() {
     _isReadPosted = false;
     if (_isAborted)
         return End();
@@ -135,7 +135,7 @@ void RoomLink::ReadAvailable() {
     ReadLater();
 }
 
-int RoomLink::GetTurnLeft() const {
+int PlainSocketClient::GetTurnLeft() const {
     int left = rooms::limits::kRequestsPerTurn;
     for (const TurnShare* share : {_addressTurn.get(), _deviceTurn.get()}) {
         if (share)
@@ -144,7 +144,7 @@ int RoomLink::GetTurnLeft() const {
     return left;
 }
 
-void RoomLink::SpendTurn(int frames) {
+void PlainSocketClient::SpendTurn(int frames) {
     for (TurnShare* share : {_addressTurn.get(), _deviceTurn.get()}) {
         if (share)
             share->Spend(frames);
@@ -152,7 +152,7 @@ void RoomLink::SpendTurn(int frames) {
 }
 
 // A share that is spent is filled on the loop's next round, after the other clients have had their turn.
-void RoomLink::AwaitTurn() {
+void PlainSocketClient::AwaitTurn() {
     _isReadPosted = true;
     for (const std::shared_ptr<TurnShare>& share : {_addressTurn, _deviceTurn}) {
         if (!share || share->GetLeft() > 0)
@@ -171,7 +171,7 @@ void RoomLink::AwaitTurn() {
 }
 
 // Reads and handles what the budget allows; true when more may wait.
-bool RoomLink::ReadSome(int& budget) {
+bool PlainSocketClient::ReadSome(int& budget) {
     static thread_local std::array<char, kReadSpace> space;
     for (int read = 0; read < kReadsPerTurn; ++read) {
         if (_isAborted)
@@ -208,18 +208,18 @@ bool RoomLink::ReadSome(int& budget) {
 }
 
 // The poller tells only of what arrives next, so what is left now has to be read on a turn of its own.
-void RoomLink::ReadLater() {
+void PlainSocketClient::ReadLater() {
     _isReadPosted = true;
     asio::post(_deadline.get_executor(), [self = shared_from_this()] { self->ReadAvailable(); });
 }
 
 // What waits here counts against the address, which may hold only so much for all its connections.
-bool RoomLink::HoldUnread() {
+bool PlainSocketClient::HoldUnread() {
     const auto weigh = [](const std::string& buffer) { return buffer.empty() ? 0 : buffer.capacity(); };
     return _pass.HoldUnfinished(weigh(_unread) + weigh(_fragments));
 }
 
-std::size_t RoomLink::HandleFrames(std::span<char> bytes, int& budget) {
+std::size_t PlainSocketClient::HandleFrames(std::span<char> bytes, int& budget) {
     std::size_t used = 0;
     for (; !_isAborted && budget > 0; --budget) {
         const frames::Received frame =
@@ -236,7 +236,7 @@ std::size_t RoomLink::HandleFrames(std::span<char> bytes, int& budget) {
     return used;
 }
 
-void RoomLink::HandleFrame(const frames::Received& frame) {
+void PlainSocketClient::HandleFrame(const frames::Received& frame) {
     switch (frame.opcode) {
         case frames::kClose:
             // Answers with the peer's own code, as a closing handshake does.
@@ -271,13 +271,13 @@ void RoomLink::HandleFrame(const frames::Received& frame) {
     }
 }
 
-void RoomLink::Deliver(std::string_view message) {
+void PlainSocketClient::Deliver(std::string_view message) {
     // Once it says goodbye the server listens only for the peer's own.
     if (!_isClosing)
         _service.OnMessage(*this, message);
 }
 
-void RoomLink::Queue(rooms::Frame bytes, frames::Opcode opcode) {
+void PlainSocketClient::Queue(rooms::Frame bytes, frames::Opcode opcode) {
     if (_isAborted)
         return;
     _queuedBytes += WeighQueued(bytes);
@@ -288,7 +288,7 @@ void RoomLink::Queue(rooms::Frame bytes, frames::Opcode opcode) {
         Flush();
 }
 
-void RoomLink::ForgetSent() {
+void PlainSocketClient::ForgetSent() {
     _queue.clear();
     _firstQueued = 0;
     // A queue that once held many frames gives its space back.
@@ -296,7 +296,7 @@ void RoomLink::ForgetSent() {
         std::vector<Outgoing>().swap(_queue);
 }
 
-void RoomLink::Flush() {
+void PlainSocketClient::Flush() {
     std::array<std::uint8_t, frames::kLongestHeader> header;
     std::array<iovec, kFramesPerSend> parts;
     while (_firstQueued < _queue.size() && !_isAborted) {
@@ -324,7 +324,7 @@ void RoomLink::Flush() {
     }
 }
 
-void RoomLink::MarkSent(std::size_t size) {
+void PlainSocketClient::MarkSent(std::size_t size) {
     std::uint8_t header[frames::kLongestHeader];
     while (size > 0 && _firstQueued < _queue.size()) {
         const Outgoing& frame = _queue[_firstQueued];
@@ -346,13 +346,13 @@ void RoomLink::MarkSent(std::size_t size) {
                      _queue.begin() + static_cast<std::ptrdiff_t>(std::exchange(_firstQueued, 0)));
 }
 
-void RoomLink::Fail(frames::CloseCode code) {
+void PlainSocketClient::Fail(frames::CloseCode code) {
     if (!std::exchange(_isClosing, true))
         Queue(CloseFrame(code), frames::kClose);
     Abort();
 }
 
-void RoomLink::AbortAfter(std::chrono::seconds time) {
+void PlainSocketClient::AbortAfter(std::chrono::seconds time) {
     _deadline.expires_after(time);
     _deadline.async_wait([weak = weak_from_this()](Error error) {
         if (const auto self = weak.lock(); self && !error)
@@ -360,7 +360,7 @@ void RoomLink::AbortAfter(std::chrono::seconds time) {
     });
 }
 
-void RoomLink::Abort() {
+void PlainSocketClient::Abort() {
     _isClosing = true;
     _isAborted = true;
     ForgetSent();
@@ -374,12 +374,12 @@ void RoomLink::Abort() {
         ::close(std::exchange(_socket, -1));
     // Closing the socket took it out of the poller's set. The service hears of the end once whatever
     // called this is done, which may be the service itself; and the poller may still tell of the socket
-    // in the turn that it is telling, so the link lives until then.
+    // in the turn that it is telling, so the client lives until then.
     if (_self)
         asio::post(_deadline.get_executor(), [self = std::move(_self)] { self->End(); });
 }
 
-void RoomLink::End() {
+void PlainSocketClient::End() {
     if (std::exchange(_hasEnded, true))
         return;
     Abort();

@@ -13,7 +13,7 @@
 
 namespace server {
 
-// How long a caller may take to state its business and take the answer.
+// How long a connection before its upgrade may take to state its business and take the answer.
 constexpr std::chrono::seconds kGreetingTime{9};
 constexpr const char* kServerName = "dadova-server";
 
@@ -23,12 +23,12 @@ constexpr const char* kServerName = "dadova-server";
 // clients get their turn, and whatever is queued for a client leaves in one
 // gathered send, each frame's header in one piece with its message. Its handshake's pending operations
 // keep it alive, and after them its place in the poller's set, until it ends.
-class RoomLink final : public rooms::Peer,
-                       public LinkPoller::Watcher,
-                       public std::enable_shared_from_this<RoomLink> {
+class PlainSocketClient final : public rooms::Peer,
+                                public LinkPoller::Watcher,
+                                public std::enable_shared_from_this<PlainSocketClient> {
 public:
-    RoomLink(rooms::net::Socket socket, rooms::RoomService& service, Pass pass);
-    ~RoomLink();
+    PlainSocketClient(rooms::net::Socket socket, rooms::RoomService& service, Pass pass);
+    ~PlainSocketClient();
 
     // `early` holds what the client sent after the upgrade request and was read along with it. Once the
     // handshake is done, the poller watches the socket.
@@ -70,7 +70,7 @@ private:
     void AbortAfter(std::chrono::seconds time);
     void Abort();
     void End();
-    // Ends the link, and tells a reader that nothing more waits.
+    // Ends the client, and tells a reader that nothing more waits.
     bool Ended() {
         End();
         return false;
@@ -86,7 +86,7 @@ private:
     std::shared_ptr<TurnShare> _addressTurn;
     std::shared_ptr<TurnShare> _deviceTurn;
     // From the handshake to the end, while the poller may tell it of its socket.
-    std::shared_ptr<RoomLink> _self;
+    std::shared_ptr<PlainSocketClient> _self;
     // The start of a frame that has not all arrived, and the parts of a fragmented message.
     std::string _unread;
     std::string _fragments;
