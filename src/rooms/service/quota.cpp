@@ -1,9 +1,9 @@
 #include "rooms/service/quota.h"
 
-#include <openssl/sha.h>
-
 #include <algorithm>
 #include <string_view>
+
+#include "rooms/digest.h"
 
 namespace rooms {
 namespace {
@@ -52,8 +52,7 @@ Ledger::Key Ledger::Compact(const std::string& key) {
         compact.back() = static_cast<unsigned char>(key.size());
         return compact;
     }
-    std::array<unsigned char, SHA256_DIGEST_LENGTH> digest;
-    SHA256(reinterpret_cast<const unsigned char*>(key.data()), key.size(), digest.data());
+    const Sha256Digest digest = Sha256(key);
     std::copy_n(digest.begin(), compact.size(), compact.begin());
     return compact;
 }

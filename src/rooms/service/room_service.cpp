@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <utility>
 
+#include "rooms/digest.h"
 #include "rooms/identity.h"
 #include "rooms/protocol/limits.h"
 
@@ -23,6 +24,8 @@ RoomService::RoomService(Clock clock, std::uint64_t seed, std::unordered_set<std
       _bySecret(limits::kPerSecret),
       _byAddress(limits::kPerAddress) {
     _byAddress.Exempt(std::move(unlimitedAddresses));
+    // Every Hello is hashed.
+    PrepareSha256();
 }
 
 void RoomService::OnOpened(Peer& peer) {
