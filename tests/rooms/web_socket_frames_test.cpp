@@ -32,6 +32,20 @@ TEST(WebSocketFrames, FragmentsPingsAndFramesSplitOrBatchedAreAllHeardInOrder) {
     const auto second = Decode(client.Next());
     ASSERT_TRUE(second);
     EXPECT_EQ(std::get<notice::Pong>(*second).sentAt, 7);
+
+    // A fragmented request whose parts arrive apart, with nothing of a frame left over between them.
+    const std::string later = Encode(request::Ping{8});
+    client.Write(Masked(kBinary, later.substr(0, 1)));
+    rig.Step();
+    client.Write(Masked(kFinal | kPing, "between"));
+    rig.Step();
+    client.Write(Masked(kFinal, later.substr(1)));
+    const std::optional<Heard> between = client.Next();
+    ASSERT_TRUE(between);
+    EXPECT_EQ(between->payload, "between");
+    const auto third = Decode(client.Next());
+    ASSERT_TRUE(third);
+    EXPECT_EQ(std::get<notice::Pong>(*third).sentAt, 8);
 }
 
 TEST(WebSocketFrames, AHelloInTheSameWriteAsTheUpgradeIsAnswered) {

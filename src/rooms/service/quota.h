@@ -76,6 +76,9 @@ public:
     // such as an IPv4 address, as it stands with its length; any other by the start of its SHA-256.
     using Key = std::array<unsigned char, 16>;
     static Key Compact(const std::string& key);
+    struct KeyHash {
+        std::size_t operator()(const Key& key) const noexcept;
+    };
 
 private:
     // The times of a key's timed events in the last minute, oldest first. Most keys do one or two things a
@@ -113,10 +116,6 @@ private:
         std::array<int, 4> held{};
         std::size_t unfinishedBytes = 0;
         Recent recent;
-    };
-
-    struct KeyHash {
-        std::size_t operator()(const Key& key) const noexcept;
     };
 
     static bool IsIdle(const Usage& usage);
