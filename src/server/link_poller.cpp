@@ -44,6 +44,8 @@ bool LinkPoller::Watch(int socket, Watcher& watcher) {
     return true;
 }
 
+// Each wait registers the set with the loop's own epoll again, which looks at it afresh: so the sockets still
+// ready after a full turn are told of on the next round, even when nothing else arrives.
 void LinkPoller::WaitForAny() {
     _set.async_wait(boost::asio::posix::stream_descriptor::wait_read,
                     [this](boost::system::error_code error) {
