@@ -117,10 +117,12 @@ private:
         const auto link = network.CreateLink();
         link->Open();
         link->Send(rooms::Encode(rooms::request::Hello{.secret = "the probe that measures the stalls"}));
+        // The first ping waits for the Welcome, so that no round trip counts the connecting.
+        bool isWelcomed = false;
         bool isWaiting = false;
         SteadyClock::time_point sent;
         while (!_isDone && !link->IsBroken()) {
-            if (!isWaiting && SteadyClock::now() - sent >= kProbeInterval) {
+            if (isWelcomed && !isWaiting && SteadyClock::now() - sent >= kProbeInterval) {
                 sent = SteadyClock::now();
                 link->Send(rooms::Encode(rooms::request::Ping{}));
                 isWaiting = true;
@@ -128,6 +130,7 @@ private:
             link->Pump();
             while (const auto message = link->Receive()) {
                 const auto notice = rooms::DecodeNotice(*message);
+                isWelcomed |= notice && std::holds_alternative<rooms::notice::Welcome>(*notice);
                 if (notice && std::holds_alternative<rooms::notice::Pong>(*notice)) {
                     _roundTrips.push_back(MillisSince(sent));
                     isWaiting = false;
@@ -140,6 +143,37 @@ private:
     std::thread _thread;
     std::atomic<bool> _isDone = false;
     std::vector<double> _roundTrips;
+};
+
+// A thread that only sleeps a millisecond at a time, and notes how late it wakes: what the machine delays
+// any process by while the server works, beside which the probe's round trips are read. On a virtual
+// machine shared with other work that can be milliseconds, whatever the server does.
+class Sleeper {
+public:
+    void Start() {
+        _thread = std::thread([this] {
+            while (!_isDone) {
+                const auto due = SteadyClock::now() + std::chrono::milliseconds(1);
+                std::this_thread::sleep_until(due);
+                _lateness.push_back(MillisSince(due));
+            }
+        });
+    }
+    void Stop() {
+        _isDone = true;
+        _thread.join();
+        std::ranges::sort(_lateness);
+    }
+
+    double GetLongestMs() const { return _lateness.empty() ? 0 : _lateness.back(); }
+    std::size_t CountOver(double ms) const {
+        return static_cast<std::size_t>(_lateness.end() - std::ranges::upper_bound(_lateness, ms));
+    }
+
+private:
+    std::thread _thread;
+    std::atomic<bool> _isDone = false;
+    std::vector<double> _lateness;
 };
 
 // Honest rooms play on a server that holds as many connections as the file limit allows, the rest of
@@ -157,6 +191,7 @@ void ManyConnectionsBesideHonestRooms(benchmark::State& state) {
         state.counters["crowd_fill_s"] = MillisSince(fillStart) / 1000;
 
         Probe probe(server.url);
+        Sleeper sleeper;
         std::optional<Scheduled> start, end;
         SteadyClock::time_point playStart;
         double playMs = 0;
@@ -166,6 +201,7 @@ void ManyConnectionsBesideHonestRooms(benchmark::State& state) {
                                                .onFilled =
                                                    [&] {
                                                        probe.Start();
+                                                       sleeper.Start();
                                                        start.emplace(server);
                                                        playStart = SteadyClock::now();
                                                    },
@@ -174,6 +210,7 @@ void ManyConnectionsBesideHonestRooms(benchmark::State& state) {
                                                        end.emplace(server);
                                                        playMs = MillisSince(playStart);
                                                        probe.Stop();
+                                                       sleeper.Stop();
                                                    }});
         // Waiting for a core is the machine's doing, not the server's: the share shows how busy it was.
         state.counters["server_busy_percent"] = (end->running - start->running) / 1e4 / playMs;
@@ -186,6 +223,8 @@ void ManyConnectionsBesideHonestRooms(benchmark::State& state) {
         state.counters["probe_longest_ms"] = probe.GetLongestMs();
         state.counters["probe_round_trips"] = static_cast<double>(probe.GetCount());
         state.counters["probe_over_2ms"] = static_cast<double>(probe.CountOver(2));
+        state.counters["sleeper_latest_ms"] = sleeper.GetLongestMs();
+        state.counters["sleeper_over_2ms"] = static_cast<double>(sleeper.CountOver(2));
     }
 }
 BENCHMARK(ManyConnectionsBesideHonestRooms)->Iterations(1)->Unit(benchmark::kSecond);

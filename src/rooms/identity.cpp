@@ -3,12 +3,13 @@
 #include <fcntl.h>
 #include <fmt/format.h>
 #include <openssl/rand.h>
-#include <openssl/sha.h>
 #include <unistd.h>
 
 #include <array>
 #include <fstream>
 #include <system_error>
+
+#include "rooms/digest.h"
 
 namespace rooms {
 namespace {
@@ -43,10 +44,7 @@ void WriteOwnerOnly(const std::string& file, const std::string& text) {
 }  // namespace
 
 std::string DeriveUserId(const std::string& secret) {
-    const std::string input = "dadova user id\n" + secret;
-    std::array<unsigned char, SHA256_DIGEST_LENGTH> digest;
-    SHA256(reinterpret_cast<const unsigned char*>(input.data()), input.size(), digest.data());
-    return ToHex(digest).substr(0, kUserIdDigits);
+    return ToHex(Sha256("dadova user id\n" + secret)).substr(0, kUserIdDigits);
 }
 
 std::string LoadDeviceSecret(const std::string& file) {

@@ -26,7 +26,7 @@ bool Admission::EvictOldest(const std::string& address) {
     const auto waiting = _waiting.find(address);
     if (waiting == _waiting.end() || waiting->second.empty())
         return false;
-    waiting->second.front()->Evict();
+    waiting->second.front().pass->Evict();
     return true;
 }
 
@@ -34,26 +34,28 @@ Pass::Pass(Admission& admission, std::string address) : _admission(&admission), 
     _admission->_ledger.Hold(_address, Held::Connections);
     _admission->_ledger.Hold(_address, Held::Unwelcomed);
     Admission::Waiting& waiting = _admission->_waiting[_address];
-    _waitingAt = waiting.insert(waiting.end(), this);
+    _waitingAt = waiting.insert(waiting.end(), {this, nullptr});
 }
 
 Pass::Pass(Pass&& other) noexcept
     : _admission(std::exchange(other._admission, nullptr)),
       _address(std::move(other._address)),
       _waitingAt(std::exchange(other._waitingAt, std::nullopt)),
-      _onEvicted(std::move(other._onEvicted)),
       _unfinished(std::exchange(other._unfinished, 0)) {
     if (_waitingAt)
-        **_waitingAt = this;
+        (*_waitingAt)->pass = this;
 }
 
 Pass::~Pass() {
     Release();
 }
 
+void Pass::SetOnEvicted(std::function<void()> close) {
+    if (_waitingAt)
+        (*_waitingAt)->evict = std::move(close);
+}
+
 void Pass::Welcome() {
-    // Only a connection that still waits for its Hello can be evicted, so the way to end it can go.
-    _onEvicted = nullptr;
     if (!_admission || !_waitingAt)
         return;
     _admission->_ledger.Release(_address, Held::Unwelcomed);
@@ -71,7 +73,7 @@ bool Pass::HoldUnfinished(std::size_t bytes) {
 }
 
 void Pass::Evict() {
-    const std::function<void()> close = std::exchange(_onEvicted, nullptr);
+    const std::function<void()> close = _waitingAt ? std::move((*_waitingAt)->evict) : nullptr;
     Release();
     // The connection goes later, as its pending operations end; it holds nothing meanwhile.
     if (close)

@@ -28,7 +28,13 @@ public:
 
 private:
     friend class Pass;
-    using Waiting = std::list<Pass*>;
+    // A pass that waits for its Hello, and how to end its connection; the way goes with the wait, which is
+    // the only time that it can be needed.
+    struct Waiter {
+        Pass* pass;
+        std::function<void()> evict;
+    };
+    using Waiting = std::list<Waiter>;
 
     // Closes the connection that has waited longest for its Hello; false when none waits.
     bool EvictOldest(const std::string& address);
@@ -49,7 +55,7 @@ public:
 
     const std::string& GetAddress() const { return _address; }
     // How to end the connection when a newcomer takes its place before its Hello.
-    void SetOnEvicted(std::function<void()> close) { _onEvicted = std::move(close); }
+    void SetOnEvicted(std::function<void()> close);
     // The connection is past its Hello.
     void Welcome();
     // Sets what the connection's unfinished frames take; false when its address may not hold that much.
@@ -67,7 +73,6 @@ private:
     Admission* _admission;
     std::string _address;
     std::optional<Admission::Waiting::iterator> _waitingAt;
-    std::function<void()> _onEvicted;
     std::size_t _unfinished = 0;
 };
 

@@ -12,7 +12,7 @@
 
 #include "rooms/service/room_service.h"
 #include "server/admission.h"
-#include "server/room_link.h"
+#include "server/plain_socket_client.h"
 #include "server/web_site.h"
 
 namespace server {
@@ -20,11 +20,11 @@ namespace server {
 using namespace rooms::net;
 namespace http = beast::http;
 
-// A client of the room service over TLS. One on a plain socket is a RoomLink.
+// A client of the room service over TLS. One on a plain socket is a PlainSocketClient.
 template <class Stream>
-class RoomConnection final : public MessageSocket<Stream>, public rooms::Peer {
+class TlsClient final : public MessageSocket<Stream>, public rooms::Peer {
 public:
-    RoomConnection(Stream stream, rooms::RoomService& service, Pass pass)
+    TlsClient(Stream stream, rooms::RoomService& service, Pass pass)
         : MessageSocket<Stream>(std::move(stream), rooms::limits::kRequestBytes),
           _service(service),
           _pass(std::move(pass)) {}
@@ -65,12 +65,12 @@ private:
     std::string _bytes;
 };
 
-// A new connection: it gets one page, or becomes a client of the room service.
+// A new connection before its upgrade: it gets one page, or becomes a client of the room service.
 template <class Stream>
-class Caller : public std::enable_shared_from_this<Caller<Stream>> {
+class ConnectionBeforeUpgrade : public std::enable_shared_from_this<ConnectionBeforeUpgrade<Stream>> {
 public:
-    Caller(Stream stream, rooms::RoomService& service, LinkPoller& poller, const rooms::ConfigSource& config,
-           Pass pass)
+    ConnectionBeforeUpgrade(Stream stream, rooms::RoomService& service, LinkPoller& poller,
+                            const rooms::ConfigSource& config, Pass pass)
         : _stream(std::move(stream)),
           _deadline(_stream.get_executor()),
           _service(service),
@@ -92,7 +92,8 @@ public:
                 beast::get_lowest_layer(self->_stream).close(error);
         });
         if constexpr (std::is_same_v<Stream, SecureSocket>)
-            _stream.async_handshake(asio::ssl::stream_base::server, Then(&Caller::ReadRequest));
+            _stream.async_handshake(asio::ssl::stream_base::server,
+                                    Then(&ConnectionBeforeUpgrade::ReadRequest));
         else
             ReadRequest();
     }
@@ -100,7 +101,7 @@ public:
 private:
     static constexpr std::size_t kLargestRequest = 8 * 1024;
 
-    auto Then(void (Caller::*next)()) {
+    auto Then(void (ConnectionBeforeUpgrade::*next)()) {
         return [self = this->shared_from_this(), next](Error error, auto...) {
             if (!error)
                 (*self.*next)();
@@ -131,10 +132,10 @@ private:
         const auto early = _buffer.data();
         std::string bytes(static_cast<const char*>(early.data()), early.size());
         if constexpr (std::is_same_v<Stream, Socket>)
-            std::make_shared<RoomLink>(std::move(_stream), _service, std::move(_pass))
+            std::make_shared<PlainSocketClient>(std::move(_stream), _service, std::move(_pass))
                 ->Accept(request, std::move(bytes), _poller);
         else
-            std::make_shared<RoomConnection<Stream>>(std::move(_stream), _service, std::move(_pass))
+            std::make_shared<TlsClient<Stream>>(std::move(_stream), _service, std::move(_pass))
                 ->Accept(request, bytes);
     }
 
@@ -177,7 +178,7 @@ private:
     }
 
     // Closing with unread bytes would reset the connection and could destroy the answer on its way, so
-    // what the caller still sends is read and dropped until it stops or the greeting time is up.
+    // what the connection still sends is read and dropped until it stops or the greeting time is up.
     void Linger() {
         Error ignored;
         beast::get_lowest_layer(_stream).shutdown(Tcp::socket::shutdown_send, ignored);

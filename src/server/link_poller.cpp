@@ -17,7 +17,8 @@ constexpr int kReadyPerTurn = 32;
 int CreateSet() {
     const int set = epoll_create1(EPOLL_CLOEXEC);
     if (set < 0)
-        throw std::system_error(errno, std::generic_category(), "Cannot create the links' epoll set");
+        throw std::system_error(errno, std::generic_category(),
+                                "Cannot create the plain-socket clients' epoll set");
     return set;
 }
 
@@ -43,6 +44,8 @@ bool LinkPoller::Watch(int socket, Watcher& watcher) {
     return true;
 }
 
+// Each wait registers the set with the loop's own epoll again, which looks at it afresh: so the sockets still
+// ready after a full turn are told of on the next round, even when nothing else arrives.
 void LinkPoller::WaitForAny() {
     _set.async_wait(boost::asio::posix::stream_descriptor::wait_read,
                     [this](boost::system::error_code error) {

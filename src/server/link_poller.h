@@ -6,8 +6,8 @@
 
 namespace server {
 
-// Tells the room links when their sockets can be read or written. Each socket joins one epoll set of the
-// links' own once, for both, and edge-triggered, so that no wait for a socket is ever armed again; the set
+// Tells the plain-socket clients when their sockets can be read or written. Each socket joins one epoll set
+// of their own once, for both, and edge-triggered, so that no wait for a socket is ever armed again; the set
 // is a single descriptor in the server's loop.
 class LinkPoller {
 public:

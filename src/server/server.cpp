@@ -103,8 +103,8 @@ private:
 
     template <class Stream>
     void Greet(Stream stream, Pass pass) {
-        std::make_shared<Caller<Stream>>(std::move(stream), _service, _poller, _options.config,
-                                         std::move(pass))
+        std::make_shared<ConnectionBeforeUpgrade<Stream>>(std::move(stream), _service, _poller,
+                                                          _options.config, std::move(pass))
             ->Greet();
     }
 

@@ -27,7 +27,7 @@ struct Options {
 // One port on one thread: the room service over WebSocket, and the time and the configuration over HTTP.
 class Server {
 public:
-    // With no room, no client and no caller for this long, a server that exits when idle does so.
+    // With no room, no client and no request for this long, a server that exits when idle does so.
     static constexpr rooms::Millis kIdleTime = 15'000;
 
     // Throws when the port or the certificate cannot be used.

@@ -7,8 +7,8 @@
 
 namespace server {
 
-TurnShare::TurnShare(TurnShares& owner, std::string key)
-    : _owner(owner), _key(std::move(key)), _left(rooms::limits::kRequestsPerTurn) {}
+TurnShare::TurnShare(TurnShares& owner, rooms::Ledger::Key key)
+    : _owner(owner), _key(key), _left(rooms::limits::kRequestsPerTurn) {}
 
 TurnShare::~TurnShare() {
     _owner._shares.erase(_key);
@@ -31,10 +31,11 @@ void TurnShare::Refill() {
 std::shared_ptr<TurnShare> TurnShares::For(const std::string& key) {
     if (_exempt.contains(key))
         return nullptr;
-    std::weak_ptr<TurnShare>& known = _shares[key];
+    const rooms::Ledger::Key compact = rooms::Ledger::Compact(key);
+    std::weak_ptr<TurnShare>& known = _shares[compact];
     std::shared_ptr<TurnShare> share = known.lock();
     if (!share)
-        known = share = std::make_shared<TurnShare>(*this, key);
+        known = share = std::make_shared<TurnShare>(*this, compact);
     return share;
 }
 

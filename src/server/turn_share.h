@@ -7,6 +7,8 @@
 #include <unordered_set>
 #include <vector>
 
+#include "rooms/service/quota.h"
+
 namespace server {
 
 class TurnShares;
@@ -16,7 +18,7 @@ class TurnShares;
 // single connection. Held by each of the sender's connections.
 class TurnShare {
 public:
-    TurnShare(TurnShares& owner, std::string key);
+    TurnShare(TurnShares& owner, rooms::Ledger::Key key);
     ~TurnShare();
     TurnShare(const TurnShare&) = delete;
     TurnShare& operator=(const TurnShare&) = delete;
@@ -32,7 +34,7 @@ public:
 
 private:
     TurnShares& _owner;
-    std::string _key;
+    rooms::Ledger::Key _key;
     int _left;
     std::vector<std::function<void()>> _waiting;
 };
@@ -48,7 +50,8 @@ private:
     friend class TurnShare;
 
     std::unordered_set<std::string> _exempt;
-    std::unordered_map<std::string, std::weak_ptr<TurnShare>> _shares;
+    // Keyed as compactly as the ledgers key their entries, since every device that plays has one.
+    std::unordered_map<rooms::Ledger::Key, std::weak_ptr<TurnShare>, rooms::Ledger::KeyHash> _shares;
 };
 
 }  // namespace server

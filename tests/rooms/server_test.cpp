@@ -173,6 +173,13 @@ TEST(DeviceSecret, IsDrawnOnceAndKeptFromOtherUsers) {
               perms::owner_read | perms::owner_write);
 }
 
+// Rooms and friends know a player by this id, so the way it is worked out never changes.
+TEST(DeviceSecret, NamesTheSameUserIdAsEver) {
+    EXPECT_EQ(DeriveUserId(std::string(64, '0')), "ce8ecf423f16f9736b7a132f61873234");
+    EXPECT_EQ(DeriveUserId(""), "17353f85359c89d96d8683be21d7cc1d");
+    EXPECT_NE(DeriveUserId("a"), DeriveUserId("b"));
+}
+
 TEST(ServerAddress, IsAHostAndPortOrAUrl) {
     EXPECT_EQ(ParseAddress("wss://play.example").GetHttpUrl(), "https://play.example:443");
     EXPECT_EQ(ParseAddress("[::1]:5/").host, "::1");

@@ -1,5 +1,8 @@
 #include <gmock/gmock.h>
 
+#include <memory>
+#include <vector>
+
 #include "rooms/hand_made_client.h"
 #include "rooms/protocol/limits.h"
 
@@ -32,6 +35,40 @@ TEST(WebSocketFrames, FragmentsPingsAndFramesSplitOrBatchedAreAllHeardInOrder) {
     const auto second = Decode(client.Next());
     ASSERT_TRUE(second);
     EXPECT_EQ(std::get<notice::Pong>(*second).sentAt, 7);
+
+    // A fragmented request whose parts arrive apart, with nothing of a frame left over between them.
+    const std::string later = Encode(request::Ping{8});
+    client.Write(Masked(kBinary, later.substr(0, 1)));
+    rig.Step();
+    client.Write(Masked(kFinal | kPing, "between"));
+    rig.Step();
+    client.Write(Masked(kFinal, later.substr(1)));
+    const std::optional<Heard> between = client.Next();
+    ASSERT_TRUE(between);
+    EXPECT_EQ(between->payload, "between");
+    const auto third = Decode(client.Next());
+    ASSERT_TRUE(third);
+    EXPECT_EQ(std::get<notice::Pong>(*third).sentAt, 8);
+}
+
+// More connections than one wake-up serves have a frame waiting at once, each from an address of its own
+// so that no address's share of the turn holds any back, and nothing else arrives after them.
+TEST(WebSocketFrames, ConnectionsReadyAtOnceBeyondOneWakeUpAreAllAnswered) {
+    constexpr int kConnections = 80;
+    Rig rig(Wire::WebSocket);
+    std::vector<std::unique_ptr<HandMadeClient>> clients;
+    for (int serial = 0; serial < kConnections; ++serial) {
+        const std::string from = "127.0.1." + std::to_string(serial + 1);
+        clients.push_back(std::make_unique<HandMadeClient>(rig, "", from.c_str()));
+    }
+    for (const auto& client : clients)
+        client->Write(Masked(kFinal | kPing, "anyone?"));
+    for (int serial = 0; serial < kConnections; ++serial) {
+        SCOPED_TRACE(serial);
+        const std::optional<Heard> pong = clients[serial]->Next();
+        ASSERT_TRUE(pong);
+        EXPECT_EQ(pong->payload, "anyone?");
+    }
 }
 
 TEST(WebSocketFrames, AHelloInTheSameWriteAsTheUpgradeIsAnswered) {

@@ -1,9 +1,9 @@
 #include "rooms/service/quota.h"
 
-#include <openssl/sha.h>
-
 #include <algorithm>
 #include <string_view>
+
+#include "rooms/digest.h"
 
 namespace rooms {
 namespace {
@@ -52,8 +52,7 @@ Ledger::Key Ledger::Compact(const std::string& key) {
         compact.back() = static_cast<unsigned char>(key.size());
         return compact;
     }
-    std::array<unsigned char, SHA256_DIGEST_LENGTH> digest;
-    SHA256(reinterpret_cast<const unsigned char*>(key.data()), key.size(), digest.data());
+    const Sha256Digest digest = Sha256(key);
     std::copy_n(digest.begin(), compact.size(), compact.begin());
     return compact;
 }
@@ -82,16 +81,11 @@ void Ledger::Release(const std::string& key, Held what) {
         _usage.erase(found);
 }
 
-bool Ledger::CanDo(const std::string& key, Rate what, Millis now) {
+bool Ledger::CanDo(const std::string& key, Rate what, Millis now) const {
     if (IsExempt(key))
         return true;
     const auto found = _usage.find(Compact(key));
-    if (found == _usage.end())
-        return Bound(what) > 0;
-    found->second.recent.Forget(now);
-    const int done = found->second.recent.Count(what);
-    if (IsIdle(found->second))
-        _usage.erase(found);
+    const int done = found == _usage.end() ? 0 : found->second.recent.Count(what, now);
     return done < Bound(what);
 }
 
@@ -164,16 +158,25 @@ int Ledger::Bound(Rate what) const {
     return 0;
 }
 
-int Ledger::Recent::Count(Rate what) const {
-    if (_spilled)
-        return _spilled->counts[At(what)];
-    return static_cast<int>(std::count(_whats.begin(), _whats.begin() + _inPlace, what));
+// The events are kept oldest first, so those that have aged but are not yet forgotten come first.
+int Ledger::Recent::Count(Rate what, Millis now) const {
+    if (_spilled) {
+        int count = _spilled->counts[At(what)];
+        for (auto event = _spilled->events.begin();
+             event != _spilled->events.end() && !IsLive(event->time, now); ++event)
+            count -= event->what == what;
+        return count;
+    }
+    int count = 0;
+    for (std::size_t at = 0; at < _inPlace; ++at)
+        count += _whats[at] == what && IsLive(_times[at], now);
+    return count;
 }
 
 void Ledger::Recent::Add(Rate what, Millis now, int most) {
     Forget(now);
     // Only the last quota's worth can matter, so a key never keeps more.
-    if (Count(what) > 0 && Count(what) >= most) {
+    if (const int count = Count(what, now); count > 0 && count >= most) {
         if (_spilled) {
             auto& events = _spilled->events;
             events.erase(std::ranges::find(events, what, &Event::what));

@@ -58,7 +58,8 @@ public:
     void Hold(const std::string& key, Held what);
     void Release(const std::string& key, Held what);
 
-    bool CanDo(const std::string& key, Rate what, Millis now);
+    // A question only: what has aged is forgotten by Did and Prune.
+    bool CanDo(const std::string& key, Rate what, Millis now) const;
     void Did(const std::string& key, Rate what, Millis now);
 
     // Sets what one connection's unfinished frames take; false, with nothing changed, when the key's total
@@ -75,13 +76,17 @@ public:
     // such as an IPv4 address, as it stands with its length; any other by the start of its SHA-256.
     using Key = std::array<unsigned char, 16>;
     static Key Compact(const std::string& key);
+    struct KeyHash {
+        std::size_t operator()(const Key& key) const noexcept;
+    };
 
 private:
     // The times of a key's timed events in the last minute, oldest first. Most keys do one or two things a
     // minute, so a few fit in the entry itself; a key that does more keeps them all on the heap.
     class Recent {
     public:
-        int Count(Rate what) const;
+        // The events of that kind in the minute before `now`.
+        int Count(Rate what, Millis now) const;
         // Keeps no more than `most` of one kind, the latest.
         void Add(Rate what, Millis now, int most);
         void Forget(Millis now);
@@ -111,10 +116,6 @@ private:
         std::array<int, 4> held{};
         std::size_t unfinishedBytes = 0;
         Recent recent;
-    };
-
-    struct KeyHash {
-        std::size_t operator()(const Key& key) const noexcept;
     };
 
     static bool IsIdle(const Usage& usage);

@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <utility>
 
+#include "rooms/digest.h"
 #include "rooms/identity.h"
 #include "rooms/protocol/limits.h"
 
@@ -23,6 +24,8 @@ RoomService::RoomService(Clock clock, std::uint64_t seed, std::unordered_set<std
       _bySecret(limits::kPerSecret),
       _byAddress(limits::kPerAddress) {
     _byAddress.Exempt(std::move(unlimitedAddresses));
+    // Every Hello is hashed.
+    PrepareSha256();
 }
 
 void RoomService::OnOpened(Peer& peer) {
@@ -170,7 +173,7 @@ Result RoomService::Handle(Session& session, request::CreateRoom& request) {
     const std::string name = isNamed ? request.name : DrawRoomName();
     const auto [entry, isNew] = _rooms.try_emplace(name, name, request.options);
     if (!isNew)
-        return Missed(session, Result::NameInUse);
+        return RecordMiss(session, Result::NameInUse);
     Did(session, Rate::RoomsMade);
     _makers[name] = {session.userId, session.GetAddress(), isNamed};
     Hold(session.userId, session.GetAddress(), Held::Rooms);
@@ -201,8 +204,8 @@ Result RoomService::Handle(Session& session, request::JoinRoom& request) {
     if (!CanDo(session, Rate::MissedNames))
         return Result::LimitExceeded;
     if (found == _rooms.end())
-        return Missed(session, Result::RoomDoesNotExist);
-    return request.isRejoin ? Missed(session, Result::RejoinerNotFound) : Join(session, found->second);
+        return RecordMiss(session, Result::RoomDoesNotExist);
+    return request.isRejoin ? RecordMiss(session, Result::RejoinerNotFound) : Join(session, found->second);
 }
 
 Result RoomService::Handle(Session& session, request::JoinRandomRoom& request) {
@@ -327,7 +330,7 @@ void RoomService::Release(const std::string& userId, const std::string& address,
     _byAddress.Release(address, what);
 }
 
-bool RoomService::CanDo(const Session& session, Rate what) {
+bool RoomService::CanDo(const Session& session, Rate what) const {
     const Millis now = _clock();
     return _bySecret.CanDo(session.userId, what, now) && _byAddress.CanDo(session.GetAddress(), what, now);
 }
@@ -338,7 +341,7 @@ void RoomService::Did(const Session& session, Rate what) {
     _byAddress.Did(session.GetAddress(), what, now);
 }
 
-Result RoomService::Missed(const Session& session, Result result) {
+Result RoomService::RecordMiss(const Session& session, Result result) {
     Did(session, Rate::MissedNames);
     return result;
 }

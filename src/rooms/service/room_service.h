@@ -86,10 +86,10 @@ private:
     bool CanHold(const Session& session, Held what) const;
     void Hold(const std::string& userId, const std::string& address, Held what);
     void Release(const std::string& userId, const std::string& address, Held what);
-    bool CanDo(const Session& session, Rate what);
+    bool CanDo(const Session& session, Rate what) const;
     void Did(const Session& session, Rate what);
     // A join or creation by name that missed, counted so that nobody can try every name.
-    Result Missed(const Session& session, Result result);
+    Result RecordMiss(const Session& session, Result result);
 
     Clock _clock;
     std::mt19937_64 _random;

@@ -13,7 +13,7 @@
 
 namespace server {
 
-// How long a caller may take to state its business and take the answer.
+// How long a connection before its upgrade may take to state its business and take the answer.
 constexpr std::chrono::seconds kGreetingTime{9};
 constexpr const char* kServerName = "dadova-server";
 
@@ -23,12 +23,12 @@ constexpr const char* kServerName = "dadova-server";
 // clients get their turn, and whatever is queued for a client leaves in one
 // gathered send, each frame's header in one piece with its message. Its handshake's pending operations
 // keep it alive, and after them its place in the poller's set, until it ends.
-class RoomLink final : public rooms::Peer,
-                       public LinkPoller::Watcher,
-                       public std::enable_shared_from_this<RoomLink> {
+class PlainSocketClient final : public rooms::Peer,
+                                public LinkPoller::Watcher,
+                                public std::enable_shared_from_this<PlainSocketClient> {
 public:
-    RoomLink(rooms::net::Socket socket, rooms::RoomService& service, Pass pass);
-    ~RoomLink();
+    PlainSocketClient(rooms::net::Socket socket, rooms::RoomService& service, Pass pass);
+    ~PlainSocketClient();
 
     // `early` holds what the client sent after the upgrade request and was read along with it. Once the
     // handshake is done, the poller watches the socket.
@@ -48,10 +48,27 @@ private:
         rooms::Frame bytes;
         frames::Opcode opcode;
     };
+    // What waits for the socket to take it, kept only while the socket is full. Small, as the limit on the
+    // queue keeps it.
+    struct Outbox {
+        // Those before `firstQueued` have left.
+        std::vector<Outgoing> queue;
+        std::uint32_t firstQueued = 0;
+        std::uint32_t queuedBytes = 0;
+        // Of the first queued frame, header included.
+        std::uint32_t sentOfFirst = 0;
+    };
+    // The start of a frame that has not all arrived, and the parts of a fragmented message.
+    struct Unfinished {
+        std::string unread;
+        std::string fragments;
+        bool isFragmented = false;
+    };
 
     void Begin();
     void ReadAvailable();
     bool ReadSome(int& budget);
+    void KeepUnread(std::span<const char> bytes);
     int GetTurnLeft() const;
     void SpendTurn(int frames);
     void AwaitTurn();
@@ -62,44 +79,38 @@ private:
     void ReadLater();
 
     void Queue(rooms::Frame bytes, frames::Opcode opcode);
+    void Hold(rooms::Frame bytes, frames::Opcode opcode);
     void Flush();
     void MarkSent(std::size_t size);
-    void ForgetSent();
 
     void Fail(frames::CloseCode code);
     void AbortAfter(std::chrono::seconds time);
     void Abort();
     void End();
-    // Ends the link, and tells a reader that nothing more waits.
+    // Ends the client, and tells a reader that nothing more waits.
     bool Ended() {
         End();
         return false;
     }
 
+    // Most of what a client holds is needed only for a while, and is kept behind a pointer so that the many
+    // clients that play or wait quietly hold none of it: the handshake, a deadline (for the handshake and for
+    // a goodbye), frames that have not all arrived, and what waits to be sent.
     std::unique_ptr<boost::beast::websocket::stream<rooms::net::Socket>> _handshake;
-    // Its own once the handshake is done, and closed when it ends.
-    int _socket = -1;
-    rooms::net::Timer _deadline;
+    std::unique_ptr<rooms::net::Timer> _deadline;
+    std::unique_ptr<Unfinished> _unfinished;
+    std::unique_ptr<Outbox> _outbox;
+    rooms::net::Executor _executor;
     rooms::RoomService& _service;
     Pass _pass;
     // What the connections of its address, and of its device once it is known, may handle in a turn.
     std::shared_ptr<TurnShare> _addressTurn;
     std::shared_ptr<TurnShare> _deviceTurn;
     // From the handshake to the end, while the poller may tell it of its socket.
-    std::shared_ptr<RoomLink> _self;
-    // The start of a frame that has not all arrived, and the parts of a fragmented message.
-    std::string _unread;
-    std::string _fragments;
-    // Those before `_firstQueued` have left. Mostly empty, so it holds no memory.
-    std::vector<Outgoing> _queue;
-    // Small, as the limit on the queue keeps them.
-    std::uint32_t _firstQueued = 0;
-    std::uint32_t _queuedBytes = 0;
-    // Of the first queued frame, header included.
-    std::uint32_t _sentOfFirst = 0;
-    bool _isFragmented = false;
+    std::shared_ptr<PlainSocketClient> _self;
+    // Its own once the handshake is done, and closed when it ends.
+    int _socket = -1;
     bool _isReadPosted = false;
-    bool _isWaitingToWrite = false;
     bool _isClosing = false;
     bool _isAborted = false;
     bool _hasEnded = false;

@@ -6,7 +6,7 @@
 #include <chrono>
 
 #include "rooms/hand_made_client.h"
-#include "server/room_link.h"
+#include "server/plain_socket_client.h"
 
 namespace rooms::test {
 namespace {
@@ -14,12 +14,13 @@ namespace {
 using namespace rooms::net;
 namespace http = beast::http;
 
-// Both ends of one link on loopback, with buffers so small that the server's writes soon have to wait.
-class LinkEnds {
+// Both ends of one plain-socket connection on loopback, with buffers so small that the server's writes soon
+// have to wait.
+class ConnectionEnds {
 public:
     static constexpr int kBufferBytes = 4096;
 
-    LinkEnds() : _client(socket(AF_INET, SOCK_STREAM, 0)) {
+    ConnectionEnds() : _client(socket(AF_INET, SOCK_STREAM, 0)) {
         setsockopt(_client, SOL_SOCKET, SO_RCVBUF, &kBufferBytes, sizeof kBufferBytes);
         const auto port = htons(_acceptor.local_endpoint().port());
         const sockaddr_in address{
@@ -34,13 +35,14 @@ public:
         upgrade.set(http::field::connection, "Upgrade");
         upgrade.set(http::field::sec_websocket_key, "dGhlIHNhbXBsZSBub25jZQ==");
         upgrade.set(http::field::sec_websocket_version, "13");
-        std::make_shared<server::RoomLink>(std::move(accepted), _service, *_admission.Admit("127.0.0.1"))
+        std::make_shared<server::PlainSocketClient>(std::move(accepted), _service,
+                                                    *_admission.Admit("127.0.0.1"))
             ->Accept(upgrade, "", _poller);
         PumpUntil([&] { return _bytes.find("\r\n\r\n") != std::string::npos; });
         EXPECT_THAT(_bytes, testing::StartsWith("HTTP/1.1 101"));
         _bytes.erase(0, _bytes.find("\r\n\r\n") + 4);
     }
-    ~LinkEnds() { close(_client); }
+    ~ConnectionEnds() { close(_client); }
 
     // Sends what the socket takes at once, and gives how much that was.
     std::size_t Write(std::string_view bytes) {
@@ -78,7 +80,7 @@ private:
     asio::io_context _io;
     asio::basic_socket_acceptor<Tcp, Executor> _acceptor{_io, {asio::ip::address_v4::loopback(), 0}};
     RoomService _service{RealClock(), 1};
-    // Outlives the poller, which ends the link and so gives back its pass.
+    // Outlives the poller, which ends the client and so gives back its pass.
     server::Admission _admission{{}};
     server::LinkPoller _poller{_io};
     int _client;
@@ -88,8 +90,8 @@ private:
 // A client that stops reading fills its socket, and what the server has for it waits in the server's
 // queue; once it reads again, the server hears that the socket takes more and sends the rest, frames cut
 // anywhere by the socket continuing where they stopped, in order and with nothing lost.
-TEST(RoomLink, AReaderThatFallsBehindGetsEverythingInOrderOnceItReadsAgain) {
-    LinkEnds ends;
+TEST(PlainSocketClient, AReaderThatFallsBehindGetsEverythingInOrderOnceItReadsAgain) {
+    ConnectionEnds ends;
     constexpr int kPings = 1500;
     std::string pings;
     std::vector<std::string> payloads;
@@ -98,7 +100,7 @@ TEST(RoomLink, AReaderThatFallsBehindGetsEverythingInOrderOnceItReadsAgain) {
         pings += Masked(kFinal | kPing, payloads.back());
     }
     // Far more than both sockets' buffers hold, and far less than the server may queue for one client.
-    static_assert(kPings * 127 > 40 * LinkEnds::kBufferBytes);
+    static_assert(kPings * 127 > 40 * ConnectionEnds::kBufferBytes);
     static_assert(kPings * (127 + 64) < limits::kSendQueueBytes);
     for (std::size_t written = 0; written < pings.size(); ends.Pump(false))
         written += ends.Write(std::string_view(pings).substr(written));

@@ -1,4 +1,4 @@
-#include "server/room_link.h"
+#include "server/plain_socket_client.h"
 
 #include <fcntl.h>
 #include <sys/socket.h>
@@ -20,6 +20,8 @@ constexpr std::size_t kFramesPerSend = 32;
 
 static_assert(kReadSpace >= rooms::limits::kRequestBytes + 14 + 16 * 1024);
 static_assert(frames::kLongestHeader <= rooms::Frame::kHeaderRoom);
+// So a frame that goes out at once, weighed against the queue's limit by itself, is always within it.
+static_assert(rooms::limits::kNoticeBytes + frames::kLongestHeader < rooms::limits::kSendQueueBytes);
 
 rooms::Frame CloseFrame(frames::CloseCode code) {
     const auto value = static_cast<std::uint16_t>(code);
@@ -48,21 +50,22 @@ ssize_t SendParts(int socket, std::span<iovec> parts) {
 
 }  // namespace
 
-RoomLink::RoomLink(Socket socket, rooms::RoomService& service, Pass pass)
+PlainSocketClient::PlainSocketClient(Socket socket, rooms::RoomService& service, Pass pass)
     : _handshake(std::make_unique<beast::websocket::stream<Socket>>(std::move(socket))),
-      _deadline(_handshake->get_executor()),
+      _executor(_handshake->get_executor()),
       _service(service),
       _pass(std::move(pass)),
       _addressTurn(_pass.ShareTurn(_pass.GetAddress())) {}
 
-RoomLink::~RoomLink() {
+PlainSocketClient::~PlainSocketClient() {
     if (_socket >= 0)
         ::close(_socket);
 }
 
-void RoomLink::Accept(const beast::http::request<beast::http::empty_body>& upgrade, std::string early,
-                      LinkPoller& poller) {
-    _unread = std::move(early);
+void PlainSocketClient::Accept(const beast::http::request<beast::http::empty_body>& upgrade,
+                               std::string early, LinkPoller& poller) {
+    if (!early.empty())
+        _unfinished = std::make_unique<Unfinished>(Unfinished{.unread = std::move(early)});
     AbortAfter(kGreetingTime);
     _pass.SetOnEvicted([weak = weak_from_this()] {
         if (const auto self = weak.lock())
@@ -75,52 +78,52 @@ void RoomLink::Accept(const beast::http::request<beast::http::empty_body>& upgra
     _handshake->async_accept(upgrade, [this, self = shared_from_this(), &poller](Error error) {
         if (error || _isAborted)
             return;
-        // The handshake reads nothing itself: what followed the request is in the socket or in `_unread`.
+        // The handshake reads nothing itself: what followed the request is in the socket or unread.
         _socket = _handshake->next_layer().release(error);
         _handshake.reset();
         if (error || ::fcntl(_socket, F_SETFL, ::fcntl(_socket, F_GETFL) | O_NONBLOCK) != 0 ||
             !poller.Watch(_socket, *this))
             return Abort();
         _self = shared_from_this();
-        _deadline.cancel();
+        _deadline.reset();
         _service.OnOpened(*this);
         Begin();
     });
 }
 
-void RoomLink::OnReady(bool canRead, bool canWrite) {
+void PlainSocketClient::OnReady(bool canRead, bool canWrite) {
     if (_isAborted)
         return;
-    if (canWrite && std::exchange(_isWaitingToWrite, false))
+    if (canWrite && _outbox)
         Flush();
     // A read that is already due will find what has arrived.
     if (canRead && !_isReadPosted)
         ReadAvailable();
 }
 
-void RoomLink::OnWelcomed(const std::string& userId) {
+void PlainSocketClient::OnWelcomed(const std::string& userId) {
     _pass.Welcome();
     _deviceTurn = _pass.ShareTurn(userId);
 }
 
-void RoomLink::Send(const rooms::Frame& frame) {
+void PlainSocketClient::Send(const rooms::Frame& frame) {
     if (!_isClosing)
         Queue(frame, frames::kBinary);
 }
 
-void RoomLink::Close() {
+void PlainSocketClient::Close() {
     if (std::exchange(_isClosing, true))
         return;
     AbortAfter(kGoodbyeTime);
     Queue(CloseFrame(frames::CloseCode::kNormal), frames::kClose);
 }
 
-void RoomLink::Begin() {
+void PlainSocketClient::Begin() {
     // What came with the handshake raised no wake-up that anyone waited for, so look before waiting.
     ReadAvailable();
 }
 
-void RoomLink::ReadAvailable() {
+void PlainSocketClient::ReadAvailable() {
     _isReadPosted = false;
     if (_isAborted)
         return End();
@@ -135,7 +138,7 @@ void RoomLink::ReadAvailable() {
     ReadLater();
 }
 
-int RoomLink::GetTurnLeft() const {
+int PlainSocketClient::GetTurnLeft() const {
     int left = rooms::limits::kRequestsPerTurn;
     for (const TurnShare* share : {_addressTurn.get(), _deviceTurn.get()}) {
         if (share)
@@ -144,7 +147,7 @@ int RoomLink::GetTurnLeft() const {
     return left;
 }
 
-void RoomLink::SpendTurn(int frames) {
+void PlainSocketClient::SpendTurn(int frames) {
     for (TurnShare* share : {_addressTurn.get(), _deviceTurn.get()}) {
         if (share)
             share->Spend(frames);
@@ -152,7 +155,7 @@ void RoomLink::SpendTurn(int frames) {
 }
 
 // A share that is spent is filled on the loop's next round, after the other clients have had their turn.
-void RoomLink::AwaitTurn() {
+void PlainSocketClient::AwaitTurn() {
     _isReadPosted = true;
     for (const std::shared_ptr<TurnShare>& share : {_addressTurn, _deviceTurn}) {
         if (!share || share->GetLeft() > 0)
@@ -162,7 +165,7 @@ void RoomLink::AwaitTurn() {
                 self->ReadAvailable();
         });
         if (isFirst)
-            asio::post(_deadline.get_executor(), [share] { share->Refill(); });
+            asio::post(_executor, [share] { share->Refill(); });
         return;
     }
     // Only its own turn was over.
@@ -171,13 +174,14 @@ void RoomLink::AwaitTurn() {
 }
 
 // Reads and handles what the budget allows; true when more may wait.
-bool RoomLink::ReadSome(int& budget) {
+bool PlainSocketClient::ReadSome(int& budget) {
     static thread_local std::array<char, kReadSpace> space;
     for (int read = 0; read < kReadsPerTurn; ++read) {
         if (_isAborted)
             return Ended();
-        const std::size_t kept = _unread.size();
-        std::copy(_unread.begin(), _unread.end(), space.begin());
+        const std::size_t kept = _unfinished ? _unfinished->unread.size() : 0;
+        if (kept > 0)
+            std::ranges::copy(_unfinished->unread, space.begin());
         const std::size_t room = space.size() - kept;
         // With the space full of frames that wait for their turn, there is nothing to read them into.
         ssize_t got = room == 0 ? 0 : ::recv(_socket, space.data() + kept, room, 0);
@@ -192,8 +196,7 @@ bool RoomLink::ReadSome(int& budget) {
         const std::size_t used = HandleFrames({space.data(), filled}, budget);
         if (_isAborted)
             return Ended();
-        _unread.assign(space.data() + used, filled - used);
-        Release(_unread);
+        KeepUnread({space.data() + used, filled - used});
         if (!HoldUnread()) {
             Fail(frames::CloseCode::kTryAgainLater);
             return Ended();
@@ -207,19 +210,32 @@ bool RoomLink::ReadSome(int& budget) {
     return true;
 }
 
+void PlainSocketClient::KeepUnread(std::span<const char> bytes) {
+    if (bytes.empty() && (!_unfinished || !_unfinished->isFragmented)) {
+        _unfinished.reset();
+        return;
+    }
+    if (!_unfinished)
+        _unfinished = std::make_unique<Unfinished>();
+    _unfinished->unread.assign(bytes.data(), bytes.size());
+    Release(_unfinished->unread);
+}
+
 // The poller tells only of what arrives next, so what is left now has to be read on a turn of its own.
-void RoomLink::ReadLater() {
+void PlainSocketClient::ReadLater() {
     _isReadPosted = true;
-    asio::post(_deadline.get_executor(), [self = shared_from_this()] { self->ReadAvailable(); });
+    asio::post(_executor, [self = shared_from_this()] { self->ReadAvailable(); });
 }
 
 // What waits here counts against the address, which may hold only so much for all its connections.
-bool RoomLink::HoldUnread() {
+bool PlainSocketClient::HoldUnread() {
     const auto weigh = [](const std::string& buffer) { return buffer.empty() ? 0 : buffer.capacity(); };
-    return _pass.HoldUnfinished(weigh(_unread) + weigh(_fragments));
+    if (!_unfinished)
+        return _pass.HoldUnfinished(0);
+    return _pass.HoldUnfinished(weigh(_unfinished->unread) + weigh(_unfinished->fragments));
 }
 
-std::size_t RoomLink::HandleFrames(std::span<char> bytes, int& budget) {
+std::size_t PlainSocketClient::HandleFrames(std::span<char> bytes, int& budget) {
     std::size_t used = 0;
     for (; !_isAborted && budget > 0; --budget) {
         const frames::Received frame =
@@ -236,7 +252,8 @@ std::size_t RoomLink::HandleFrames(std::span<char> bytes, int& budget) {
     return used;
 }
 
-void RoomLink::HandleFrame(const frames::Received& frame) {
+void PlainSocketClient::HandleFrame(const frames::Received& frame) {
+    const bool isFragmented = _unfinished && _unfinished->isFragmented;
     switch (frame.opcode) {
         case frames::kClose:
             // Answers with the peer's own code, as a closing handshake does.
@@ -248,138 +265,153 @@ void RoomLink::HandleFrame(const frames::Received& frame) {
         case frames::kPong:
             return;
         case frames::kContinuation:
-            if (!_isFragmented)
+            if (!isFragmented)
                 return Fail(frames::CloseCode::kProtocolError);
-            if (_fragments.size() + frame.payload.size() > rooms::limits::kRequestBytes)
+            if (_unfinished->fragments.size() + frame.payload.size() > rooms::limits::kRequestBytes)
                 return Fail(frames::CloseCode::kTooBig);
-            _fragments += frame.payload;
+            _unfinished->fragments += frame.payload;
             break;
         default:
-            if (_isFragmented)
+            if (isFragmented)
                 return Fail(frames::CloseCode::kProtocolError);
             if (frame.isFinal)
                 return Deliver(frame.payload);
-            _fragments.assign(frame.payload);
-            _isFragmented = true;
+            if (!_unfinished)
+                _unfinished = std::make_unique<Unfinished>();
+            _unfinished->fragments.assign(frame.payload);
+            _unfinished->isFragmented = true;
             return;
     }
     if (frame.isFinal) {
-        _isFragmented = false;
-        Deliver(_fragments);
-        _fragments.clear();
-        Release(_fragments);
+        _unfinished->isFragmented = false;
+        Deliver(_unfinished->fragments);
+        _unfinished->fragments.clear();
+        Release(_unfinished->fragments);
     }
 }
 
-void RoomLink::Deliver(std::string_view message) {
+void PlainSocketClient::Deliver(std::string_view message) {
     // Once it says goodbye the server listens only for the peer's own.
     if (!_isClosing)
         _service.OnMessage(*this, message);
 }
 
-void RoomLink::Queue(rooms::Frame bytes, frames::Opcode opcode) {
+void PlainSocketClient::Queue(rooms::Frame bytes, frames::Opcode opcode) {
     if (_isAborted)
         return;
-    _queuedBytes += WeighQueued(bytes);
-    if (_queuedBytes > rooms::limits::kSendQueueBytes)
+    if (_outbox)
+        return Hold(std::move(bytes), opcode);
+    // Nothing waits, so the frame goes now, and the outbox keeps only what the socket does not take.
+    std::array<std::uint8_t, frames::kLongestHeader> header;
+    const std::size_t headerSize = frames::WriteServerHeader(header.data(), opcode, bytes.GetSize());
+    const std::span<const char> whole = bytes.WithHeader({header.data(), headerSize});
+    ssize_t sent = 0;
+    do
+        sent = ::send(_socket, whole.data(), whole.size(), MSG_NOSIGNAL);
+    while (sent < 0 && errno == EINTR);
+    if (sent == static_cast<ssize_t>(whole.size()))
+        return;
+    if (sent < 0 && !IsBlocked())
         return Abort();
-    _queue.push_back({std::move(bytes), opcode});
-    if (!_isWaitingToWrite)
-        Flush();
+    // The poller tells when the socket can take more.
+    _outbox = std::make_unique<Outbox>();
+    _outbox->sentOfFirst = static_cast<std::uint32_t>(std::max<ssize_t>(sent, 0));
+    Hold(std::move(bytes), opcode);
 }
 
-void RoomLink::ForgetSent() {
-    _queue.clear();
-    _firstQueued = 0;
-    // A queue that once held many frames gives its space back.
-    if (_queue.capacity() > kFramesPerSend)
-        std::vector<Outgoing>().swap(_queue);
+void PlainSocketClient::Hold(rooms::Frame bytes, frames::Opcode opcode) {
+    _outbox->queuedBytes += WeighQueued(bytes);
+    if (_outbox->queuedBytes > rooms::limits::kSendQueueBytes)
+        return Abort();
+    _outbox->queue.push_back({std::move(bytes), opcode});
 }
 
-void RoomLink::Flush() {
+void PlainSocketClient::Flush() {
     std::array<std::uint8_t, frames::kLongestHeader> header;
     std::array<iovec, kFramesPerSend> parts;
-    while (_firstQueued < _queue.size() && !_isAborted) {
-        const std::size_t count = std::min(kFramesPerSend, _queue.size() - _firstQueued);
+    while (_outbox && !_isAborted) {
+        const std::vector<Outgoing>& queue = _outbox->queue;
+        const std::size_t count = std::min(kFramesPerSend, queue.size() - _outbox->firstQueued);
         for (std::size_t index = 0; index < count; ++index) {
-            const Outgoing& frame = _queue[_firstQueued + index];
+            const Outgoing& frame = queue[_outbox->firstQueued + index];
             const std::size_t size =
                 frames::WriteServerHeader(header.data(), frame.opcode, frame.bytes.GetSize());
             const std::span<const char> whole = frame.bytes.WithHeader({header.data(), size});
             parts[index] = {const_cast<char*>(whole.data()), whole.size()};
         }
-        parts[0].iov_base = static_cast<char*>(parts[0].iov_base) + _sentOfFirst;
-        parts[0].iov_len -= _sentOfFirst;
+        parts[0].iov_base = static_cast<char*>(parts[0].iov_base) + _outbox->sentOfFirst;
+        parts[0].iov_len -= _outbox->sentOfFirst;
         const ssize_t sent = SendParts(_socket, {parts.data(), count});
         if (sent < 0 && errno == EINTR)
             continue;
-        if (sent < 0 && IsBlocked()) {
-            // The poller tells when the socket can take more.
-            _isWaitingToWrite = true;
+        // The poller tells when the socket can take more.
+        if (sent < 0 && IsBlocked())
             return;
-        }
         if (sent < 0)
             return Abort();
         MarkSent(static_cast<std::size_t>(sent));
     }
 }
 
-void RoomLink::MarkSent(std::size_t size) {
+void PlainSocketClient::MarkSent(std::size_t size) {
     std::uint8_t header[frames::kLongestHeader];
-    while (size > 0 && _firstQueued < _queue.size()) {
-        const Outgoing& frame = _queue[_firstQueued];
+    Outbox& outbox = *_outbox;
+    std::vector<Outgoing>& queue = outbox.queue;
+    while (size > 0 && outbox.firstQueued < queue.size()) {
+        const Outgoing& frame = queue[outbox.firstQueued];
         const std::size_t whole = frames::WriteServerHeader(header, frame.opcode, frame.bytes.GetSize()) +
-                                  frame.bytes.GetSize() - _sentOfFirst;
+                                  frame.bytes.GetSize() - outbox.sentOfFirst;
         if (size < whole) {
-            _sentOfFirst += size;
+            outbox.sentOfFirst += size;
             return;
         }
         size -= whole;
-        _sentOfFirst = 0;
-        _queuedBytes -= WeighQueued(frame.bytes);
-        ++_firstQueued;
+        outbox.sentOfFirst = 0;
+        outbox.queuedBytes -= WeighQueued(frame.bytes);
+        ++outbox.firstQueued;
     }
-    if (_firstQueued == _queue.size())
-        ForgetSent();
-    else if (_firstQueued >= kFramesPerSend && 2 * _firstQueued >= _queue.size())
-        _queue.erase(_queue.begin(),
-                     _queue.begin() + static_cast<std::ptrdiff_t>(std::exchange(_firstQueued, 0)));
+    if (outbox.firstQueued == queue.size())
+        _outbox.reset();
+    else if (outbox.firstQueued >= kFramesPerSend && 2 * outbox.firstQueued >= queue.size())
+        queue.erase(queue.begin(),
+                    queue.begin() + static_cast<std::ptrdiff_t>(std::exchange(outbox.firstQueued, 0)));
 }
 
-void RoomLink::Fail(frames::CloseCode code) {
+void PlainSocketClient::Fail(frames::CloseCode code) {
     if (!std::exchange(_isClosing, true))
         Queue(CloseFrame(code), frames::kClose);
     Abort();
 }
 
-void RoomLink::AbortAfter(std::chrono::seconds time) {
-    _deadline.expires_after(time);
-    _deadline.async_wait([weak = weak_from_this()](Error error) {
+void PlainSocketClient::AbortAfter(std::chrono::seconds time) {
+    if (!_deadline)
+        _deadline = std::make_unique<Timer>(_executor);
+    _deadline->expires_after(time);
+    _deadline->async_wait([weak = weak_from_this()](Error error) {
         if (const auto self = weak.lock(); self && !error)
             self->Abort();
     });
 }
 
-void RoomLink::Abort() {
+void PlainSocketClient::Abort() {
     _isClosing = true;
     _isAborted = true;
-    ForgetSent();
-    _queuedBytes = 0;
-    _sentOfFirst = 0;
+    _outbox.reset();
     Error ignored;
-    _deadline.cancel();
+    if (_deadline)
+        _deadline->cancel();
     if (_handshake)
         beast::get_lowest_layer(*_handshake).close(ignored);
     if (_socket >= 0)
         ::close(std::exchange(_socket, -1));
     // Closing the socket took it out of the poller's set. The service hears of the end once whatever
     // called this is done, which may be the service itself; and the poller may still tell of the socket
-    // in the turn that it is telling, so the link lives until then.
+    // in the turn that it is telling, so the client lives until then.
     if (_self)
-        asio::post(_deadline.get_executor(), [self = std::move(_self)] { self->End(); });
+        asio::post(_executor, [self = std::move(_self)] { self->End(); });
 }
 
-void RoomLink::End() {
+void PlainSocketClient::End() {
     if (std::exchange(_hasEnded, true))
         return;
     Abort();
