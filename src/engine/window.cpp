@@ -149,6 +149,8 @@ private:
         times.draw = Duration(drawn - start).count();
         times.present = Duration(Clock::now() - drawn).count();
         times.isDrawn = true;
+        // Not part of this frame: it lets the frames after draw less.
+        _painter.PaintStillGround();
     }
 
     // Once a scene is shown, what it may show later is made in the time between frames, so that no frame

@@ -4,6 +4,7 @@
 #include <span>
 
 #include "engine/draw/stage_walk.h"
+#include "engine/draw/still_run.h"
 #include "engine/draw/texture_cache.h"
 #include "engine/math/color.h"
 
@@ -38,6 +39,11 @@ public:
     ~Painter();
 
     void DrawFrame(Node& root, Vec2 screen);
+    // Between frames, with the tree as the last frame drew it: paints what of it has stayed the same for a
+    // while into one picture of the screen, which the frames after copy in its place until any of it changes.
+    void PaintStillGround();
+    // How many of the last frame's nodes came from that picture.
+    std::size_t GetStillGroundLength() const { return _groundShown; }
     // Lists every graphic in the subtree, hidden ones too, to have its textures made at the sizes that they
     // have now, and the digits of the counters, so that no frame waits for them when they first show.
     void QueuePreload(Node& subtree);
@@ -45,7 +51,7 @@ public:
     bool PreloadSome(double seconds);
     // The whole list at once.
     void Preload(Node& subtree, Vec2 screen);
-    void DropTextures() { _textures.Clear(); }
+    void DropTextures();
     // How many pictures and texts it has rasterised so far.
     std::uint64_t GetTexturesMade() const { return _textures.GetMadeCount(); }
 
@@ -66,6 +72,8 @@ public:
     void DrawFan(const Texture* texture, std::span<const Vertex> vertices);
 
 private:
+    std::size_t DrawStillGround(const StillRun::Plan& plan);
+    bool MakeGround();
     void DrawNode(const Placement& place);
     void PreloadNode(const Placement& place);
     bool DrawCached(const Placement& place);
@@ -92,6 +100,11 @@ private:
     TextureCache _textures;
     std::unique_ptr<Batch> _batch;
     std::vector<Placement> _drawn;
+    StillRun _stillRun;
+    // The picture of the still run, as large as the screen, and how much of the run the next one shows.
+    SDL_Texture* _ground = nullptr;
+    Vec2 _groundSize{};
+    std::size_t _groundToPaint = 0, _groundShown = 0;
     std::vector<Ref<Node>> _toPreload;
     std::size_t _preloaded = 0;
     Viewport _viewport;
