@@ -82,7 +82,10 @@ struct Painter::Batch {
 };
 
 Painter::Painter(SDL_Renderer* renderer)
-    : _renderer(renderer), _textures(renderer), _batch(std::make_unique<Batch>()) {}
+    : _renderer(renderer), _textures(renderer), _batch(std::make_unique<Batch>()) {
+    SDL_RendererInfo info{};
+    _onProcessor = SDL_GetRendererInfo(renderer, &info) == 0 && (info.flags & SDL_RENDERER_SOFTWARE) != 0;
+}
 
 Painter::~Painter() {
     if (_ground)

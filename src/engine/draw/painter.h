@@ -65,6 +65,9 @@ public:
     Vec2 ToPixels(Vec2 point) const { return _toPixels.Apply(point); }
     Vec2 FromPixels(Vec2 pixel) const { return _toPixels.Inverse().Apply(pixel); }
     bool IsUpright() const;
+    // SDL's software renderer: it blends one textured quad far faster than many thin triangles, whereas a
+    // GPU takes triangles for free and would rather not have a texture filled anew in every frame.
+    bool DrawsOnProcessor() const { return _onProcessor; }
     void SetAdditive(bool additive) { _additive = additive; }
     void DrawQuad(const Texture* texture, const Rect& rect, const Rect& uv, Color color,
                   Snap snap = Snap::Corner);
@@ -115,6 +118,7 @@ private:
     std::size_t _budget = 0;
     float _pixelsPerUnit = 1;
     bool _additive = false;
+    bool _onProcessor = false;
     // The screen is cleared before the first thing drawn on it, unless that covers it opaquely.
     bool _clearPending = false;
     // Drawing into a cached node's texture rather than onto the screen.
