@@ -84,11 +84,11 @@ void HandleKey(const SDL_KeyboardEvent& event, InputDispatcher& input) {
 class Window::Impl {
 public:
     explicit Impl(const WindowOptions& options)
-        : _window(Require(OpenWindow(options), "window"), SDL_DestroyWindow),
+        : _icon(options.icon),
+          _window(Require(OpenWindow(options), "window"), SDL_DestroyWindow),
           _renderer(Require(SDL_CreateRenderer(_window.get(), -1, SDL_RENDERER_PRESENTVSYNC), "renderer"),
                     SDL_DestroyRenderer) {
         SDL_SetWindowMinimumSize(_window.get(), 270, 480);
-        SetIcon(_window.get(), options.icon);
     }
 
     void Run(Runtime& runtime, const std::function<bool(double)>& frame) {
@@ -103,6 +103,9 @@ public:
                 Present(runtime, times);
             if (observer)
                 observer(times);
+            // Rasterising it took a few milliseconds before the first frame.
+            if (times.isDrawn && !_icon.empty())
+                SetIcon(_window.get(), Sprite(std::exchange(_icon, {})));
             if (afterFrame)
                 afterFrame();
             if (_isPreloading) {
@@ -218,6 +221,8 @@ private:
     }
 
     Video _video;
+    // Set once the first frame is shown.
+    std::string _icon;
     std::unique_ptr<SDL_Window, decltype(&SDL_DestroyWindow)> _window;
     std::unique_ptr<SDL_Renderer, decltype(&SDL_DestroyRenderer)> _renderer;
     Painter _painter{_renderer.get()};
