@@ -108,9 +108,9 @@ public:
                 SetIcon(_window.get(), Sprite(std::exchange(_icon, {})));
             if (afterFrame)
                 afterFrame();
-            if (_isPreloading) {
+            if (_painter.HasPreloading()) {
                 const Runtime::Scope scope(runtime);
-                _isPreloading = _painter.PreloadSome(kPreloadSlice.count());
+                _painter.PreloadSome(kPreloadSlice.count());
             }
             const Duration step = runtime.IsPaused() ? kPausedFrame : frameTime;
             due = std::max(due + std::chrono::duration_cast<Clock::duration>(step), Clock::now());
@@ -162,10 +162,8 @@ private:
         if (Scenes::GetActiveName().empty() || Scenes::IsLoading())
             return;
         Node& scene = Scenes::GetActiveRoot();
-        if (std::exchange(_preloadedScene, scene.GetInstanceId()) != scene.GetInstanceId()) {
+        if (std::exchange(_preloadedScene, scene.GetInstanceId()) != scene.GetInstanceId())
             _painter.QueuePreload(scene);
-            _isPreloading = true;
-        }
     }
 
     bool Pump(Runtime& runtime) {
@@ -228,7 +226,6 @@ private:
     Painter _painter{_renderer.get()};
     Vec2 _pointer{};
     int _preloadedScene = -1;
-    bool _isPreloading = false;
 };
 
 Window::Window(const WindowOptions& options) : _impl(std::make_unique<Impl>(options)) {}

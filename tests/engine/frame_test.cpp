@@ -213,6 +213,21 @@ TEST_F(FrameTest, APreloadedSceneMakesNothingNewWhenItsHiddenPartsShow) {
     EXPECT_EQ(Fonts::CountRenderedGlyphs(), glyphs);
 }
 
+// A counter whose digits first show at a size of their own, such as one hidden while its scene was
+// preloaded, has its other digits made in the time between frames.
+TEST_F(FrameTest, ACounterAtANewSizeHasItsOtherDigitsMadeBetweenFrames) {
+    AddGround(kBlue);
+    // At a size that no other test uses, so that its glyphs are new.
+    Text& counter = root.AddChild("Counter").Size(300, 80).Add<Text>("5", TextStyle{.size = 71});
+    Draw();
+    while (painter.PreloadSome(1)) {
+    }
+    const std::size_t glyphs = Fonts::CountRenderedGlyphs();
+    counter.SetNumber(8);
+    Draw();
+    EXPECT_EQ(Fonts::CountRenderedGlyphs(), glyphs);
+}
+
 TEST(ConvexFill, IsSolidInsideAndFadesOverOnePixelWhicheverWayItIsWound) {
     const std::vector<Vec2> square{{2, 2}, {8, 2}, {8, 8}, {2, 8}};
     for (const bool reversed : {false, true}) {

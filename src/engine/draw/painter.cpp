@@ -176,9 +176,19 @@ void Painter::QueuePreload(Node& subtree) {
         _toPreload.emplace_back(place.node);
 }
 
+void Painter::PreloadLater(Node& node) {
+    if (std::ranges::none_of(_later, [&](const Ref<Node>& queued) { return queued.Get() == &node; }))
+        _later.emplace_back(node);
+}
+
 bool Painter::PreloadSome(double seconds) {
     const auto start = std::chrono::steady_clock::now();
     _preloading = true;
+    // Few, and shown already: what they make is mostly glyphs, which take no room among the textures.
+    for (const Ref<Node>& queued : std::exchange(_later, {})) {
+        if (Node* node = queued.Get())
+            PreloadNode(StageWalk::Place(*node));
+    }
     // Made ahead of time only while there is room, so that it never drives out what is shown.
     while (_preloaded < _toPreload.size() && _textures.GetHeldBytes() < _budget * kShareForPreloading &&
            std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count() < seconds) {
@@ -191,6 +201,7 @@ bool Painter::PreloadSome(double seconds) {
     if (_preloaded < _toPreload.size() && _textures.GetHeldBytes() < _budget * kShareForPreloading)
         return true;
     _toPreload.clear();
+    _preloaded = 0;
     return false;
 }
 

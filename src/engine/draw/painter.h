@@ -47,8 +47,11 @@ public:
     // Lists every graphic in the subtree, hidden ones too, to have its textures made at the sizes that they
     // have now, and the digits of the counters, so that no frame waits for them when they first show.
     void QueuePreload(Node& subtree);
+    // Adds a node to that list, for what it may show next at the sizes that it has now.
+    void PreloadLater(Node& node);
     // Works through that list, drawing nothing, for about as long as given; false once it is done.
     bool PreloadSome(double seconds);
+    bool HasPreloading() const { return !_later.empty() || _preloaded < _toPreload.size(); }
     // The whole list at once.
     void Preload(Node& subtree, Vec2 screen);
     void DropTextures();
@@ -108,7 +111,7 @@ private:
     SDL_Texture* _ground = nullptr;
     Vec2 _groundSize{};
     std::size_t _groundToPaint = 0, _groundShown = 0;
-    std::vector<Ref<Node>> _toPreload;
+    std::vector<Ref<Node>> _toPreload, _later;
     std::size_t _preloaded = 0;
     Viewport _viewport;
     const Placement* _place = nullptr;
