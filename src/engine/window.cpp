@@ -84,11 +84,11 @@ void HandleKey(const SDL_KeyboardEvent& event, InputDispatcher& input) {
 class Window::Impl {
 public:
     explicit Impl(const WindowOptions& options)
-        : _window(Require(OpenWindow(options), "window"), SDL_DestroyWindow),
+        : _icon(options.icon),
+          _window(Require(OpenWindow(options), "window"), SDL_DestroyWindow),
           _renderer(Require(SDL_CreateRenderer(_window.get(), -1, SDL_RENDERER_PRESENTVSYNC), "renderer"),
                     SDL_DestroyRenderer) {
         SDL_SetWindowMinimumSize(_window.get(), 270, 480);
-        SetIcon(_window.get(), options.icon);
     }
 
     void Run(Runtime& runtime, const std::function<bool(double)>& frame) {
@@ -103,11 +103,14 @@ public:
                 Present(runtime, times);
             if (observer)
                 observer(times);
+            // Rasterising it took a few milliseconds before the first frame.
+            if (times.isDrawn && !_icon.empty())
+                SetIcon(_window.get(), Sprite(std::exchange(_icon, {})));
             if (afterFrame)
                 afterFrame();
-            if (_isPreloading) {
+            if (_painter.HasPreloading()) {
                 const Runtime::Scope scope(runtime);
-                _isPreloading = _painter.PreloadSome(kPreloadSlice.count());
+                _painter.PreloadSome(kPreloadSlice.count());
             }
             const Duration step = runtime.IsPaused() ? kPausedFrame : frameTime;
             due = std::max(due + std::chrono::duration_cast<Clock::duration>(step), Clock::now());
@@ -149,6 +152,8 @@ private:
         times.draw = Duration(drawn - start).count();
         times.present = Duration(Clock::now() - drawn).count();
         times.isDrawn = true;
+        // Not part of this frame: it lets the frames after draw less.
+        _painter.PaintStillGround();
     }
 
     // Once a scene is shown, what it may show later is made in the time between frames, so that no frame
@@ -157,10 +162,8 @@ private:
         if (Scenes::GetActiveName().empty() || Scenes::IsLoading())
             return;
         Node& scene = Scenes::GetActiveRoot();
-        if (std::exchange(_preloadedScene, scene.GetInstanceId()) != scene.GetInstanceId()) {
+        if (std::exchange(_preloadedScene, scene.GetInstanceId()) != scene.GetInstanceId())
             _painter.QueuePreload(scene);
-            _isPreloading = true;
-        }
     }
 
     bool Pump(Runtime& runtime) {
@@ -216,12 +219,13 @@ private:
     }
 
     Video _video;
+    // Set once the first frame is shown.
+    std::string _icon;
     std::unique_ptr<SDL_Window, decltype(&SDL_DestroyWindow)> _window;
     std::unique_ptr<SDL_Renderer, decltype(&SDL_DestroyRenderer)> _renderer;
     Painter _painter{_renderer.get()};
     Vec2 _pointer{};
     int _preloadedScene = -1;
-    bool _isPreloading = false;
 };
 
 Window::Window(const WindowOptions& options) : _impl(std::make_unique<Impl>(options)) {}

@@ -1,5 +1,6 @@
 #include <SDL.h>
 
+#include <functional>
 #include <memory>
 
 #include "engine/draw/convex_fill.h"
@@ -22,10 +23,34 @@ class FrameTest : public StageTest {
 protected:
     FrameTest() { root.Size(1080, 1920); }
 
+    // As the window does, with the time between frames.
     void Draw() {
         runtime.Step(1.0 / 60);
         painter.DrawFrame(root, {surface->w, surface->h});
         SDL_RenderFlush(renderer.get());
+        painter.PaintStillGround();
+    }
+    // How many pixels differ from those of the same tree drawn by a painter of its own.
+    int CountPixelsUnlikeAFreshDrawing() const {
+        const std::unique_ptr<SDL_Surface, decltype(&SDL_FreeSurface)> fresh{
+            SDL_CreateRGBSurfaceWithFormat(0, surface->w, surface->h, 32, surface->format->format),
+            SDL_FreeSurface};
+        {
+            const std::unique_ptr<SDL_Renderer, decltype(&SDL_DestroyRenderer)> drawing{
+                SDL_CreateSoftwareRenderer(fresh.get()), SDL_DestroyRenderer};
+            Painter(drawing.get()).DrawFrame(root, {fresh->w, fresh->h});
+            SDL_RenderFlush(drawing.get());
+        }
+        int unlike = 0;
+        for (int y = 0; y < surface->h; ++y) {
+            const auto* row = reinterpret_cast<const Uint32*>(static_cast<const Uint8*>(surface->pixels) +
+                                                              y * surface->pitch);
+            const auto* freshRow =
+                reinterpret_cast<const Uint32*>(static_cast<const Uint8*>(fresh->pixels) + y * fresh->pitch);
+            for (int x = 0; x < surface->w; ++x)
+                unlike += (row[x] & 0xffffff) != (freshRow[x] & 0xffffff) ? 1 : 0;
+        }
+        return unlike;
     }
     // At a canvas point.
     std::string ColorAt(Vec2 point) const {
@@ -122,6 +147,50 @@ TEST_F(FrameTest, OnlyWhollyOpaquePicturesHideWhatLiesBeneath) {
     EXPECT_NE(ColorAt({540, 960}), "#0000ff");
 }
 
+// What has been drawn the same way for a while, from the back, comes from one picture of it. That must show
+// just what drawing it afresh shows, and give way to each change in it in the very frame of the change.
+TEST_F(FrameTest, TheStillGroundLooksAsDrawnAfreshAndGivesWayToEachChange) {
+    AddGround(kBlue);
+    Node& board = root.AddChild("Board").Size(800);
+    Image& boardImage = board.Add<Image>(Box{.radius = 90, .top = kRed, .shadow = 12});
+    Node& piece = board.AddChild("Piece").Size(300);
+    Image& pieceImage = piece.Add<Image>(Box{.radius = kRound, .top = kWhite.WithAlpha(0.6f)});
+    Text& label = root.AddChild("Label").Size(600, 120).Add<Text>("12", TextStyle{.size = 90});
+    // Moves in every frame, so it is always drawn over the picture.
+    Node& spinner = root.AddChild("Spinner").Size(100).SetPosition({0, 1500});
+    spinner.Add<Image>(Box{.radius = 20, .top = kWhite.WithAlpha(0.5f)});
+
+    const struct {
+        const char* change;
+        std::function<void()> make;
+    } cases[] = {
+        {"none", [] {}},
+        {"recoloured", [&] { pieceImage.SetColor(Color::Rgb(0x00ff00)); }},
+        {"moved",
+         [&] {
+             piece.SetPosition({120, 40});
+         }},
+        {"new text", [&] { label.SetNumber(345); }},
+        {"hidden", [&] { piece.SetActive(false); }},
+        {"shown again", [&] { piece.SetActive(true); }},
+        {"faded", [&] { board.SetAlpha(0.5f); }},
+        {"reshaped", [&] { boardImage.SetSprite(Box{.radius = 10, .top = kRed}); }},
+        {"a node added on top", [&] { board.AddChild("Badge").Size(100).Add<Image>(Box{.top = kWhite}); }},
+    };
+    for (const auto& [change, make] : cases) {
+        SCOPED_TRACE(change);
+        for (int frame = 0; frame < 40; ++frame) {
+            spinner.SetPosition({static_cast<float>(frame * 10), 1500});
+            Draw();
+        }
+        ASSERT_GE(painter.GetStillGroundLength(), 3u);
+        EXPECT_EQ(CountPixelsUnlikeAFreshDrawing(), 0);
+        make();
+        Draw();
+        EXPECT_EQ(CountPixelsUnlikeAFreshDrawing(), 0);
+    }
+}
+
 TEST_F(FrameTest, APreloadedSceneMakesNothingNewWhenItsHiddenPartsShow) {
     AddGround(kBlue);
     Node& popup = root.AddChild("Popup").Size(600).SetActive(false);
@@ -141,6 +210,21 @@ TEST_F(FrameTest, APreloadedSceneMakesNothingNewWhenItsHiddenPartsShow) {
     counter.SetNumber(4096);
     Draw();
     EXPECT_EQ(painter.GetTexturesMade(), made + 1);
+    EXPECT_EQ(Fonts::CountRenderedGlyphs(), glyphs);
+}
+
+// A counter whose digits first show at a size of their own, such as one hidden while its scene was
+// preloaded, has its other digits made in the time between frames.
+TEST_F(FrameTest, ACounterAtANewSizeHasItsOtherDigitsMadeBetweenFrames) {
+    AddGround(kBlue);
+    // At a size that no other test uses, so that its glyphs are new.
+    Text& counter = root.AddChild("Counter").Size(300, 80).Add<Text>("5", TextStyle{.size = 71});
+    Draw();
+    while (painter.PreloadSome(1)) {
+    }
+    const std::size_t glyphs = Fonts::CountRenderedGlyphs();
+    counter.SetNumber(8);
+    Draw();
     EXPECT_EQ(Fonts::CountRenderedGlyphs(), glyphs);
 }
 

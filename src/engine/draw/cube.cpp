@@ -127,9 +127,10 @@ const Cube::Mesh& Cube::GetMesh(float pixelsPerUnit) const {
 }
 
 // The body and its soft rim as one picture: for the software renderer, one quad costs far less than the
-// hundred thin triangles, each blended on its own.
+// hundred thin triangles, each blended on its own. A GPU draws the triangles at no cost, and filling and
+// uploading a picture in each frame of a tumble would cost it more.
 bool Cube::DrawBody(Painter& painter, const Mesh& mesh) const {
-    if (!painter.IsUpright() || mesh.body.empty())
+    if (!painter.DrawsOnProcessor() || !painter.IsUpright() || mesh.body.empty())
         return false;
     std::vector<Vec2> hull;
     Vec2 low{std::numeric_limits<float>::max()}, high{std::numeric_limits<float>::lowest()};

@@ -82,9 +82,22 @@ struct Painter::Batch {
 };
 
 Painter::Painter(SDL_Renderer* renderer)
-    : _renderer(renderer), _textures(renderer), _batch(std::make_unique<Batch>()) {}
+    : _renderer(renderer), _textures(renderer), _batch(std::make_unique<Batch>()) {
+    SDL_RendererInfo info{};
+    _onProcessor = SDL_GetRendererInfo(renderer, &info) == 0 && (info.flags & SDL_RENDERER_SOFTWARE) != 0;
+}
 
-Painter::~Painter() = default;
+Painter::~Painter() {
+    if (_ground)
+        SDL_DestroyTexture(_ground);
+}
+
+void Painter::DropTextures() {
+    _textures.Clear();
+    if (_ground)
+        SDL_DestroyTexture(std::exchange(_ground, nullptr));
+    _stillRun.Forget();
+}
 
 Viewport::Viewport(Vec2 canvas, Vec2 screen)
     : scale(std::min(screen.x / canvas.x, screen.y / canvas.y)),
@@ -98,14 +111,60 @@ void Painter::DrawFrame(Node& root, Vec2 screen) {
     _clearPending = true;
 
     StageWalk::ListDrawn(root, _drawn);
-    for (const Placement& place : _drawn)
-        DrawNode(place);
+    for (std::size_t i = DrawStillGround(_stillRun.Update(_drawn)); i < _drawn.size(); ++i)
+        DrawNode(_drawn[i]);
     Flush();
     ClearUnlessCovered(Blend::Over, {});
 
     const Vec2 shown = root.GetSize() * _viewport.scale;
     _budget = static_cast<std::size_t>(shown.x * shown.y * sizeof(Bitmap::Pixel) * kScreensOfTextures);
     _textures.EndFrame(_budget);
+}
+
+// Copies the picture of the still run, when it holds, and says how much of the frame it stands for.
+std::size_t Painter::DrawStillGround(const StillRun::Plan& plan) {
+    _groundToPaint = plan.toPaint;
+    _groundShown = 0;
+    if (plan.shown == 0)
+        return 0;
+    if (!_ground || _groundSize != _screen) {
+        _stillRun.Forget();
+        return 0;
+    }
+    SDL_SetTextureBlendMode(_ground, SDL_BLENDMODE_NONE);
+    SDL_RenderCopy(_renderer, _ground, nullptr, nullptr);
+    _clearPending = false;
+    return _groundShown = plan.shown;
+}
+
+void Painter::PaintStillGround() {
+    const std::size_t length = std::exchange(_groundToPaint, 0);
+    if (length == 0 || length > _drawn.size() || !MakeGround())
+        return;
+    Flush();
+    SDL_SetRenderTarget(_renderer, _ground);
+    SDL_SetRenderDrawColor(_renderer, kLetterbox.r, kLetterbox.g, kLetterbox.b, kLetterbox.a);
+    SDL_RenderClear(_renderer);
+    ApplyClip({});
+    _clearPending = false;
+    for (std::size_t i = 0; i < length; ++i)
+        DrawNode(_drawn[i]);
+    Flush();
+    SDL_SetRenderTarget(_renderer, nullptr);
+    ApplyClip({});
+    _place = nullptr;
+    _stillRun.Painted();
+}
+
+bool Painter::MakeGround() {
+    if (_ground && _groundSize == _screen)
+        return true;
+    if (_ground)
+        SDL_DestroyTexture(std::exchange(_ground, nullptr));
+    _ground = SDL_CreateTexture(_renderer, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET,
+                                static_cast<int>(_screen.x), static_cast<int>(_screen.y));
+    _groundSize = _screen;
+    return _ground != nullptr;
 }
 
 void Painter::QueuePreload(Node& subtree) {
@@ -117,9 +176,19 @@ void Painter::QueuePreload(Node& subtree) {
         _toPreload.emplace_back(place.node);
 }
 
+void Painter::PreloadLater(Node& node) {
+    if (std::ranges::none_of(_later, [&](const Ref<Node>& queued) { return queued.Get() == &node; }))
+        _later.emplace_back(node);
+}
+
 bool Painter::PreloadSome(double seconds) {
     const auto start = std::chrono::steady_clock::now();
     _preloading = true;
+    // Few, and shown already: what they make is mostly glyphs, which take no room among the textures.
+    for (const Ref<Node>& queued : std::exchange(_later, {})) {
+        if (Node* node = queued.Get())
+            PreloadNode(StageWalk::Place(*node));
+    }
     // Made ahead of time only while there is room, so that it never drives out what is shown.
     while (_preloaded < _toPreload.size() && _textures.GetHeldBytes() < _budget * kShareForPreloading &&
            std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count() < seconds) {
@@ -132,6 +201,7 @@ bool Painter::PreloadSome(double seconds) {
     if (_preloaded < _toPreload.size() && _textures.GetHeldBytes() < _budget * kShareForPreloading)
         return true;
     _toPreload.clear();
+    _preloaded = 0;
     return false;
 }
 
@@ -195,6 +265,8 @@ bool Painter::DrawCached(const Placement& place) {
     const Affine toTexture = Affine{{1, 0}, {0, 1}, -from} * _toPixels;
     const Texture* texture = _textures.GetTarget(key, true, [&](const Texture& target) {
         Flush();
+        // The screen, or the picture of the still run.
+        SDL_Texture* const drawnOn = SDL_GetRenderTarget(_renderer);
         SDL_SetRenderTarget(_renderer, target.handle);
         SDL_SetRenderDrawColor(_renderer, 0, 0, 0, 0);
         SDL_RenderClear(_renderer);
@@ -209,8 +281,8 @@ bool Painter::DrawCached(const Placement& place) {
         }
         Flush();
         _inTarget = false;
-        SDL_SetRenderTarget(_renderer, nullptr);
-        // The screen's clip was put aside with it.
+        SDL_SetRenderTarget(_renderer, drawnOn);
+        // The clip was put aside with it.
         ApplyClip({});
     });
     if (!texture)

@@ -4,6 +4,7 @@
 #include <span>
 
 #include "engine/draw/stage_walk.h"
+#include "engine/draw/still_run.h"
 #include "engine/draw/texture_cache.h"
 #include "engine/math/color.h"
 
@@ -38,14 +39,22 @@ public:
     ~Painter();
 
     void DrawFrame(Node& root, Vec2 screen);
+    // Between frames, with the tree as the last frame drew it: paints what of it has stayed the same for a
+    // while into one picture of the screen, which the frames after copy in its place until any of it changes.
+    void PaintStillGround();
+    // How many of the last frame's nodes came from that picture.
+    std::size_t GetStillGroundLength() const { return _groundShown; }
     // Lists every graphic in the subtree, hidden ones too, to have its textures made at the sizes that they
     // have now, and the digits of the counters, so that no frame waits for them when they first show.
     void QueuePreload(Node& subtree);
+    // Adds a node to that list, for what it may show next at the sizes that it has now.
+    void PreloadLater(Node& node);
     // Works through that list, drawing nothing, for about as long as given; false once it is done.
     bool PreloadSome(double seconds);
+    bool HasPreloading() const { return !_later.empty() || _preloaded < _toPreload.size(); }
     // The whole list at once.
     void Preload(Node& subtree, Vec2 screen);
-    void DropTextures() { _textures.Clear(); }
+    void DropTextures();
     // How many pictures and texts it has rasterised so far.
     std::uint64_t GetTexturesMade() const { return _textures.GetMadeCount(); }
 
@@ -59,6 +68,9 @@ public:
     Vec2 ToPixels(Vec2 point) const { return _toPixels.Apply(point); }
     Vec2 FromPixels(Vec2 pixel) const { return _toPixels.Inverse().Apply(pixel); }
     bool IsUpright() const;
+    // SDL's software renderer: it blends one textured quad far faster than many thin triangles, whereas a
+    // GPU takes triangles for free and would rather not have a texture filled anew in every frame.
+    bool DrawsOnProcessor() const { return _onProcessor; }
     void SetAdditive(bool additive) { _additive = additive; }
     void DrawQuad(const Texture* texture, const Rect& rect, const Rect& uv, Color color,
                   Snap snap = Snap::Corner);
@@ -66,6 +78,8 @@ public:
     void DrawFan(const Texture* texture, std::span<const Vertex> vertices);
 
 private:
+    std::size_t DrawStillGround(const StillRun::Plan& plan);
+    bool MakeGround();
     void DrawNode(const Placement& place);
     void PreloadNode(const Placement& place);
     bool DrawCached(const Placement& place);
@@ -92,7 +106,12 @@ private:
     TextureCache _textures;
     std::unique_ptr<Batch> _batch;
     std::vector<Placement> _drawn;
-    std::vector<Ref<Node>> _toPreload;
+    StillRun _stillRun;
+    // The picture of the still run, as large as the screen, and how much of the run the next one shows.
+    SDL_Texture* _ground = nullptr;
+    Vec2 _groundSize{};
+    std::size_t _groundToPaint = 0, _groundShown = 0;
+    std::vector<Ref<Node>> _toPreload, _later;
     std::size_t _preloaded = 0;
     Viewport _viewport;
     const Placement* _place = nullptr;
@@ -102,6 +121,7 @@ private:
     std::size_t _budget = 0;
     float _pixelsPerUnit = 1;
     bool _additive = false;
+    bool _onProcessor = false;
     // The screen is cleared before the first thing drawn on it, unless that covers it opaquely.
     bool _clearPending = false;
     // Drawing into a cached node's texture rather than onto the screen.

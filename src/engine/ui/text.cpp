@@ -5,6 +5,7 @@
 #include <cctype>
 
 #include "engine/draw/painter.h"
+#include "engine/text/fonts.h"
 #include "engine/text/text_block.h"
 #include "engine/text/utf8.h"
 
@@ -167,8 +168,12 @@ void Text::Draw(Painter& painter) const {
     const TextureKey key{.content = cache.looks,
                          .width = static_cast<int>(cache.setting.size.x * density),
                          .height = static_cast<int>(cache.setting.size.y * density * 16)};
+    const std::size_t glyphs = Fonts::CountRenderedGlyphs();
     const Texture* texture =
         painter.GetTexture(key, [&] { return cache.block.Rasterize(cache.setting, density); });
+    // A counter that needed new glyphs is at a size of its own: its other digits are made between frames.
+    if (Fonts::CountRenderedGlyphs() != glyphs && !painter.IsPreloading())
+        painter.PreloadLater(GetNode());
     if (!texture)
         return;
     const float margin = static_cast<float>(TextBlock::GetMargin(cache.setting, density)) / density;
