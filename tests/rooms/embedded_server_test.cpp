@@ -6,6 +6,7 @@
 #include <chrono>
 #include <csignal>
 #include <fstream>
+#include <memory>
 
 #include "rooms/embedded_server.h"
 #include "support/temp_folder.h"
@@ -74,11 +75,23 @@ Address OnLoopback(int port) {
     return {.host = "127.0.0.1", .port = std::to_string(port)};
 }
 
+// A port that the system hands out, held, whose next port is free: on a busy machine the ports after a
+// random one can be other programs' too.
+std::unique_ptr<HeldPort> HoldBeforeAFreePort(bool listens) {
+    for (int tries = 0; tries < 100; ++tries) {
+        auto held = std::make_unique<HeldPort>(0, listens);
+        if (held->IsHeld() && HeldPort(held->GetPort() + 1, false).IsHeld())
+            return held;
+    }
+    return nullptr;
+}
+
 class EmbeddedServerOnAHeldPort : public testing::TestWithParam<bool> {};
 
 TEST_P(EmbeddedServerOnAHeldPort, MovesToTheNextPortAtOnceAndEveryWindowMeetsThere) {
-    const HeldPort held(0, GetParam());
-    ASSERT_TRUE(held.IsHeld());
+    const std::unique_ptr<HeldPort> found = HoldBeforeAFreePort(GetParam());
+    ASSERT_TRUE(found);
+    const HeldPort& held = *found;
     const Starts starts;
 
     EmbeddedServer first(starts.GetProgram(), OnLoopback(held.GetPort()));
