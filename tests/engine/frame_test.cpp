@@ -1,6 +1,10 @@
 #include <SDL.h>
 
+#include <cmath>
 #include <functional>
+#include <glm/common.hpp>
+#include <glm/geometric.hpp>
+#include <limits>
 #include <memory>
 
 #include "engine/draw/convex_fill.h"
@@ -226,6 +230,54 @@ TEST_F(FrameTest, ACounterAtANewSizeHasItsOtherDigitsMadeBetweenFrames) {
     counter.SetNumber(8);
     Draw();
     EXPECT_EQ(Fonts::CountRenderedGlyphs(), glyphs);
+}
+
+// Each pixel's fade worked out from every side of the polygon, however far: what the fill must match.
+std::uint8_t GetFadeFromAllSides(std::span<const Vec2> polygon, Vec2 point) {
+    float area = 0, distance = -std::numeric_limits<float>::infinity();
+    for (std::size_t i = 0; i < polygon.size(); ++i) {
+        const Vec2 a = polygon[i], b = polygon[(i + 1) % polygon.size()];
+        area += a.x * b.y - b.x * a.y;
+    }
+    for (std::size_t i = 0; i < polygon.size(); ++i) {
+        const Vec2 a = polygon[i], b = polygon[(i + 1) % polygon.size()], along = b - a;
+        const Vec2 normal = glm::normalize(area > 0 ? Vec2{along.y, -along.x} : Vec2{-along.y, along.x});
+        distance = std::max(distance, glm::dot(normal, point) - glm::dot(normal, a));
+    }
+    return ToByte(Clamp01(1 - distance));
+}
+
+// A die's outline as it tumbles: a square with rounded corners, turned and squashed.
+std::vector<Vec2> GetDieOutline(Vec2 centre, float turn, float squash) {
+    std::vector<Vec2> outline;
+    for (int i = 0; i < 36; ++i) {
+        const float angle = static_cast<float>(i) * 2 * kPi / 36;
+        const Vec2 round{std::cos(angle), std::sin(angle)};
+        const Vec2 square = round / std::max(std::abs(round.x), std::abs(round.y));
+        const Vec2 point = glm::mix(round, square, 0.7f) * Vec2{20, 20 * squash};
+        outline.push_back(centre + Vec2{point.x * std::cos(turn) - point.y * std::sin(turn),
+                                        point.x * std::sin(turn) + point.y * std::cos(turn)});
+    }
+    return outline;
+}
+
+TEST(ConvexFill, FadesEachEdgePixelByItsNearestSide) {
+    const std::vector<std::vector<Vec2>> polygons{
+        {{2, 2}, {38, 2}, {38, 38}, {2, 38}},         {{3.3f, 30.1f}, {20.7f, 1.2f}, {37.9f, 35.5f}},
+        {{1, 20}, {39, 19.2f}, {39, 20.6f}, {1, 21}}, GetDieOutline({20, 20}, 0, 1),
+        GetDieOutline({20.4f, 19.7f}, 0.3f, 0.8f),    GetDieOutline({19.6f, 20.2f}, 1.2f, 0.35f),
+    };
+    for (std::size_t shape = 0; shape < polygons.size(); ++shape) {
+        const Bitmap bitmap = FillConvex(polygons[shape], 40, 40, kRed);
+        int differing = 0;
+        for (int y = 0; y < 40; ++y) {
+            for (int x = 0; x < 40; ++x) {
+                const Vec2 centre{static_cast<float>(x) + 0.5f, static_cast<float>(y) + 0.5f};
+                differing += bitmap.At(x, y).a != GetFadeFromAllSides(polygons[shape], centre);
+            }
+        }
+        EXPECT_EQ(differing, 0) << "shape " << shape;
+    }
 }
 
 TEST(ConvexFill, IsSolidInsideAndFadesOverOnePixelWhicheverWayItIsWound) {

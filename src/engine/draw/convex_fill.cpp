@@ -3,11 +3,15 @@
 #include <algorithm>
 #include <cmath>
 #include <glm/geometric.hpp>
+#include <iterator>
 #include <limits>
 #include <vector>
 
 namespace engine {
 namespace {
+
+// Sides this close to level count as facing both ways, so that rounding never drops the nearest one.
+constexpr float kUpright = 1e-3f;
 
 // The points p with dot(normal, p) <= offset; the normal has unit length and points out.
 struct HalfPlane {
@@ -34,7 +38,7 @@ std::vector<HalfPlane> GetSides(std::span<const Vec2> polygon) {
 }
 
 // How far outside the polygon a point lies; negative inside.
-float GetDistance(const std::vector<HalfPlane>& sides, Vec2 point) {
+float GetDistance(std::span<const HalfPlane> sides, Vec2 point) {
     float distance = -std::numeric_limits<float>::infinity();
     for (const HalfPlane& side : sides)
         distance = std::max(distance, glm::dot(side.normal, point) - side.offset);
@@ -69,16 +73,28 @@ Bitmap FillConvex(std::span<const Vec2> polygon, int width, int height, Color co
     const std::vector<HalfPlane> sides = GetSides(polygon);
     if (sides.size() < 3)
         return bitmap;
+    // Left of a row's inside, a side that faces right lies at least a pixel away on its inner side, and so
+    // cannot be the one that sets the fade; the same holds the other way round. A tumbling die is filled
+    // anew in every frame, and most of that time went to its edge.
+    const auto facing = [&](float sign) {
+        std::vector<HalfPlane> some;
+        std::ranges::copy_if(sides, std::back_inserter(some),
+                             [&](const HalfPlane& side) { return side.normal.x * sign > -kUpright; });
+        return some;
+    };
+    const std::vector<HalfPlane> leftward = facing(-1), rightward = facing(1);
     for (int y = 0; y < height; ++y) {
         const float centre = static_cast<float>(y) + 0.5f;
         const auto [inFirst, inEnd] = GetSpan(sides, centre, 0, width);
         const auto [nearFirst, nearEnd] = GetSpan(sides, centre, 1, width);
+        const bool hasInside = inFirst < inEnd;
         for (int x = nearFirst; x < nearEnd; ++x) {
             if (x >= inFirst && x < inEnd) {
                 bitmap.At(x, y) = solid;
                 continue;
             }
-            const float distance = GetDistance(sides, {static_cast<float>(x) + 0.5f, centre});
+            const std::span<const HalfPlane> near = !hasInside ? sides : x < inFirst ? leftward : rightward;
+            const float distance = GetDistance(near, {static_cast<float>(x) + 0.5f, centre});
             bitmap.At(x, y).a = ToByte(color.a * Clamp01(1 - distance));
         }
     }
