@@ -12,6 +12,8 @@ namespace {
 constexpr Uint32 kFormat = SDL_PIXELFORMAT_ARGB8888;
 // The driver's own records count too, or thousands of tiny textures would pile up.
 constexpr std::size_t kBytesPerTexture = 2048;
+// In pixels: a picture up to this size is converted in a buffer that is kept from one to the next.
+constexpr std::size_t kLargestReused = 256 * 256;
 
 std::size_t GetBytes(const Texture& texture) {
     return static_cast<std::size_t>(texture.size.x * texture.size.y) * sizeof(Bitmap::Pixel) +
@@ -104,7 +106,10 @@ Texture TextureCache::Upload(const Bitmap& bitmap) {
 
 void TextureCache::Fill(Texture& texture, const Bitmap& bitmap) {
     const int pitch = bitmap.width * 4;
-    std::vector<Uint32> converted(bitmap.pixels.size());
+    std::vector<Uint32> large;
+    std::vector<Uint32>& converted = bitmap.pixels.size() <= kLargestReused ? _converted : large;
+    if (converted.size() < bitmap.pixels.size())
+        converted.resize(bitmap.pixels.size());
     SDL_ConvertPixels(bitmap.width, bitmap.height, SDL_PIXELFORMAT_RGBA32, bitmap.pixels.data(), pitch,
                       kFormat, converted.data(), pitch);
     SDL_UpdateTexture(texture.handle, nullptr, converted.data(), pitch);

@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <functional>
 #include <unordered_map>
+#include <vector>
 
 #include "engine/draw/bitmap.h"
 #include "engine/math/vec.h"
@@ -67,7 +68,7 @@ private:
 
     const Texture* Keep(Entries::iterator entry);
     Texture Upload(const Bitmap& bitmap);
-    static void Fill(Texture& texture, const Bitmap& bitmap);
+    void Fill(Texture& texture, const Bitmap& bitmap);
     void Release(const Texture& texture);
 
     SDL_Renderer* _renderer;
@@ -78,6 +79,8 @@ private:
         TextureKey newest, older;
     };
     std::unordered_map<const void*, Latest> _latest;
+    // Small pictures, such as a tumbling die's in each frame, are converted here rather than in a new buffer.
+    std::vector<std::uint32_t> _converted;
     std::size_t _bytes = 0;
     std::uint64_t _frame = 0;
     std::uint64_t _made = 0;
