@@ -217,6 +217,27 @@ TEST_F(FrameTest, APreloadedSceneMakesNothingNewWhenItsHiddenPartsShow) {
     EXPECT_EQ(Fonts::CountRenderedGlyphs(), glyphs);
 }
 
+// A picture that its image is given later, and the sharper copy that a node grown for a moment needs, are
+// made with the scene: showing them makes nothing new, and draws what a painter that made them then draws.
+TEST_F(FrameTest, APreloadedImageHasItsLaterPicturesAndItsGrownSharpness) {
+    AddGround(kBlue);
+    const Sprite lit = Box{.radius = 40, .top = kRed, .shadow = 8};
+    const Sprite dark = Box{.radius = 40, .top = Color::Rgb(0x400000), .shadow = 8};
+    Node& node = root.AddChild("Tray").Size(300, 200);
+    Image& tray = node.Add<Image>(lit);
+    tray.SetLaterSprites({lit, dark}).SetPreloadGrowth(2);
+    painter.Preload(root, {surface->w, surface->h});
+    Draw();
+    const std::uint64_t made = painter.GetTexturesMade();
+    tray.SetSprite(dark);
+    Draw();
+    EXPECT_EQ(ColorAt({540, 960}), "#400000");
+    node.SetScale(1.8f);
+    Draw();
+    EXPECT_EQ(painter.GetTexturesMade(), made);
+    EXPECT_EQ(CountPixelsUnlikeAFreshDrawing(), 0);
+}
+
 // A counter whose digits first show at a size of their own, such as one hidden while its scene was
 // preloaded, has its other digits made in the time between frames.
 TEST_F(FrameTest, ACounterAtANewSizeHasItsOtherDigitsMadeBetweenFrames) {

@@ -54,10 +54,13 @@ Bitmap Bitmap::Resized(int newWidth, int newHeight) const {
 }
 
 void Bitmap::TurnGrey() {
-    for (Pixel& pixel : pixels) {
-        const Color grey = Color{pixel.r / 255.f, pixel.g / 255.f, pixel.b / 255.f}.ToGrey();
-        pixel = {ToByte(grey.r), ToByte(grey.g), ToByte(grey.b), pixel.a};
-    }
+    for (Pixel& pixel : pixels)
+        pixel = ToGrey(pixel);
+}
+
+Bitmap::Pixel Bitmap::ToGrey(Pixel pixel) {
+    const Color grey = Color{pixel.r / 255.f, pixel.g / 255.f, pixel.b / 255.f}.ToGrey();
+    return {ToByte(grey.r), ToByte(grey.g), ToByte(grey.b), pixel.a};
 }
 
 void Bitmap::ApplyMask(const Bitmap& mask) {

@@ -29,6 +29,8 @@ struct Bitmap {
     // Averages over the area that each new pixel covers, so it suits shrinking.
     Bitmap Resized(int newWidth, int newHeight) const;
     void TurnGrey();
+    // Its colour as grey, with its alpha as it was.
+    static Pixel ToGrey(Pixel pixel);
     // Keeps only what the mask, stretched over this bitmap, covers.
     void ApplyMask(const Bitmap& mask);
     // Paints one pixel over what is there; places outside are ignored.

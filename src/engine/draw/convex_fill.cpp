@@ -67,12 +67,13 @@ std::pair<int, int> GetSpan(const std::vector<HalfPlane>& sides, float y, float 
 
 }  // namespace
 
-Bitmap FillConvex(std::span<const Vec2> polygon, int width, int height, Color color) {
-    const Bitmap::Pixel solid{ToByte(color.r), ToByte(color.g), ToByte(color.b), ToByte(color.a)};
-    Bitmap bitmap(width, height, {solid.r, solid.g, solid.b, 0});
+void FillConvex(std::span<const Vec2> polygon, int width, int height, Color color, std::uint32_t* rows,
+                int pitch) {
+    const std::uint32_t rgb = static_cast<std::uint32_t>(ToByte(color.r)) << 16 |
+                              static_cast<std::uint32_t>(ToByte(color.g)) << 8 | ToByte(color.b);
+    const auto word = [&](float alpha) { return static_cast<std::uint32_t>(ToByte(alpha)) << 24 | rgb; };
+    const std::uint32_t solid = word(color.a), clear = rgb;
     const std::vector<HalfPlane> sides = GetSides(polygon);
-    if (sides.size() < 3)
-        return bitmap;
     // Left of a row's inside, a side that faces right lies at least a pixel away on its inner side, and so
     // cannot be the one that sets the fade; the same holds the other way round. A tumbling die is filled
     // anew in every frame, and most of that time went to its edge.
@@ -84,19 +85,38 @@ Bitmap FillConvex(std::span<const Vec2> polygon, int width, int height, Color co
     };
     const std::vector<HalfPlane> leftward = facing(-1), rightward = facing(1);
     for (int y = 0; y < height; ++y) {
+        std::uint32_t* const row = rows + static_cast<std::ptrdiff_t>(y) * pitch;
+        if (sides.size() < 3) {
+            std::fill(row, row + width, clear);
+            continue;
+        }
         const float centre = static_cast<float>(y) + 0.5f;
         const auto [inFirst, inEnd] = GetSpan(sides, centre, 0, width);
         const auto [nearFirst, nearEnd] = GetSpan(sides, centre, 1, width);
         const bool hasInside = inFirst < inEnd;
+        std::fill(row, row + nearFirst, clear);
         for (int x = nearFirst; x < nearEnd; ++x) {
             if (x >= inFirst && x < inEnd) {
-                bitmap.At(x, y) = solid;
+                std::fill(row + x, row + inEnd, solid);
+                x = inEnd - 1;
                 continue;
             }
             const std::span<const HalfPlane> near = !hasInside ? sides : x < inFirst ? leftward : rightward;
             const float distance = GetDistance(near, {static_cast<float>(x) + 0.5f, centre});
-            bitmap.At(x, y).a = ToByte(color.a * Clamp01(1 - distance));
+            row[x] = word(color.a * Clamp01(1 - distance));
         }
+        std::fill(row + std::max(nearFirst, nearEnd), row + width, clear);
+    }
+}
+
+Bitmap FillConvex(std::span<const Vec2> polygon, int width, int height, Color color) {
+    std::vector<std::uint32_t> words(static_cast<std::size_t>(width) * height);
+    FillConvex(polygon, width, height, color, words.data(), width);
+    Bitmap bitmap(width, height);
+    for (std::size_t i = 0; i < words.size(); ++i) {
+        const std::uint32_t w = words[i];
+        bitmap.pixels[i] = {static_cast<std::uint8_t>(w >> 16), static_cast<std::uint8_t>(w >> 8),
+                            static_cast<std::uint8_t>(w), static_cast<std::uint8_t>(w >> 24)};
     }
     return bitmap;
 }

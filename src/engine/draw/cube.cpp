@@ -152,9 +152,10 @@ bool Cube::DrawBody(Painter& painter, const Mesh& mesh) const {
     const Color color = mesh.body.front().color;
     boost::hash_combine(shape, color.ToHex());
     boost::hash_combine(shape, std::lround(color.a * 255));
-    const Texture* texture = painter.GetLatestTexture(
-        {this, nullptr, shape, static_cast<int>(size.x), static_cast<int>(size.y)},
-        [&] { return FillConvex(hull, static_cast<int>(size.x), static_cast<int>(size.y), color); });
+    const int width = static_cast<int>(size.x), height = static_cast<int>(size.y);
+    const Texture* texture = painter.GetLatestPaintedTexture(
+        {this, nullptr, shape, width, height},
+        [&](std::uint32_t* rows, int pitch) { FillConvex(hull, width, height, color, rows, pitch); });
     if (!texture)
         return false;
     const Vec2 min = painter.FromPixels(from), max = painter.FromPixels(to);

@@ -22,7 +22,7 @@ constexpr SDL_Color kLetterbox{0x10, 0x08, 0x30, 0xff};
 // Textures may take as much memory as this many screenfuls.
 constexpr float kScreensOfTextures = 12;
 // Of the room for textures, what may be filled ahead of time.
-constexpr double kShareForPreloading = 0.5;
+constexpr double kShareForPreloading = 0.75;
 // Shadows and outlines reach this far outside a node's rectangle.
 constexpr float kOverhang = 40;
 // In pixels. Smaller pictures turned by a quarter are turned anew each time, since many of them pulse and a
@@ -172,6 +172,7 @@ void Painter::QueuePreload(Node& subtree) {
     StageWalk::ListAll(subtree, all);
     _toPreload.clear();
     _preloaded = 0;
+    _preloadSince = _textures.GetFrame();
     for (const Placement& place : all)
         _toPreload.emplace_back(place.node);
 }
@@ -189,8 +190,17 @@ bool Painter::PreloadSome(double seconds) {
         if (Node* node = queued.Get())
             PreloadNode(StageWalk::Place(*node));
     }
-    // Made ahead of time only while there is room, so that it never drives out what is shown.
-    while (_preloaded < _toPreload.size() && _textures.GetHeldBytes() < _budget * kShareForPreloading &&
+    // Made ahead of time only while what this scene has shown and made fills less than its share of the
+    // room, so that it never drives out what is shown. What earlier scenes left makes way for it.
+    const auto room = static_cast<std::size_t>(static_cast<double>(_budget) * kShareForPreloading);
+    if (_preloaded < _toPreload.size())
+        _textures.Trim(_budget - room, _preloadSince);
+    const std::size_t held = _textures.GetHeldBytes(), used = _textures.GetBytesUsedSince(_preloadSince);
+    const auto hasRoom = [&] {
+        const std::size_t now = _textures.GetHeldBytes();
+        return used + (now > held ? now - held : 0) < room;
+    };
+    while (_preloaded < _toPreload.size() && hasRoom() &&
            std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count() < seconds) {
         // Nodes may have gone since the list was made, and others moved.
         if (Node* node = _toPreload[_preloaded++].Get())
@@ -198,7 +208,7 @@ bool Painter::PreloadSome(double seconds) {
     }
     _preloading = false;
     _place = nullptr;
-    if (_preloaded < _toPreload.size() && _textures.GetHeldBytes() < _budget * kShareForPreloading)
+    if (_preloaded < _toPreload.size() && hasRoom())
         return true;
     _toPreload.clear();
     _preloaded = 0;
@@ -223,6 +233,14 @@ void Painter::PreloadNode(const Placement& place) {
         _additive = false;
         RunContained(graphic, [&] { graphic->Preload(*this); });
     }
+}
+
+void Painter::PreloadGrown(float growth, const std::function<void()>& make) {
+    if (!_preloading || !_place)
+        return;
+    const float kept = std::exchange(_pixelsPerUnit, _viewport.scale * _place->zoom * growth);
+    make();
+    _pixelsPerUnit = kept;
 }
 
 void Painter::DrawNode(const Placement& place) {
@@ -355,6 +373,11 @@ const Texture* Painter::GetTexture(TextureKey key, const std::function<Bitmap()>
 const Texture* Painter::GetLatestTexture(TextureKey key, const std::function<Bitmap()>& rasterize) {
     key.grey = _place->grey;
     return _textures.GetLatest(key, rasterize);
+}
+
+const Texture* Painter::GetLatestPaintedTexture(TextureKey key, const TextureCache::Paint& paint) {
+    key.grey = _place->grey;
+    return _textures.GetLatestPainted(key, paint);
 }
 
 void Painter::DrawQuad(const Texture* texture, const Rect& rect, const Rect& uv, Color color, Snap snap) {

@@ -61,9 +61,13 @@ public:
     // For the graphic that is being drawn, in its node's space. A null texture draws plain colour.
     float GetPixelsPerUnit() const { return _pixelsPerUnit; }
     bool IsPreloading() const { return _preloading; }
+    // While preloading: runs `make` with the sharpness of the node grown `growth` times (2 or 4).
+    void PreloadGrown(float growth, const std::function<void()>& make);
     const Texture* GetTexture(TextureKey key, const std::function<Bitmap()>& rasterize);
     // For a picture that changes from frame to frame: the one before it from the same source is let go.
     const Texture* GetLatestTexture(TextureKey key, const std::function<Bitmap()>& rasterize);
+    // The same, written by `paint` straight into the texture: see TextureCache::GetLatestPainted.
+    const Texture* GetLatestPaintedTexture(TextureKey key, const TextureCache::Paint& paint);
     // Where a point of the node's space falls on the screen, in pixels.
     Vec2 ToPixels(Vec2 point) const { return _toPixels.Apply(point); }
     Vec2 FromPixels(Vec2 pixel) const { return _toPixels.Inverse().Apply(pixel); }
@@ -113,6 +117,8 @@ private:
     std::size_t _groundToPaint = 0, _groundShown = 0;
     std::vector<Ref<Node>> _toPreload, _later;
     std::size_t _preloaded = 0;
+    // The frame that first showed the scene whose textures are being made.
+    std::uint64_t _preloadSince = 0;
     Viewport _viewport;
     const Placement* _place = nullptr;
     Affine _toPixels;

@@ -32,21 +32,33 @@ const Texture* TextureCache::Get(const TextureKey& key, const std::function<Bitm
         Bitmap bitmap = rasterize();
         if (key.grey)
             bitmap.TurnGrey();
-        entry = _textures.emplace(key, Upload(bitmap)).first;
-        _bytes += GetBytes(entry->second);
-        entry->second.serial = ++_made;
+        Add(key, Upload(bitmap));
+        entry = _textures.find(key);
     }
     return Keep(entry);
 }
 
-const Texture* TextureCache::GetLatest(const TextureKey& key, const std::function<Bitmap()>& rasterize) {
+void TextureCache::Add(const TextureKey& key, const Texture& texture) {
+    Texture& added = _textures.emplace(key, texture).first->second;
+    _bytes += GetBytes(added);
+    added.serial = ++_made;
+}
+
+TextureCache::Entries::iterator TextureCache::TakeSpare(const TextureKey& key) {
     const auto [latest, isFirst] = _latest.try_emplace(key.source, Latest{key, {}});
     if (isFirst || latest->second.newest == key)
-        return Get(key, rasterize);
+        return _textures.end();
     const TextureKey spare = std::exchange(latest->second.older, std::exchange(latest->second.newest, key));
     const auto old = _textures.find(spare);
     // Still in use when one source draws twice in a frame.
     if (old == _textures.end() || old->second.lastFrame == _frame || _textures.contains(key))
+        return _textures.end();
+    return old;
+}
+
+const Texture* TextureCache::GetLatest(const TextureKey& key, const std::function<Bitmap()>& rasterize) {
+    const auto old = TakeSpare(key);
+    if (old == _textures.end())
         return Get(key, rasterize);
     // The same size is filled again in place, which costs far less than a new texture.
     if (old->second.handle && old->second.size == Vec2{key.width, key.height}) {
@@ -66,6 +78,54 @@ const Texture* TextureCache::GetLatest(const TextureKey& key, const std::functio
     return Get(key, rasterize);
 }
 
+const Texture* TextureCache::GetLatestPainted(const TextureKey& key, const Paint& paint) {
+    const auto old = TakeSpare(key);
+    if (const auto found = _textures.find(key); found != _textures.end())
+        return Keep(found);
+    if (old != _textures.end() && old->second.handle && old->second.size == Vec2{key.width, key.height}) {
+        auto entry = _textures.extract(old);
+        entry.key() = key;
+        Write(entry.mapped(), key, paint);
+        entry.mapped().serial = ++_made;
+        return Keep(_textures.insert(std::move(entry)).position);
+    }
+    if (old != _textures.end()) {
+        Release(old->second);
+        _textures.erase(old);
+    }
+    Texture texture;
+    texture.handle = SDL_CreateTexture(_renderer, kFormat, SDL_TEXTUREACCESS_STREAMING, key.width, key.height);
+    if (texture.handle) {
+        texture.size = {key.width, key.height};
+        SDL_SetTextureScaleMode(texture.handle, SDL_ScaleModeLinear);
+        Write(texture, key, paint);
+    }
+    Add(key, texture);
+    return Keep(_textures.find(key));
+}
+
+void TextureCache::Write(const Texture& texture, const TextureKey& key, const Paint& paint) {
+    void* pixels = nullptr;
+    int pitch = 0;
+    if (SDL_LockTexture(texture.handle, nullptr, &pixels, &pitch) != 0)
+        return;
+    auto* const rows = static_cast<std::uint32_t*>(pixels);
+    const int words = pitch / 4;
+    paint(rows, words);
+    if (key.grey) {
+        for (int y = 0; y < key.height; ++y) {
+            for (std::uint32_t* word = rows + y * words; word < rows + y * words + key.width; ++word) {
+                const Bitmap::Pixel grey = Bitmap::ToGrey({static_cast<std::uint8_t>(*word >> 16),
+                                                           static_cast<std::uint8_t>(*word >> 8),
+                                                           static_cast<std::uint8_t>(*word), 0});
+                *word = (*word & 0xff000000u) | static_cast<std::uint32_t>(grey.r) << 16 |
+                        static_cast<std::uint32_t>(grey.g) << 8 | grey.b;
+            }
+        }
+    }
+    SDL_UnlockTexture(texture.handle);
+}
+
 const Texture* TextureCache::GetTarget(const TextureKey& key, bool opaque,
                                        const std::function<void(const Texture&)>& paint) {
     auto entry = _textures.find(key);
@@ -79,9 +139,8 @@ const Texture* TextureCache::GetTarget(const TextureKey& key, bool opaque,
             SDL_SetTextureScaleMode(texture.handle, SDL_ScaleModeLinear);
             paint(texture);
         }
-        entry = _textures.emplace(key, texture).first;
-        _bytes += GetBytes(entry->second);
-        entry->second.serial = ++_made;
+        Add(key, texture);
+        entry = _textures.find(key);
     }
     return Keep(entry);
 }
@@ -118,20 +177,33 @@ void TextureCache::Fill(Texture& texture, const Bitmap& bitmap) {
 }
 
 void TextureCache::EndFrame(std::size_t budget) {
-    if (_bytes > budget) {
-        std::vector<decltype(_textures)::iterator> unused;
-        for (auto entry = _textures.begin(); entry != _textures.end(); ++entry) {
-            if (entry->second.lastFrame != _frame)
-                unused.push_back(entry);
-        }
-        std::ranges::sort(unused, {}, [](auto entry) { return entry->second.lastFrame; });
-        // Well under the budget, so that this does not run again in the next frame.
-        for (std::size_t i = 0; i < unused.size() && _bytes > budget * 7 / 8; ++i) {
-            Release(unused[i]->second);
-            _textures.erase(unused[i]);
-        }
-    }
+    Trim(budget, _frame);
     ++_frame;
+}
+
+void TextureCache::Trim(std::size_t budget, std::uint64_t frame) {
+    if (_bytes <= budget)
+        return;
+    std::vector<decltype(_textures)::iterator> unused;
+    for (auto entry = _textures.begin(); entry != _textures.end(); ++entry) {
+        if (entry->second.lastFrame < frame)
+            unused.push_back(entry);
+    }
+    std::ranges::sort(unused, {}, [](auto entry) { return entry->second.lastFrame; });
+    // Well under the budget, so that this does not run again in the next frame.
+    for (std::size_t i = 0; i < unused.size() && _bytes > budget * 7 / 8; ++i) {
+        Release(unused[i]->second);
+        _textures.erase(unused[i]);
+    }
+}
+
+std::size_t TextureCache::GetBytesUsedSince(std::uint64_t frame) const {
+    std::size_t bytes = 0;
+    for (const auto& [key, texture] : _textures) {
+        if (texture.lastFrame >= frame)
+            bytes += GetBytes(texture);
+    }
+    return bytes;
 }
 
 void TextureCache::Clear() {

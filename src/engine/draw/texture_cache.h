@@ -48,12 +48,24 @@ public:
     // The same, for a picture that changes from frame to frame, such as a tumbling die's outline: the
     // texture made before for the same source is dropped at once, rather than left to age.
     const Texture* GetLatest(const TextureKey& key, const std::function<Bitmap()>& rasterize);
+    // Rows of 32-bit pixels, alpha in the top byte and then red, green and blue, `pitch` words apart.
+    using Paint = std::function<void(std::uint32_t* rows, int pitch)>;
+    // The same for a picture that is never wholly opaque and that `paint` writes, every pixel of it,
+    // straight into the texture: with no picture in between, nothing to convert and nothing to copy.
+    const Texture* GetLatestPainted(const TextureKey& key, const Paint& paint);
     // A texture that the renderer draws into: `paint` fills it while it is the target. Null when the
     // renderer has no such textures.
     const Texture* GetTarget(const TextureKey& key, bool opaque,
                              const std::function<void(const Texture&)>& paint);
     // Drops the longest unused textures until no more than `budget` bytes are held.
     void EndFrame(std::size_t budget);
+    // Over `budget`, drops the longest unused of the textures that no frame has drawn since `frame`, to well
+    // under it.
+    void Trim(std::size_t budget, std::uint64_t frame);
+    // The frame that is being drawn, or the next one between frames.
+    std::uint64_t GetFrame() const { return _frame; }
+    // Of the textures drawn or made since `frame`.
+    std::size_t GetBytesUsedSince(std::uint64_t frame) const;
     void Clear();
     // How many textures have been made so far.
     std::uint64_t GetMadeCount() const { return _made; }
@@ -67,6 +79,10 @@ private:
     using Entries = std::unordered_map<TextureKey, Texture, Hash>;
 
     const Texture* Keep(Entries::iterator entry);
+    // The texture of `source` that the frame before last drew, to be refilled for `key`, or the end.
+    Entries::iterator TakeSpare(const TextureKey& key);
+    void Add(const TextureKey& key, const Texture& texture);
+    void Write(const Texture& texture, const TextureKey& key, const Paint& paint);
     Texture Upload(const Bitmap& bitmap);
     void Fill(Texture& texture, const Bitmap& bitmap);
     void Release(const Texture& texture);

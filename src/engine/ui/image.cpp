@@ -80,21 +80,36 @@ Image& Image::SetSprite(Sprite sprite) {
 }
 
 void Image::Draw(Painter& painter) const {
-    const Rect rect = GetNode().GetRect();
-    if (!_sprite || rect.IsEmpty() || _color.a <= 0 || _fillAmount <= 0)
-        return;
-    painter.SetAdditive(_additive);
-    if (_sprite.GetKind() == Sprite::Kind::Box)
-        return DrawBox(painter, rect);
-    if (_fit == ImageFit::Tile)
-        return DrawTiles(painter, rect);
-    if (_fit == ImageFit::NineSlice)
-        return DrawNineSlice(painter, rect);
-    DrawPicture(painter, rect);
+    DrawAs(painter, _sprite);
 }
 
-void Image::DrawBox(Painter& painter, Rect rect) const {
-    const Box& box = _sprite.GetBox();
+void Image::Preload(Painter& painter) const {
+    const auto makeAll = [&] {
+        DrawAs(painter, _sprite);
+        for (const Sprite& sprite : _laterSprites)
+            DrawAs(painter, sprite);
+    };
+    makeAll();
+    if (_preloadGrowth > 1)
+        painter.PreloadGrown(_preloadGrowth, makeAll);
+}
+
+void Image::DrawAs(Painter& painter, const Sprite& sprite) const {
+    const Rect rect = GetNode().GetRect();
+    if (!sprite || rect.IsEmpty() || _color.a <= 0 || _fillAmount <= 0)
+        return;
+    painter.SetAdditive(_additive);
+    if (sprite.GetKind() == Sprite::Kind::Box)
+        return DrawBox(painter, sprite, rect);
+    if (_fit == ImageFit::Tile)
+        return DrawTiles(painter, sprite, rect);
+    if (_fit == ImageFit::NineSlice)
+        return DrawNineSlice(painter, sprite, rect);
+    DrawPicture(painter, sprite, rect);
+}
+
+void Image::DrawBox(Painter& painter, const Sprite& sprite, Rect rect) const {
+    const Box& box = sprite.GetBox();
     if (IsPlain(box))
         return DrawFilled(painter, nullptr, rect, kWholeTexture, _fillMode, _fillAmount, box.top * _color);
 
@@ -109,7 +124,7 @@ void Image::DrawBox(Painter& painter, Rect rect) const {
     const float slicedWidth = (2 * endPixels + 4) / density;
     const bool sliced = isBar && rect.size.x > slicedWidth;
     const Texture* texture =
-        GetSpriteTexture(painter, _sprite, {sliced ? slicedWidth : rect.size.x, rect.size.y});
+        GetSpriteTexture(painter, sprite, {sliced ? slicedWidth : rect.size.x, rect.size.y});
     if (!texture)
         return;
     rect.size.y += box.shadow;
@@ -120,8 +135,8 @@ void Image::DrawBox(Painter& painter, Rect rect) const {
         DrawFilled(painter, texture, rect, kWholeTexture, _fillMode, isBar ? 1 : _fillAmount, _color);
 }
 
-void Image::DrawPicture(Painter& painter, Rect rect) const {
-    const Vec2 natural = _sprite.GetNaturalSize();
+void Image::DrawPicture(Painter& painter, const Sprite& sprite, Rect rect) const {
+    const Vec2 natural = sprite.GetNaturalSize();
     const Vec2 ratio = rect.size / natural;
     const Vec2 size =
         natural * (_fit == ImageFit::Contain ? std::min(ratio.x, ratio.y) : std::max(ratio.x, ratio.y));
@@ -131,14 +146,14 @@ void Image::DrawPicture(Painter& painter, Rect rect) const {
     if (_fit == ImageFit::Cover)
         uv = {(1.f - rect.size / size) * 0.5f, rect.size / size};
     const Vec2 sharpSize = _soft && natural.x < size.x ? natural : size;
-    if (const Texture* texture = GetSpriteTexture(painter, _sprite, sharpSize, _mask))
+    if (const Texture* texture = GetSpriteTexture(painter, sprite, sharpSize, _mask))
         DrawFilled(painter, texture, rect, uv, _fillMode, _fillAmount, _color);
 }
 
-void Image::DrawTiles(Painter& painter, const Rect& rect) const {
-    const Vec2 natural = _sprite.GetNaturalSize();
+void Image::DrawTiles(Painter& painter, const Sprite& sprite, const Rect& rect) const {
+    const Vec2 natural = sprite.GetNaturalSize();
     const Vec2 tile = _fitLength > 0 ? natural * (_fitLength / natural.x) : natural;
-    const Texture* texture = GetSpriteTexture(painter, _sprite, tile);
+    const Texture* texture = GetSpriteTexture(painter, sprite, tile);
     if (!texture)
         return;
     for (float y = 0; y < rect.size.y; y += tile.y) {
@@ -149,10 +164,10 @@ void Image::DrawTiles(Painter& painter, const Rect& rect) const {
     }
 }
 
-void Image::DrawNineSlice(Painter& painter, const Rect& rect) const {
-    const Vec2 natural = _sprite.GetNaturalSize();
+void Image::DrawNineSlice(Painter& painter, const Sprite& sprite, const Rect& rect) const {
+    const Vec2 natural = sprite.GetNaturalSize();
     const float corner = std::min({_fitLength, rect.size.x / 2, rect.size.y / 2});
-    if (const Texture* texture = GetSpriteTexture(painter, _sprite, natural))
+    if (const Texture* texture = GetSpriteTexture(painter, sprite, natural))
         DrawSliced(painter, texture, rect, Vec2(corner), _fitLength / natural, _color);
 }
 

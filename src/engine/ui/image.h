@@ -1,5 +1,7 @@
 #pragma once
 
+#include <vector>
+
 #include "engine/assets/sprite.h"
 #include "engine/draw/graphic.h"
 
@@ -37,7 +39,21 @@ public:
     // blur.
     Image& SetSoft(bool soft) { return Change(_soft, soft); }
 
+    // Pictures that it may be given later, such as a tray's lit and dark looks: they are made ahead of time
+    // with its own.
+    Image& SetLaterSprites(std::vector<Sprite> sprites) {
+        _laterSprites = std::move(sprites);
+        return *this;
+    }
+    // For a node that grows for a moment, such as a pawn in its hop: its pictures are made ahead of time
+    // also as sharp as that growth needs.
+    Image& SetPreloadGrowth(float growth) {
+        _preloadGrowth = growth;
+        return *this;
+    }
+
     void Draw(Painter& painter) const override;
+    void Preload(Painter& painter) const override;
 
 private:
     template <class T>
@@ -47,12 +63,15 @@ private:
         return *this;
     }
 
-    void DrawBox(Painter& painter, Rect rect) const;
-    void DrawPicture(Painter& painter, Rect rect) const;
-    void DrawTiles(Painter& painter, const Rect& rect) const;
-    void DrawNineSlice(Painter& painter, const Rect& rect) const;
+    void DrawAs(Painter& painter, const Sprite& sprite) const;
+    void DrawBox(Painter& painter, const Sprite& sprite, Rect rect) const;
+    void DrawPicture(Painter& painter, const Sprite& sprite, Rect rect) const;
+    void DrawTiles(Painter& painter, const Sprite& sprite, const Rect& rect) const;
+    void DrawNineSlice(Painter& painter, const Sprite& sprite, const Rect& rect) const;
 
     Sprite _sprite;
+    std::vector<Sprite> _laterSprites;
+    float _preloadGrowth = 1;
     Sprite _mask;
     Color _color;
     ImageFit _fit = ImageFit::Contain;

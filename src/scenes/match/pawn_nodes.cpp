@@ -68,6 +68,9 @@ PawnUI& AddLook(Node& pawn) {
     look.pawnBaseSR->GetNode().SetSortingOrder(1);
     look.pawnThemeSR = kit::Icon(node, "Theme", {}, kPawnSide);
     look.pawnThemeSR->GetNode().SetSortingOrder(1);
+    // A pawn grows in its hop, to the sharpness of twice its size at rest.
+    look.pawnBaseSR->SetPreloadGrowth(2);
+    look.pawnThemeSR->SetPreloadGrowth(2);
     look.moveAmountsText = AddNumber(node, "Amounts");
     look.reverseCounterText = AddNumber(node, "Countdown");
     look.homePS = AddBurst(node, "HomeBurst",

@@ -21,6 +21,7 @@ void BasePlayerUI::Init(IPlayer& seat, const std::string&, const PlayerUISpriteD
     player = seat;
     _highlightedBG = playerUISpriteData.highlight;
     _darkBG = playerUISpriteData.dark;
+    diceBG->SetLaterSprites({_highlightedBG, _darkBG});
     colorRing->SetSprite(SeatRingSprite(id.stringId));
     crownImage->GetNode().SetActive(false);
     dice->Init();
