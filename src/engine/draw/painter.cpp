@@ -185,20 +185,22 @@ void Painter::PreloadLater(Node& node) {
 bool Painter::PreloadSome(double seconds) {
     const auto start = std::chrono::steady_clock::now();
     _preloading = true;
+    _textures.SetMakingAhead(true);
     // Few, and shown already: what they make is mostly glyphs, which take no room among the textures.
     for (const Ref<Node>& queued : std::exchange(_later, {})) {
         if (Node* node = queued.Get())
             PreloadNode(StageWalk::Place(*node));
     }
     // Made ahead of time only while what this scene has shown and made fills less than its share of the
-    // room, so that it never drives out what is shown. What earlier scenes left makes way for it.
-    const auto room = static_cast<std::size_t>(static_cast<double>(_budget) * kShareForPreloading);
+    // room, and all textures stay well within it, so that it never drives out what is shown. What earlier
+    // scenes made ahead and never showed makes way for it.
     if (_preloaded < _toPreload.size())
-        _textures.Trim(_budget - room, _preloadSince);
+        _textures.DropMadeAhead(_preloadSince);
+    const auto share = static_cast<std::size_t>(static_cast<double>(_budget) * kShareForPreloading);
     const std::size_t held = _textures.GetHeldBytes(), used = _textures.GetBytesUsedSince(_preloadSince);
     const auto hasRoom = [&] {
         const std::size_t now = _textures.GetHeldBytes();
-        return used + (now > held ? now - held : 0) < room;
+        return used + (now > held ? now - held : 0) < share && now < _budget * 7 / 8;
     };
     while (_preloaded < _toPreload.size() && hasRoom() &&
            std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count() < seconds) {
@@ -207,6 +209,7 @@ bool Painter::PreloadSome(double seconds) {
             PreloadNode(StageWalk::Place(*node));
     }
     _preloading = false;
+    _textures.SetMakingAhead(false);
     _place = nullptr;
     if (_preloaded < _toPreload.size() && hasRoom())
         return true;

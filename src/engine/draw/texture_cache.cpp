@@ -147,6 +147,7 @@ const Texture* TextureCache::GetTarget(const TextureKey& key, bool opaque,
 
 const Texture* TextureCache::Keep(Entries::iterator entry) {
     entry->second.lastFrame = _frame;
+    entry->second.shown = entry->second.shown || !_makingAhead;
     return entry->second.handle ? &entry->second : nullptr;
 }
 
@@ -177,24 +178,30 @@ void TextureCache::Fill(Texture& texture, const Bitmap& bitmap) {
 }
 
 void TextureCache::EndFrame(std::size_t budget) {
-    Trim(budget, _frame);
+    if (_bytes > budget) {
+        std::vector<decltype(_textures)::iterator> unused;
+        for (auto entry = _textures.begin(); entry != _textures.end(); ++entry) {
+            if (entry->second.lastFrame != _frame)
+                unused.push_back(entry);
+        }
+        std::ranges::sort(unused, {}, [](auto entry) { return entry->second.lastFrame; });
+        // Well under the budget, so that this does not run again in the next frame.
+        for (std::size_t i = 0; i < unused.size() && _bytes > budget * 7 / 8; ++i) {
+            Release(unused[i]->second);
+            _textures.erase(unused[i]);
+        }
+    }
     ++_frame;
 }
 
-void TextureCache::Trim(std::size_t budget, std::uint64_t frame) {
-    if (_bytes <= budget)
-        return;
-    std::vector<decltype(_textures)::iterator> unused;
-    for (auto entry = _textures.begin(); entry != _textures.end(); ++entry) {
-        if (entry->second.lastFrame < frame)
-            unused.push_back(entry);
-    }
-    std::ranges::sort(unused, {}, [](auto entry) { return entry->second.lastFrame; });
-    // Well under the budget, so that this does not run again in the next frame.
-    for (std::size_t i = 0; i < unused.size() && _bytes > budget * 7 / 8; ++i) {
-        Release(unused[i]->second);
-        _textures.erase(unused[i]);
-    }
+void TextureCache::DropMadeAhead(std::uint64_t frame) {
+    std::erase_if(_textures, [&](const auto& entry) {
+        const Texture& texture = entry.second;
+        if (texture.shown || texture.lastFrame >= frame)
+            return false;
+        Release(texture);
+        return true;
+    });
 }
 
 std::size_t TextureCache::GetBytesUsedSince(std::uint64_t frame) const {

@@ -22,6 +22,8 @@ struct Texture {
     bool opaque = false;
     // Tells this texture from any other that this cache has made.
     std::uint64_t serial = 0;
+    // Drawn in a frame, not only made ahead of time.
+    bool shown = false;
 };
 
 // All that decides a texture's pixels.
@@ -59,9 +61,11 @@ public:
                              const std::function<void(const Texture&)>& paint);
     // Drops the longest unused textures until no more than `budget` bytes are held.
     void EndFrame(std::size_t budget);
-    // Over `budget`, drops the longest unused of the textures that no frame has drawn since `frame`, to well
-    // under it.
-    void Trim(std::size_t budget, std::uint64_t frame);
+    // While on, what is asked for is made ahead of time rather than shown.
+    void SetMakingAhead(bool makingAhead) { _makingAhead = makingAhead; }
+    // Drops what was made ahead of time, never shown and not asked for since `frame`: an earlier scene's
+    // hidden parts, which it makes again when it shows.
+    void DropMadeAhead(std::uint64_t frame);
     // The frame that is being drawn, or the next one between frames.
     std::uint64_t GetFrame() const { return _frame; }
     // Of the textures drawn or made since `frame`.
@@ -100,6 +104,7 @@ private:
     std::size_t _bytes = 0;
     std::uint64_t _frame = 0;
     std::uint64_t _made = 0;
+    bool _makingAhead = false;
 };
 
 }  // namespace engine
