@@ -373,11 +373,6 @@ const Texture* Painter::GetTexture(TextureKey key, const std::function<Bitmap()>
     return _textures.Get(key, rasterize);
 }
 
-const Texture* Painter::GetLatestTexture(TextureKey key, const std::function<Bitmap()>& rasterize) {
-    key.grey = _place->grey;
-    return _textures.GetLatest(key, rasterize);
-}
-
 const Texture* Painter::GetLatestPaintedTexture(TextureKey key, const TextureCache::Paint& paint) {
     key.grey = _place->grey;
     return _textures.GetLatestPainted(key, paint);

@@ -64,9 +64,8 @@ public:
     // While preloading: runs `make` with the sharpness of the node grown `growth` times (2 or 4).
     void PreloadGrown(float growth, const std::function<void()>& make);
     const Texture* GetTexture(TextureKey key, const std::function<Bitmap()>& rasterize);
-    // For a picture that changes from frame to frame: the one before it from the same source is let go.
-    const Texture* GetLatestTexture(TextureKey key, const std::function<Bitmap()>& rasterize);
-    // The same, written by `paint` straight into the texture: see TextureCache::GetLatestPainted.
+    // For a picture that changes from frame to frame, written by `paint` straight into the texture: the one
+    // before it from the same source is let go. See TextureCache::GetLatestPainted.
     const Texture* GetLatestPaintedTexture(TextureKey key, const TextureCache::Paint& paint);
     // Where a point of the node's space falls on the screen, in pixels.
     Vec2 ToPixels(Vec2 point) const { return _toPixels.Apply(point); }

@@ -56,28 +56,6 @@ TextureCache::Entries::iterator TextureCache::TakeSpare(const TextureKey& key) {
     return old;
 }
 
-const Texture* TextureCache::GetLatest(const TextureKey& key, const std::function<Bitmap()>& rasterize) {
-    const auto old = TakeSpare(key);
-    if (old == _textures.end())
-        return Get(key, rasterize);
-    // The same size is filled again in place, which costs far less than a new texture.
-    if (old->second.handle && old->second.size == Vec2{key.width, key.height}) {
-        Bitmap bitmap = rasterize();
-        if (key.grey)
-            bitmap.TurnGrey();
-        if (bitmap.width == key.width && bitmap.height == key.height) {
-            auto entry = _textures.extract(old);
-            entry.key() = key;
-            Fill(entry.mapped(), bitmap);
-            entry.mapped().serial = ++_made;
-            return Keep(_textures.insert(std::move(entry)).position);
-        }
-    }
-    Release(old->second);
-    _textures.erase(old);
-    return Get(key, rasterize);
-}
-
 const Texture* TextureCache::GetLatestPainted(const TextureKey& key, const Paint& paint) {
     const auto old = TakeSpare(key);
     if (const auto found = _textures.find(key); found != _textures.end())

@@ -47,13 +47,12 @@ public:
 
     // Null when `rasterize` gives nothing. Valid until the frame ends.
     const Texture* Get(const TextureKey& key, const std::function<Bitmap()>& rasterize);
-    // The same, for a picture that changes from frame to frame, such as a tumbling die's outline: the
-    // texture made before for the same source is dropped at once, rather than left to age.
-    const Texture* GetLatest(const TextureKey& key, const std::function<Bitmap()>& rasterize);
     // Rows of 32-bit pixels, alpha in the top byte and then red, green and blue, `pitch` words apart.
     using Paint = std::function<void(std::uint32_t* rows, int pitch)>;
-    // The same for a picture that is never wholly opaque and that `paint` writes, every pixel of it,
-    // straight into the texture: with no picture in between, nothing to convert and nothing to copy.
+    // For a picture that changes from frame to frame, such as a tumbling die's outline, that is never wholly
+    // opaque: the texture made before for the same source is refilled or dropped at once, rather than left
+    // to age. `paint` writes every pixel of it straight into the texture: with no picture in between,
+    // nothing to convert and nothing to copy.
     const Texture* GetLatestPainted(const TextureKey& key, const Paint& paint);
     // A texture that the renderer draws into: `paint` fills it while it is the target. Null when the
     // renderer has no such textures.
@@ -99,7 +98,7 @@ private:
         TextureKey newest, older;
     };
     std::unordered_map<const void*, Latest> _latest;
-    // Small pictures, such as a tumbling die's in each frame, are converted here rather than in a new buffer.
+    // Small pictures are converted here rather than in a new buffer.
     std::vector<std::uint32_t> _converted;
     std::size_t _bytes = 0;
     std::uint64_t _frame = 0;
