@@ -72,7 +72,8 @@ const Texture* TextureCache::GetLatestPainted(const TextureKey& key, const Paint
         _textures.erase(old);
     }
     Texture texture;
-    texture.handle = SDL_CreateTexture(_renderer, kFormat, SDL_TEXTUREACCESS_STREAMING, key.width, key.height);
+    texture.handle =
+        SDL_CreateTexture(_renderer, kFormat, SDL_TEXTUREACCESS_STREAMING, key.width, key.height);
     if (texture.handle) {
         texture.size = {key.width, key.height};
         SDL_SetTextureScaleMode(texture.handle, SDL_ScaleModeLinear);
