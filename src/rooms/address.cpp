@@ -1,18 +1,60 @@
 #include "rooms/address.h"
 
-#include <curl/curl.h>
-
-#include <memory>
+#include <algorithm>
+#include <cctype>
+#include <charconv>
 #include <stdexcept>
+#include <string_view>
 
 namespace rooms {
 namespace {
 
-std::string GetPart(CURLU* url, CURLUPart which) {
-    char* part = nullptr;
-    const std::string text = curl_url_get(url, which, &part, 0) == CURLUE_OK ? part : "";
-    curl_free(part);
-    return text;
+constexpr int kLargestPort = 65535;
+
+std::string ToLower(std::string_view text) {
+    std::string lower(text);
+    std::transform(lower.begin(), lower.end(), lower.begin(),
+                   [](unsigned char letter) { return static_cast<char>(std::tolower(letter)); });
+    return lower;
+}
+
+bool IsHostLetter(unsigned char letter) {
+    return std::isalnum(letter) || letter == '-' || letter == '.' || letter == '_';
+}
+
+bool IsPort(std::string_view text) {
+    int port = 0;
+    const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), port);
+    return !text.empty() && error == std::errc() && end == text.data() + text.size() && port <= kLargestPort;
+}
+
+// Splits "host:port", "[v6]:port", "host" or "[v6]" into the host, without brackets, and the port.
+// False when the host has letters that no host name or address has.
+bool SplitAuthority(std::string_view authority, std::string& host, std::string& port) {
+    std::string_view rest;
+    if (authority.starts_with('[')) {
+        const std::size_t close = authority.find(']');
+        if (close == std::string_view::npos)
+            return false;
+        host = authority.substr(1, close - 1);
+        rest = authority.substr(close + 1);
+        if (host.empty() || !std::all_of(host.begin(), host.end(), [](unsigned char letter) {
+                return std::isxdigit(letter) || letter == ':' || letter == '.';
+            }))
+            return false;
+    } else {
+        const std::size_t colon = authority.find(':');
+        host = authority.substr(0, colon);
+        rest = colon == std::string_view::npos ? "" : authority.substr(colon);
+        if (host.empty() || !std::all_of(host.begin(), host.end(), IsHostLetter))
+            return false;
+    }
+    if (rest.empty())
+        return true;
+    if (!rest.starts_with(':'))
+        return false;
+    port = rest.substr(1);
+    return IsPort(port);
 }
 
 }  // namespace
@@ -26,18 +68,19 @@ std::string Address::GetHttpUrl() const {
 }
 
 Address ParseAddress(const std::string& text) {
-    const std::unique_ptr<CURLU, decltype(&curl_url_cleanup)> url(curl_url(), curl_url_cleanup);
-    const std::string whole = text.find("://") == std::string::npos ? "ws://" + text : text;
-    const bool isUrl = curl_url_set(url.get(), CURLUPART_URL, whole.c_str(),
-                                    CURLU_NON_SUPPORT_SCHEME | CURLU_DISALLOW_USER) == CURLUE_OK;
-    const std::string scheme = GetPart(url.get(), CURLUPART_SCHEME);
-    Address address{scheme == "wss" || scheme == "https", GetPart(url.get(), CURLUPART_HOST),
-                    GetPart(url.get(), CURLUPART_PORT)};
-    if (!isUrl || !(address.isSecure || scheme == "ws" || scheme == "http") ||
-        GetPart(url.get(), CURLUPART_PATH) != "/")
+    const std::size_t schemeEnd = text.find("://");
+    const std::string scheme = schemeEnd == std::string::npos ? "ws" : ToLower(text.substr(0, schemeEnd));
+    std::string_view rest(text);
+    if (schemeEnd != std::string::npos)
+        rest.remove_prefix(schemeEnd + 3);
+    // Only the root path: anything after the authority but one slash is refused.
+    const std::string_view authority = rest.substr(0, rest.find('/'));
+    const std::string_view path = rest.substr(authority.size());
+    Address address{scheme == "wss" || scheme == "https", "", ""};
+    const bool isKnownScheme = address.isSecure || scheme == "ws" || scheme == "http";
+    const bool isRoot = path.empty() || path == "/";
+    if (!isKnownScheme || !isRoot || !SplitAuthority(authority, address.host, address.port))
         throw std::invalid_argument("Not a server address: " + text);
-    if (address.host.starts_with('['))
-        address.host = address.host.substr(1, address.host.size() - 2);
     if (address.port.empty())
         address.port = address.isSecure ? "443" : "80";
     return address;

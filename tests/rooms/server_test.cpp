@@ -183,7 +183,11 @@ TEST(DeviceSecret, NamesTheSameUserIdAsEver) {
 TEST(ServerAddress, IsAHostAndPortOrAUrl) {
     EXPECT_EQ(ParseAddress("wss://play.example").GetHttpUrl(), "https://play.example:443");
     EXPECT_EQ(ParseAddress("[::1]:5/").host, "::1");
-    for (const char* bad : {"", "ftp://host", "host:port", "host:99999", "ws://host/path", "ws://me@host"})
+    EXPECT_EQ(ParseAddress("[::1]:5/").GetAuthority(), "[::1]:5");
+    EXPECT_EQ(ParseAddress("HTTP://127.0.0.1:0/").GetHttpUrl(), "http://127.0.0.1:0");
+    EXPECT_EQ(ParseAddress("play.example:27615").GetHttpUrl(), "http://play.example:27615");
+    for (const char* bad : {"", "ftp://host", "host:port", "host:99999", "ws://host/path", "ws://me@host",
+                            "ws://:80", "ws://host:", "[::1", "[host]:80", "ws://host:80?room"})
         EXPECT_THROW(ParseAddress(bad), std::invalid_argument) << bad;
 }
 

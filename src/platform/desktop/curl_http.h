@@ -1,10 +1,14 @@
 #pragma once
 
+#include <future>
 #include <list>
+#include <vector>
 
 #include "platform/http.h"
 
 namespace platform {
+
+struct CurlLibrary;
 
 // HTTP through libcurl's multi interface: nothing blocks, and requests advance in Poll.
 class CurlHttp : public Http {
@@ -21,8 +25,21 @@ public:
 
 private:
     class Transfer;
+    struct Waiting {
+        HttpMethod method;
+        std::string url;
+        int timeoutSeconds;
+        std::shared_ptr<HttpResponse> response;
+    };
 
-    void* _multi;
+    // Once libcurl is loaded, starts the requests that waited for it, or fails them if it cannot be had.
+    void Start();
+
+    std::future<const CurlLibrary*> _loading;
+    const CurlLibrary* _curl = nullptr;
+    void* _multi = nullptr;
+    bool _hasFailed = false;
+    std::vector<Waiting> _waiting;
     std::list<Transfer> _transfers;
 };
 

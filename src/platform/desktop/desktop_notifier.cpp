@@ -1,7 +1,8 @@
 #include "platform/desktop/desktop_notifier.h"
 
-#include <libnotify/notify.h>
 #include <spdlog/spdlog.h>
+
+#include "platform/desktop/notify_library.h"
 
 namespace platform {
 
@@ -13,26 +14,29 @@ public:
         g_thread_pool_free(_pool, false, true);
         for (NotifyNotification* shown : _shown)
             g_object_unref(shown);
-        if (notify_is_initted())
-            notify_uninit();
+        if (_notify && _notify->isInitted())
+            _notify->uninit();
     }
 
     void Post(Job job) { g_thread_pool_push(_pool, new Job(std::move(job)), nullptr); }
 
+    // On the worker, which loads libnotify at the first notification rather than at the game's start.
     void Show(const Notification& notification) {
-        if (!notify_is_initted())
-            notify_init("Dadova");
+        if (!_notify && !(_notify = LoadNotify()))
+            return;
+        if (!_notify->isInitted())
+            _notify->init("Dadova");
         _shown.push_back(
-            notify_notification_new(notification.title.c_str(), notification.text.c_str(), nullptr));
+            _notify->notificationNew(notification.title.c_str(), notification.text.c_str(), nullptr));
         GError* error = nullptr;
-        if (!notify_notification_show(_shown.back(), &error))
+        if (!_notify->notificationShow(_shown.back(), &error))
             spdlog::warn("A notification was not shown: {}", error ? error->message : "no daemon");
         g_clear_error(&error);
     }
 
     void CloseAll() {
         for (NotifyNotification* shown : std::exchange(_shown, {})) {
-            notify_notification_close(shown, nullptr);
+            _notify->notificationClose(shown, nullptr);
             g_object_unref(shown);
         }
     }
@@ -41,6 +45,7 @@ private:
     static void Run(gpointer job, gpointer) { (*std::unique_ptr<Job>(static_cast<Job*>(job)))(); }
 
     GThreadPool* _pool = g_thread_pool_new(Run, nullptr, 1, false, nullptr);
+    const NotifyLibrary* _notify = nullptr;
     std::vector<NotifyNotification*> _shown;
 };
 
