@@ -25,7 +25,8 @@ bool IsHostLetter(unsigned char letter) {
 bool IsPort(std::string_view text) {
     int port = 0;
     const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), port);
-    return !text.empty() && error == std::errc() && end == text.data() + text.size() && port <= kLargestPort;
+    return !text.empty() && error == std::errc() && end == text.data() + text.size() && port >= 0 &&
+           port <= kLargestPort;
 }
 
 // Splits "host:port", "[v6]:port", "host" or "[v6]" into the host, without brackets, and the port.

@@ -187,7 +187,7 @@ TEST(ServerAddress, IsAHostAndPortOrAUrl) {
     EXPECT_EQ(ParseAddress("HTTP://127.0.0.1:0/").GetHttpUrl(), "http://127.0.0.1:0");
     EXPECT_EQ(ParseAddress("play.example:27615").GetHttpUrl(), "http://play.example:27615");
     for (const char* bad : {"", "ftp://host", "host:port", "host:99999", "ws://host/path", "ws://me@host",
-                            "ws://:80", "ws://host:", "[::1", "[host]:80", "ws://host:80?room"})
+                            "ws://:80", "ws://host:", "[::1", "[host]:80", "ws://host:80?room", "host:-1"})
         EXPECT_THROW(ParseAddress(bad), std::invalid_argument) << bad;
 }
 
