@@ -59,19 +59,32 @@ double GetProcessorSeconds() {
     return seconds(usage.ru_utime) + seconds(usage.ru_stime);
 }
 
+namespace {
+double launch = 0;
+}  // namespace
+
+double GetBootSeconds() {
+    timespec now{};
+    clock_gettime(CLOCK_BOOTTIME, &now);
+    return static_cast<double>(now.tv_sec) + static_cast<double>(now.tv_nsec) / 1e9;
+}
+
+void SetLaunch(double bootSeconds) {
+    launch = bootSeconds;
+}
+
 // The 22nd field of /proc/self/stat is the start in clock ticks after boot; the command, the 2nd, may hold
 // spaces, so the count starts after its closing parenthesis.
 double GetSecondsSinceLaunch() {
+    if (launch > 0)
+        return GetBootSeconds() - launch;
     std::ifstream file("/proc/self/stat");
     const std::string stat((std::istreambuf_iterator<char>(file)), std::istreambuf_iterator<char>());
     std::istringstream fields(stat.substr(stat.rfind(')') + 2));
     std::string field;
     for (int number = 3; number <= 22; ++number)
         fields >> field;
-    timespec now{};
-    clock_gettime(CLOCK_BOOTTIME, &now);
-    const double started = std::stod(field) / static_cast<double>(sysconf(_SC_CLK_TCK));
-    return static_cast<double>(now.tv_sec) + static_cast<double>(now.tv_nsec) / 1e9 - started;
+    return GetBootSeconds() - std::stod(field) / static_cast<double>(sysconf(_SC_CLK_TCK));
 }
 
 }  // namespace bench

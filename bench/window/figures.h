@@ -24,7 +24,11 @@ double GetPeakMebibytes();
 double GetResidentMebibytes();
 // Processor time that this process has used, on all its threads, in seconds.
 double GetProcessorSeconds();
-// Since the kernel started this process.
+// The boot clock's reading, in seconds. A launcher notes it just before it starts the process that it times.
+double GetBootSeconds();
+// Since the launch that SetLaunch noted, or else since the kernel started this process, which the kernel
+// gives only to its clock tick (10 ms on most systems).
 double GetSecondsSinceLaunch();
+void SetLaunch(double bootSeconds);
 
 }  // namespace bench

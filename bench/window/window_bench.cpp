@@ -244,12 +244,15 @@ void Play(int tripCount, const std::filesystem::path& folder) {
 
 }  // namespace
 
-// The arguments are the number of trips between Home and a match, 50 when none is given, and the data
-// folder. Without a folder, it seeds one and runs itself on it as a new process, so that the launch that it
-// measures is a returning player's, whose store is there already.
+// The arguments are the number of trips between Home and a match, 50 when none is given, the data folder
+// and the boot clock's reading at the launch. Without a folder, it seeds one and runs itself on it as a new
+// process, so that the launch that it measures is a returning player's, whose store is there already; the
+// reading is taken just before that process starts, since the kernel's own start time is only good to 10 ms.
 int main(int argc, char** argv) {
     const int tripCount = argc > 1 ? std::atoi(argv[1]) : 50;
     if (argc > 2) {
+        if (argc > 3)
+            bench::SetLaunch(std::atof(argv[3]));
         Play(tripCount, argv[2]);
         return 0;
     }
@@ -258,7 +261,8 @@ int main(int argc, char** argv) {
     SeedReturningPlayer(folder);
     const std::string trips = std::to_string(tripCount),
                       self = std::filesystem::read_symlink("/proc/self/exe");
-    const char* arguments[] = {self.c_str(), trips.c_str(), folder.c_str(), nullptr};
+    const std::string launch = fmt::format("{:.6f}", bench::GetBootSeconds());
+    const char* arguments[] = {self.c_str(), trips.c_str(), folder.c_str(), launch.c_str(), nullptr};
     pid_t child = 0;
     int status = EXIT_FAILURE;
     if (posix_spawn(&child, arguments[0], nullptr, nullptr, const_cast<char**>(arguments), environ) == 0)
