@@ -8,6 +8,7 @@
 #include <chrono>
 #include <filesystem>
 #include <set>
+#include <string>
 
 #include "app/app.h"
 #include "core/constants.h"
@@ -84,10 +85,10 @@ public:
         fmt::print("match, game step alone: {}\n", _steps.Describe());
         fmt::print("match, whole frame with the renderer: {}\n", _frames.Describe());
         fmt::print("warm scene loads, the frame that builds the scene: {}\n", _loads.Describe());
-        fmt::print(
-            "memory: {:.0f} MiB after the match, {:.0f} MiB after trip 10, {:.0f} MiB after trip {}, "
-            "peak {:.0f} MiB\n",
-            _afterMatch, _afterTen, _afterAll, _trips, bench::GetPeakMebibytes());
+        // A run of fewer than ten trips has no reading after the tenth.
+        const std::string afterTen = _trips > 10 ? fmt::format("{:.0f} MiB after trip 10, ", _afterTen) : "";
+        fmt::print("memory: {:.0f} MiB after the match, {}{:.0f} MiB after trip {}, peak {:.0f} MiB\n",
+                   _afterMatch, afterTen, _afterAll, _trips, bench::GetPeakMebibytes());
     }
 
 private:
