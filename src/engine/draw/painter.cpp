@@ -200,7 +200,7 @@ bool Painter::PreloadSome(double seconds) {
     const std::size_t held = _textures.GetHeldBytes(), used = _textures.GetBytesUsedSince(_preloadSince);
     const auto hasRoom = [&] {
         const std::size_t now = _textures.GetHeldBytes();
-        return used + (now > held ? now - held : 0) < share && now < _budget * 7 / 8;
+        return used + (now > held ? now - held : 0) < share && now < TextureCache::GetWellUnder(_budget);
     };
     while (_preloaded < _toPreload.size() && hasRoom() &&
            std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count() < seconds) {

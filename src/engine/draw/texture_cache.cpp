@@ -164,8 +164,7 @@ void TextureCache::EndFrame(std::size_t budget) {
                 unused.push_back(entry);
         }
         std::ranges::sort(unused, {}, [](auto entry) { return entry->second.lastFrame; });
-        // Well under the budget, so that this does not run again in the next frame.
-        for (std::size_t i = 0; i < unused.size() && _bytes > budget * 7 / 8; ++i) {
+        for (std::size_t i = 0; i < unused.size() && _bytes > GetWellUnder(budget); ++i) {
             Release(unused[i]->second);
             _textures.erase(unused[i]);
         }

@@ -58,8 +58,10 @@ public:
     // renderer has no such textures.
     const Texture* GetTarget(const TextureKey& key, bool opaque,
                              const std::function<void(const Texture&)>& paint);
-    // Drops the longest unused textures until no more than `budget` bytes are held.
+    // Over `budget`, drops the longest unused textures until no more than GetWellUnder(budget) bytes are
+    // held, so that this does not run again in the next frame.
     void EndFrame(std::size_t budget);
+    static std::size_t GetWellUnder(std::size_t budget) { return budget * 7 / 8; }
     // While on, what is asked for is made ahead of time rather than shown.
     void SetMakingAhead(bool makingAhead) { _makingAhead = makingAhead; }
     // Drops what was made ahead of time, never shown and not asked for since `frame`: an earlier scene's
