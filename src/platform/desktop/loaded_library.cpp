@@ -1,5 +1,6 @@
 #include "platform/desktop/loaded_library.h"
 
+#include <dlfcn.h>
 #include <spdlog/spdlog.h>
 
 namespace platform {

@@ -1,7 +1,5 @@
 #pragma once
 
-#include <dlfcn.h>
-
 namespace platform {
 
 // Opens a system library at its first use rather than at launch, so that the game's start does not wait for
