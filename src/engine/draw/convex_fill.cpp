@@ -74,6 +74,11 @@ void FillConvex(std::span<const Vec2> polygon, int width, int height, Color colo
     const auto word = [&](float alpha) { return static_cast<std::uint32_t>(ToByte(alpha)) << 24 | rgb; };
     const std::uint32_t solid = word(color.a), clear = rgb;
     const std::vector<HalfPlane> sides = GetSides(polygon);
+    if (sides.size() < 3) {
+        for (int y = 0; y < height; ++y)
+            std::fill_n(rows + static_cast<std::ptrdiff_t>(y) * pitch, width, clear);
+        return;
+    }
     // Left of a row's inside, a side that faces right lies at least a pixel away on its inner side, and so
     // cannot be the one that sets the fade; the same holds the other way round. A tumbling die is filled
     // anew in every frame, and most of that time went to its edge.
@@ -86,10 +91,6 @@ void FillConvex(std::span<const Vec2> polygon, int width, int height, Color colo
     const std::vector<HalfPlane> leftward = facing(-1), rightward = facing(1);
     for (int y = 0; y < height; ++y) {
         std::uint32_t* const row = rows + static_cast<std::ptrdiff_t>(y) * pitch;
-        if (sides.size() < 3) {
-            std::fill(row, row + width, clear);
-            continue;
-        }
         const float centre = static_cast<float>(y) + 0.5f;
         const auto [inFirst, inEnd] = GetSpan(sides, centre, 0, width);
         const auto [nearFirst, nearEnd] = GetSpan(sides, centre, 1, width);
