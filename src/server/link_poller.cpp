@@ -1,31 +1,124 @@
 #include "server/link_poller.h"
 
-#include <sys/epoll.h>
-
-#include <array>
-#include <cerrno>
-#include <system_error>
+#include <boost/asio/detail/epoll_reactor.hpp>
+#include <boost/asio/detail/reactor_op.hpp>
 
 namespace server {
 namespace {
 
-// A wake-up tells this many at most before the loop's other work gets its turn: each may take a few sends
-// to its room, and a burst that makes many ready at once should not hold up the timers and the secure
-// connections for long.
-constexpr int kReadyPerTurn = 32;
+using Reactor = boost::asio::detail::epoll_reactor;
+using boost::asio::detail::reactor_op;
+using boost::asio::detail::scheduler_operation;
 
-int CreateSet() {
-    const int set = epoll_create1(EPOLL_CLOEXEC);
-    if (set < 0)
-        throw std::system_error(errno, std::generic_category(),
-                                "Cannot create the plain-socket clients' epoll set");
-    return set;
-}
+struct Wait;
 
 }  // namespace
 
-LinkPoller::LinkPoller(boost::asio::io_context& io) : _set(io, CreateSet()) {
-    WaitForAny();
+struct LinkPoller::Link::Place {
+    Reactor& reactor;
+    int socket;
+    Watcher& watcher;
+    Reactor::per_descriptor_data data = nullptr;
+    Wait* reading = nullptr;
+    Wait* writing = nullptr;
+};
+
+namespace {
+
+// A wait for a socket to become readable, or writable, among the loop's own. A wait of the loop's library
+// registers its socket with epoll again each time it is started, since it never looks first; this one is
+// started as one that may look first, which for a socket already registered is only a place in a queue, and
+// it says at once that the socket is drained, which the watcher's read or write then makes true. It is made
+// once for the link's life and reused from one arrival to the next, and deletes itself once it is out of the
+// loop: taken out when the link leaves, or left over when the loop ends with it still queued.
+struct Wait final : reactor_op {
+    Wait(LinkPoller::Link::Place& place, bool isWrite)
+        : reactor_op({}, &Perform, &Complete), place(&place), isWrite(isWrite) {}
+
+    static status Perform(reactor_op*) { return done_and_exhausted; }
+
+    static void Complete(void* owner, scheduler_operation* base, const boost::system::error_code&,
+                         std::size_t) {
+        auto* const wait = static_cast<Wait*>(base);
+        if (!owner || !wait->place)
+            return delete wait;
+        wait->isOut = false;
+        // Only a link that left takes its waits out of the loop, and it let go of them first: a wait that
+        // fails otherwise is told of once, so that the watcher's read or write finds what is wrong.
+        const bool isFailed = static_cast<bool>(wait->ec_);
+        wait->isTelling = true;
+        wait->place->watcher.OnReady(!wait->isWrite, wait->isWrite);
+        wait->isTelling = false;
+        if (!wait->place)
+            return delete wait;
+        // Reading is waited for always; writing only when the watcher asks.
+        if (!wait->isWrite && !isFailed)
+            wait->Start();
+    }
+
+    void Start() {
+        isOut = true;
+        ec_ = {};
+        place->reactor.start_op(isWrite ? Reactor::write_op : Reactor::read_op, place->socket, place->data,
+                                this, true, true);
+    }
+
+    // Null once the link has left.
+    LinkPoller::Link::Place* place;
+    const bool isWrite;
+    // Queued in the loop, or about to be told of.
+    bool isOut = false;
+    bool isTelling = false;
+};
+
+}  // namespace
+
+LinkPoller::Link::Link() = default;
+
+LinkPoller::Link::~Link() {
+    Leave();
+}
+
+bool LinkPoller::Link::Join(LinkPoller& poller, int socket, Watcher& watcher) {
+    Leave();
+    auto& reactor = boost::asio::use_service<Reactor>(poller._io);
+    auto place = std::make_unique<Place>(Place{.reactor = reactor, .socket = socket, .watcher = watcher});
+    if (reactor.register_descriptor(socket, place->data) != 0) {
+        reactor.cleanup_descriptor_data(place->data);
+        return false;
+    }
+    place->reading = new Wait(*place, false);
+    place->writing = new Wait(*place, true);
+    if (!watcher.is_linked())
+        poller._watchers.push_back(watcher);
+    _place = std::move(place);
+    _place->reading->Start();
+    return true;
+}
+
+void LinkPoller::Link::AwaitWritable() {
+    if (_place && !_place->writing->isOut)
+        _place->writing->Start();
+}
+
+void LinkPoller::Link::Leave() {
+    if (!_place)
+        return;
+    for (Wait* const wait : {_place->reading, _place->writing}) {
+        if (wait->isOut || wait->isTelling)
+            wait->place = nullptr;
+        else
+            delete wait;
+    }
+    // Takes the socket out of the set itself, so that a socket left open can never be told of again.
+    _place->reactor.deregister_descriptor(_place->socket, _place->data, false);
+    _place->reactor.cleanup_descriptor_data(_place->data);
+    _place.reset();
+}
+
+LinkPoller::LinkPoller(boost::asio::io_context& io) : _io(io) {
+    // The loop waits on epoll only once something has asked it to, as its sockets and timers do.
+    boost::asio::use_service<Reactor>(io).init_task();
 }
 
 LinkPoller::~LinkPoller() {
@@ -33,36 +126,6 @@ LinkPoller::~LinkPoller() {
         Watcher& watcher = _watchers.front();
         _watchers.pop_front();
         watcher.OnStopped();
-    }
-}
-
-bool LinkPoller::Watch(int socket, Watcher& watcher) {
-    epoll_event event{.events = EPOLLIN | EPOLLOUT | EPOLLRDHUP | EPOLLET, .data = {.ptr = &watcher}};
-    if (epoll_ctl(_set.native_handle(), EPOLL_CTL_ADD, socket, &event) != 0)
-        return false;
-    _watchers.push_back(watcher);
-    return true;
-}
-
-// Each wait registers the set with the loop's own epoll again, which looks at it afresh: so the sockets still
-// ready after a full turn are told of on the next round, even when nothing else arrives.
-void LinkPoller::WaitForAny() {
-    _set.async_wait(boost::asio::posix::stream_descriptor::wait_read,
-                    [this](boost::system::error_code error) {
-                        if (error)
-                            return;
-                        TellReady();
-                        WaitForAny();
-                    });
-}
-
-void LinkPoller::TellReady() {
-    std::array<epoll_event, kReadyPerTurn> ready;
-    const int count = epoll_wait(_set.native_handle(), ready.data(), kReadyPerTurn, 0);
-    for (int index = 0; index < count; ++index) {
-        const std::uint32_t events = ready[index].events;
-        static_cast<Watcher*>(ready[index].data.ptr)
-            ->OnReady(events & (EPOLLIN | EPOLLRDHUP | EPOLLHUP | EPOLLERR), events & EPOLLOUT);
     }
 }
 

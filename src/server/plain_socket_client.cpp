@@ -58,6 +58,7 @@ PlainSocketClient::PlainSocketClient(Socket socket, rooms::RoomService& service,
       _addressTurn(_pass.ShareTurn(_pass.GetAddress())) {}
 
 PlainSocketClient::~PlainSocketClient() {
+    _link.Leave();
     if (_socket >= 0)
         ::close(_socket);
 }
@@ -82,12 +83,12 @@ void PlainSocketClient::Accept(const beast::http::request<beast::http::empty_bod
         _socket = _handshake->next_layer().release(error);
         _handshake.reset();
         if (error || ::fcntl(_socket, F_SETFL, ::fcntl(_socket, F_GETFL) | O_NONBLOCK) != 0 ||
-            !poller.Watch(_socket, *this))
+            !_link.Join(poller, _socket, *this))
             return Abort();
         _self = shared_from_this();
         _deadline.reset();
         _service.OnOpened(*this);
-        Begin();
+        // The link's first call reads what came with the handshake, which raised no wake-up of its own.
     });
 }
 
@@ -116,11 +117,6 @@ void PlainSocketClient::Close() {
         return;
     AbortAfter(kGoodbyeTime);
     Queue(CloseFrame(frames::CloseCode::kNormal), frames::kClose);
-}
-
-void PlainSocketClient::Begin() {
-    // What came with the handshake raised no wake-up that anyone waited for, so look before waiting.
-    ReadAvailable();
 }
 
 void PlainSocketClient::ReadAvailable() {
@@ -313,10 +309,10 @@ void PlainSocketClient::Queue(rooms::Frame bytes, frames::Opcode opcode) {
         return;
     if (sent < 0 && !IsBlocked())
         return Abort();
-    // The poller tells when the socket can take more.
     _outbox = std::make_unique<Outbox>();
     _outbox->sentOfFirst = static_cast<std::uint32_t>(std::max<ssize_t>(sent, 0));
     Hold(std::move(bytes), opcode);
+    _link.AwaitWritable();
 }
 
 void PlainSocketClient::Hold(rooms::Frame bytes, frames::Opcode opcode) {
@@ -344,9 +340,8 @@ void PlainSocketClient::Flush() {
         const ssize_t sent = SendParts(_socket, {parts.data(), count});
         if (sent < 0 && errno == EINTR)
             continue;
-        // The poller tells when the socket can take more.
         if (sent < 0 && IsBlocked())
-            return;
+            return _link.AwaitWritable();
         if (sent < 0)
             return Abort();
         MarkSent(static_cast<std::size_t>(sent));
@@ -402,11 +397,11 @@ void PlainSocketClient::Abort() {
         _deadline->cancel();
     if (_handshake)
         beast::get_lowest_layer(*_handshake).close(ignored);
+    _link.Leave();
     if (_socket >= 0)
         ::close(std::exchange(_socket, -1));
-    // Closing the socket took it out of the poller's set. The service hears of the end once whatever
-    // called this is done, which may be the service itself; and the poller may still tell of the socket
-    // in the turn that it is telling, so the client lives until then.
+    // The socket has left the poller, which tells of it no more. The service hears of the end once whatever
+    // called this is done, which may be the service itself.
     if (_self)
         asio::post(_executor, [self = std::move(_self)] { self->End(); });
 }

@@ -22,7 +22,7 @@ constexpr const char* kServerName = "dadova-server";
 // frames in it, shared with the other connections of its address and of its device, before the other
 // clients get their turn, and whatever is queued for a client leaves in one
 // gathered send, each frame's header in one piece with its message. Its handshake's pending operations
-// keep it alive, and after them its place in the poller's set, until it ends.
+// keep it alive, and after them its link to the poller, until it ends.
 class PlainSocketClient final : public rooms::Peer,
                                 public LinkPoller::Watcher,
                                 public std::enable_shared_from_this<PlainSocketClient> {
@@ -65,7 +65,6 @@ private:
         bool isFragmented = false;
     };
 
-    void Begin();
     void ReadAvailable();
     bool ReadSome(int& budget);
     void KeepUnread(std::span<const char> bytes);
@@ -108,8 +107,9 @@ private:
     std::shared_ptr<TurnShare> _deviceTurn;
     // From the handshake to the end, while the poller may tell it of its socket.
     std::shared_ptr<PlainSocketClient> _self;
-    // Its own once the handshake is done, and closed when it ends.
+    // Its own once the handshake is done, and closed when it ends, just after it leaves the poller.
     int _socket = -1;
+    LinkPoller::Link _link;
     bool _isReadPosted = false;
     bool _isClosing = false;
     bool _isAborted = false;
