@@ -88,7 +88,6 @@ bool LinkPoller::Link::Join(LinkPoller& poller, int socket, Watcher& watcher) {
         return false;
     }
     place->reading = new Wait(*place, false);
-    place->writing = new Wait(*place, true);
     if (!watcher.is_linked())
         poller._watchers.push_back(watcher);
     _place = std::move(place);
@@ -97,7 +96,12 @@ bool LinkPoller::Link::Join(LinkPoller& poller, int socket, Watcher& watcher) {
 }
 
 void LinkPoller::Link::AwaitWritable() {
-    if (_place && !_place->writing->isOut)
+    if (!_place)
+        return;
+    // Most sockets are never full, and never need one.
+    if (!_place->writing)
+        _place->writing = new Wait(*_place, true);
+    if (!_place->writing->isOut)
         _place->writing->Start();
 }
 
@@ -105,6 +109,8 @@ void LinkPoller::Link::Leave() {
     if (!_place)
         return;
     for (Wait* const wait : {_place->reading, _place->writing}) {
+        if (!wait)
+            continue;
         if (wait->isOut || wait->isTelling)
             wait->place = nullptr;
         else
