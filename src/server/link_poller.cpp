@@ -40,6 +40,9 @@ struct Wait final : reactor_op {
     static void Complete(void* owner, scheduler_operation* base, const boost::system::error_code&,
                          std::size_t) {
         auto* const wait = static_cast<Wait*>(base);
+        // The loop ends with the wait still in it, and the link may leave only afterwards.
+        if (!owner && wait->place)
+            (wait->isWrite ? wait->place->writing : wait->place->reading) = nullptr;
         if (!owner || !wait->place)
             return delete wait;
         wait->isOut = false;

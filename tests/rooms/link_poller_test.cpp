@@ -3,7 +3,9 @@
 #include <unistd.h>
 
 #include <boost/asio/io_context.hpp>
+#include <boost/asio/post.hpp>
 #include <functional>
+#include <memory>
 #include <optional>
 #include <string>
 
@@ -104,6 +106,19 @@ TEST(LinkPoller, AWatcherThatLeavesHearsNothingMore) {
         poller.reset();
         EXPECT_TRUE(staying.isStopped);
     }
+}
+
+// A watcher kept alive by the loop's own work goes while the loop ends, and leaves a loop that has already
+// let go of its waits.
+TEST(LinkPoller, AWatcherThatGoesWithTheLoopLeavesSafely) {
+    auto io = std::make_unique<boost::asio::io_context>();
+    server::LinkPoller poller(*io);
+    auto end = std::make_shared<Watched>();
+    ASSERT_TRUE(end->link.Join(poller, end->watched, *end));
+    io->poll();
+    boost::asio::post(*io, [end] {});
+    end.reset();
+    io.reset();
 }
 
 // Writing is told of only when asked, and only once the socket takes more.
