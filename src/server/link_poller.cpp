@@ -1,12 +1,15 @@
 #include "server/link_poller.h"
 
-#include <boost/asio/detail/epoll_reactor.hpp>
+#include <boost/asio/detail/reactor.hpp>
 #include <boost/asio/detail/reactor_op.hpp>
+#include <type_traits>
 
 namespace server {
 namespace {
 
 using Reactor = boost::asio::detail::epoll_reactor;
+// The waits below are queued in the loop's own epoll reactor, which must be the one that runs it.
+static_assert(std::is_same_v<boost::asio::detail::reactor, Reactor>);
 using boost::asio::detail::reactor_op;
 using boost::asio::detail::scheduler_operation;
 
