@@ -58,9 +58,7 @@ PlainSocketClient::PlainSocketClient(Socket socket, rooms::RoomService& service,
       _addressTurn(_pass.ShareTurn(_pass.GetAddress())) {}
 
 PlainSocketClient::~PlainSocketClient() {
-    _link.Leave();
-    if (_socket >= 0)
-        ::close(_socket);
+    CloseSocket();
 }
 
 void PlainSocketClient::Accept(const beast::http::request<beast::http::empty_body>& upgrade,
@@ -397,13 +395,19 @@ void PlainSocketClient::Abort() {
         _deadline->cancel();
     if (_handshake)
         beast::get_lowest_layer(*_handshake).close(ignored);
-    _link.Leave();
-    if (_socket >= 0)
-        ::close(std::exchange(_socket, -1));
+    CloseSocket();
     // The socket has left the poller, which tells of it no more. The service hears of the end once whatever
     // called this is done, which may be the service itself.
     if (_self)
         asio::post(_executor, [self = std::move(_self)] { self->End(); });
+}
+
+// It leaves the poller first, while its number is still its own: once closed, the number may soon be another
+// socket's.
+void PlainSocketClient::CloseSocket() {
+    _link.Leave();
+    if (_socket >= 0)
+        ::close(std::exchange(_socket, -1));
 }
 
 void PlainSocketClient::End() {

@@ -85,6 +85,7 @@ private:
     void Fail(frames::CloseCode code);
     void AbortAfter(std::chrono::seconds time);
     void Abort();
+    void CloseSocket();
     void End();
     // Ends the client, and tells a reader that nothing more waits.
     bool Ended() {
@@ -107,7 +108,7 @@ private:
     std::shared_ptr<TurnShare> _deviceTurn;
     // From the handshake to the end, while the poller may tell it of its socket.
     std::shared_ptr<PlainSocketClient> _self;
-    // Its own once the handshake is done, and closed when it ends, just after it leaves the poller.
+    // Its own once the handshake is done, and closed when it ends.
     int _socket = -1;
     LinkPoller::Link _link;
     bool _isReadPosted = false;
