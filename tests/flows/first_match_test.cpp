@@ -150,17 +150,30 @@ std::set<const Cell*> RingedCells() {
     return cells;
 }
 
+// Every frame: at most one cell's pawns are ringed, the ring stays on them until the tap, and when the coach
+// points it is at them. A move-out after a roll must not ring the whole base for a moment first.
 TEST_F(FirstMatchTest, NoPawnStirsButByAMoveAndOnlyThePawnThatAnswersIsRinged) {
     Launch();
     WaitForScene("TutorialScene");
     PawnWatch watch;
+    std::set<const Cell*> ringed;
     for (int frames = 0; GetStep() < std::ssize(steps) - 1; ++frames) {
         ASSERT_LT(frames, 60 * 600) << "stuck at step " << GetStep();
+        const std::set<const Cell*> now = RingedCells();
+        EXPECT_LE(now.size(), 1u) << "at step " << GetStep() << ", frame " << frames;
+        if (!now.empty() && !ringed.empty()) {
+            EXPECT_EQ(now, ringed) << "the ring moved at step " << GetStep() << ", frame " << frames;
+        }
+        ringed = now;
         if (const auto highlight = FindHighlight()) {
             if (highlight->node->GetName() == "PawnCatcher") {
-                EXPECT_EQ(RingedCells().size(), 1u) << "at step " << GetStep();
+                ASSERT_EQ(now.size(), 1u) << "at step " << GetStep();
+                const Vec2 pointed = highlight->node->GetWorldPosition();
+                EXPECT_LT(Length((*now.begin())->GetNode().GetWorldPosition() - pointed), 1.f)
+                    << "at step " << GetStep();
             }
             game.Tap(highlight->rect.GetCenter());
+            ringed.clear();
         } else
             game.Step();
         watch.Look(GetStep());

@@ -15,6 +15,7 @@
 #include "screens/match/player_ui_manager.h"
 #include "screens/tutorials/game_play_tutorial.h"
 #include "screens/tutorials/game_play_tutorial_step.h"
+#include "screens/tutorials/tutorial_player.h"
 #include "screens/tutorials/tutorial_player_manager.h"
 
 namespace Zuvo::Dadova {
@@ -74,7 +75,13 @@ void SetTimes(GamePlayTutorialStep& step, const TutorialScriptStep& script, bool
 
 void BuildTutorialScene(Node& scene) {
     const MatchScene match = AddMatchTable(scene, Constants::TUTORIAL_SCENE);
-    AddPassAndPlaySeats(match, AddSeatList<TutorialPlayerManager>(match));
+    auto& seats = AddSeatList<TutorialPlayerManager>(match);
+    AddPassAndPlaySeats(match, seats);
+    seats.basePlayerTemplate = [](Node& parent) -> BasePlayer& {
+        auto& seat = parent.AddChild("Seat").Add<TutorialPlayer>();
+        AddPawns(seat);
+        return seat;
+    };
     // The coach does the pointing and the talking here.
     for (const auto& panel : match.panels.playerUiList)
         panel->hand->SetVisible(false);

@@ -5,6 +5,7 @@
 #include "core/wallet/data_manager.h"
 #include "match/seats/player_manager.h"
 #include "screens/match/movement_fx.h"
+#include "screens/tutorials/game_play_tutorial_step.h"
 #include "screens/tutorials/game_play_tutorial_view.h"
 #include "screens/tutorials/tutorial_manager.h"
 #include "services/analytics/analytics_handlers.h"
@@ -39,6 +40,15 @@ void GamePlayTutorial::OnStepEnd() {
     Log::Info("OnStepEnd");
     SetCurrentTutorialStepIndex(GetCurrentTutorialStepIndex() + 1);
     RunCurrentStep();
+}
+
+const Node* GamePlayTutorial::GetNextPointedCell() const {
+    for (int index = GetCurrentTutorialStepIndex(); index < std::ssize(tutorialSteps); ++index) {
+        const auto* step = dynamic_cast<const GamePlayTutorialStep*>(tutorialSteps[index].Get());
+        if (step && step->tutorialData.movePawnStep)
+            return step->tutorialData.cellTransform.Get();
+    }
+    return nullptr;
 }
 
 Task GamePlayTutorial::WaitAndEnd() {

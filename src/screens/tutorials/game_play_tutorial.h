@@ -12,6 +12,8 @@ public:
     void OnStepEnd() override;
     void EndTutorial() override { StartTask(WaitAndEnd()); }
     void OnSkipTutorial() override;
+    // The cell of the next pawn that a step asks for, from the step under way on; none past the last.
+    const Node* GetNextPointedCell() const;
 
 private:
     void OnLoadTutorialScene();
