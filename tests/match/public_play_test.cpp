@@ -112,6 +112,18 @@ TEST_F(PublicPlayTest, ATeamSearchShowsThePartnerBesideThePlayer) {
     EXPECT_THAT(TextsIn("MatchmakingPopup/Body/Opponents"), testing::UnorderedElementsAreArray(opponents));
 }
 
+// The match's messages name the players and speak to the player as "you", never by colour.
+TEST_F(PublicPlayTest, AMessageNamesThePlayers) {
+    StartAt(SavedMatch({{"Red", {37, 2}}, {"Yellow", {6}}}));
+    std::string rival;
+    for (const UserData& seat : SeatList().GetUserDatas()) {
+        if (seat.colorID == "Yellow")
+            rival = seat.playerData.playerName;
+    }
+    ASSERT_FALSE(rival.empty());
+    Play("roll 3 6; move 0 3; says You capture " + rival + "'s pawn and move 20!");
+}
+
 TEST_F(PublicPlayTest, TheBotTakesOverAtEitherDeadlineAndLetsGoAtTheNextTurn) {
     StartAt(SavedMatch(kOpenRoad));
     Play("roll 2 6");

@@ -49,7 +49,8 @@ TEST_P(RulesTest, CapturesAndHomeArrivals) {
     PlayAll({
         {"the twenty comes before the other die",
          {{"Red", {37, 2}}, {"Yellow", {6}}},
-         "roll 3 6; move 0 3; Yellow; says Red captures Yellow and moves 20; offers 0:20 1:20; move 1 20;"
+         "roll 3 6; move 0 3; Yellow; says Red captures Yellow's pawn and moves 20; offers 0:20 1:20; move 1 "
+         "20;"
          "offers 0:6 1:6; move 0 6; Red 46 22; turn Yellow"},
         {"a twenty that nobody can move is lost",
          {{"Red", {52}}, {"Yellow", {21}}},

@@ -82,13 +82,8 @@ void KillHandler::RewardLocalPlayer(IPawn& pawn) {
 void KillHandler::DisplayToastMsg(IPawn& pawn, IPawn& otherPlayersPawn) {
     auto& rule = InScene<KillBonusRule>();
     rule.Set(ActiveSeat(), InScene<DiceRoller>().rollAmounts);
-    const Caption winner = ColorName(pawn.GetColorId());
-    const Caption loser = ColorName(otherPlayersPawn.GetColorId());
-    const std::string bonus = std::to_string(Constants::KIll_BONUS);
-    if (rule.CanApply())
-        ShowToast("Get kill bonus", winner, bonus, loser);
-    else
-        ShowToast("Player not get kill bonus", winner, loser, bonus);
+    ShowSeatToast(rule.CanApply() ? "Get kill bonus" : "Player not get kill bonus", pawn.GetColorId(),
+                  std::to_string(Constants::KIll_BONUS), &otherPlayersPawn.GetColorId());
 }
 
 }  // namespace Zuvo::Dadova

@@ -56,6 +56,12 @@ void Pawn::PlaceTapArea() {
 void Pawn::MakeReadyForTap(const std::vector<int>& rolls) {
     pawnUi->SetMoveAmountsText(rolls);
     pawnUi->ToggleHighlight(true);
+    // The two pawns of a blockade stand almost on each other: one label speaks for the cell.
+    const Cell* cell = CellOf(*this);
+    for (IPawn* other : GetOtherPawns(*this)) {
+        if (cell && CellOf(*other) == cell && other->GetPawnUI().IsShowingAmounts())
+            pawnUi->HideAmounts();
+    }
     colliderRing->SetTappable(true);
 }
 

@@ -19,6 +19,9 @@ public:
     virtual void SetMoveOutAmountsText() = 0;
     virtual void ToggleHighlight(bool isHighlighted) = 0;
     virtual void ToggleHighlightOnStartPos(bool isHighlighted) = 0;
+    // The figures beside a highlighted pawn; a blockade's two pawns show them once.
+    virtual bool IsShowingAmounts() const = 0;
+    virtual void HideAmounts() = 0;
     // Lifts a travelling pawn over the others, or puts it back among them.
     virtual void SetSortingLayers(bool isHigh) = 0;
     virtual void SetReverseCountUi(bool state) = 0;

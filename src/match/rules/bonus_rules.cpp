@@ -53,8 +53,9 @@ bool HomeBonusRule::AllPawnReachedHome() const {
 void HomeBonusRule::DisplaytoastMsg(bool canMove) const {
     if (AllPawnReachedHome())
         return;
-    ShowToast(canMove ? "Player gets moves for reaching home" : "Player do not get moves for reaching home",
-              ColorName(activePlayer->GetColorId()), std::to_string(Constants::HOME_BONUS));
+    ShowSeatToast(
+        canMove ? "Player gets moves for reaching home" : "Player do not get moves for reaching home",
+        activePlayer->GetColorId(), std::to_string(Constants::HOME_BONUS));
 }
 
 KillBonusRule::KillBonusRule() : BonusRule(Constants::KIll_BONUS) {}

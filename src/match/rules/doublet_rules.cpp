@@ -64,7 +64,7 @@ IPawn* DoubletPenaltyRule::GetNearestPawnToHome() const {
 }
 
 void DoubletPenaltyRule::DisplayToastMsg() const {
-    ShowToast("Player punished for three consecutive double", ColorName(activePlayer->GetColorId()));
+    ShowSeatToast("Player punished for three consecutive double", activePlayer->GetColorId());
 }
 
 void BlockadeBreakRule::Set(IPlayer& player, const std::vector<int>& rollAmounts) {
@@ -145,7 +145,7 @@ bool BlockadeBreakRule::CanMove(IPawn& pawn) const {
 }
 
 void BlockadeBreakRule::DisplayToastMsg() const {
-    ShowToast("Player has to break blockade", ColorName(activePlayer->GetColorId()));
+    ShowSeatToast("Player has to break blockade", activePlayer->GetColorId());
 }
 
 }  // namespace Zuvo::Dadova

@@ -15,6 +15,7 @@
 #include "match/rules/rule_manager.h"
 #include "match/seats/base_player_manager.h"
 #include "match/seats/seat_panel.h"
+#include "match/seats/user_data.h"
 #include "match/turns/turn_manager.h"
 
 namespace Zuvo::Dadova {
@@ -40,6 +41,8 @@ ISeatPanel* BasePlayer::GetPlayerUI() const {
 void BasePlayer::SetUpSeat(int uiIndex, const std::string& userName, const SpriteSO& spriteSO, int index,
                            const UserData* userData) {
     _pawns = _ownPawns;
+    // An online seat is shown by its player's own name.
+    _name = userData ? userData->playerData.playerName : userName;
     _playerUI = InScene<ISeatPanels>().ShowPanel(uiIndex);
     for (const auto& pawn : _pawns) {
         pawn->AsPawn().Init(id, *spriteSO.GetPawnSpriteData(id));

@@ -24,6 +24,8 @@ public:
     CustomBehaviour& GetCustomBehaviour() final { return *this; }
     ISeatPanel* GetPlayerUI() const final;
     int GetTurnCount() const final { return _turnCount; }
+    // The name that its panel shows.
+    const std::string& GetName() const { return _name; }
     void SetTurnCount(int value) final { _turnCount = value; }
     std::optional<SeatNetworkView> GetNetworkView() const override { return std::nullopt; }
 
@@ -85,6 +87,7 @@ private:
     PawnArray _pawns;
     Ref<IPawn> _recentlyMovedPawn;
     Ref<ISeatPanel> _playerUI;
+    std::string _name;
     int _turnCount = 0;
 };
 

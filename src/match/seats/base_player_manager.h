@@ -33,6 +33,9 @@ public:
     BasePlayer* GetPlayerById(const std::string& colorId) const override;
     int GetPlayerRank(const std::string& colorId) const override;
     std::optional<ComponentId> GetLocalPlayerId() const override { return std::nullopt; }
+    // The seat of the one person at this device, whom the match's messages call "you"; none when the
+    // device passes from hand to hand.
+    virtual std::optional<ComponentId> GetOwnSeatId() const { return GetLocalPlayerId(); }
     virtual bool IsLocalPlayer(const IPlayer&) const { return false; }
     virtual bool IsLocalPlayer(const std::string&) const { return false; }
     const ComponentId& GetTeammatePlayerId(const ComponentId& playerId) const;

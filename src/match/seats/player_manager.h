@@ -14,6 +14,7 @@ public:
     std::optional<std::string> GetPlayerNameById(const std::string& colorId) const override;
     // The device passes to whoever's turn it is.
     std::optional<ComponentId> GetLocalPlayerId() const override;
+    std::optional<ComponentId> GetOwnSeatId() const override { return std::nullopt; }
     void SaveGamePlayData(int usedRoll) override;
     void AddLosingPlayerInWinningRank() override { RankUnfinishedSeats(); }
     void OnQuitGame() override;

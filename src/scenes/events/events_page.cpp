@@ -10,21 +10,26 @@ namespace {
 using namespace NewLeaderboard;
 using PlayerProfile::LeaderBoardStatsTypes;
 
-constexpr Vec2 kTileSize{1000, 312};
+constexpr float kTileWidth = 1000, kTileHeight = 480;
 // Where the words begin, to the right of the picture.
 constexpr float kTextLeft = 300;
+
+// A taller screen gives each card more of its height.
+float GetTileHeight() {
+    return kTileHeight + kit::TallScreenExtra() / 4;
+}
 
 Node& AddTag(Node& parent, std::string name) {
     return kit::AsPill(kit::Row(parent, std::move(name), {.spacing = 10, .padding = {22, 0}}).Size(kFit, 68));
 }
 
 EventButton& AddTile(Node& parent, const LeaderBoardEventDetails& look) {
-    Node& node = parent.AddChild("Tile").Size(kTileSize.x, kTileSize.y);
+    Node& node = parent.AddChild("Tile").Size(kTileWidth, GetTileHeight());
     auto& tile = node.Add<EventButton>();
     node.Add<Image>(look.eventBannerSprite);
     tile.eventButton = kit::AsButton(node, Bind(tile, &EventButton::OnEventButtonClick));
     tile.eventButton->turnsGrey = false;
-    kit::Icon(node, "Picture", look.eventScoreSprite, 160).GetNode().CenterAt(Anchor::Left, {156, -8});
+    kit::Icon(node, "Picture", look.eventScoreSprite, 200).GetNode().CenterAt(Anchor::Left, {156, -8});
 
     tile.eventNameText = kit::Label(node, "Name", Term(look.eventName), kit::kTitle.Aligned(TextAlign::Left));
     tile.eventNameText->GetNode().Size(560, 80).At(Anchor::TopLeft, {kTextLeft, 22});
@@ -44,6 +49,12 @@ EventButton& AddTile(Node& parent, const LeaderBoardEventDetails& look) {
     tile.rewardHeading = kit::Label(*tile.rewardBase, "Heading", {}, kit::kNote.Colored(kWhite));
     tile.rewardSprite = kit::Icon(*tile.rewardBase, "Picture", {}, 50);
     tile.rewardQuantityText = kit::Label(*tile.rewardBase, "Value", {}, kit::kOutlined.Sized(44));
+
+    // What scores, so that a card says what the event asks of the player.
+    kit::Paragraph(node, "Rule", Term(look.eventRule), kit::kOutlined.Sized(34).Aligned(TextAlign::Left))
+        .GetNode()
+        .Size(kTileWidth - kTextLeft - 40, 96)
+        .At(Anchor::BottomLeft, {kTextLeft, -30});
 
     kit::IconButton(node, "Info", "icons/info", Tone::Frame, Bind(tile, &EventButton::OnInfoButtonClick), 88)
         .node.At(Anchor::TopRight, {-24, 22});

@@ -119,7 +119,7 @@ HotReward& AddPrizeChip(Node& parent) {
 }
 
 HotProgressBar& AddRoundBar(Node& parent) {
-    Node& track = kit::AsPill(parent.AddChild("Rounds").Size(1000, 164), 48);
+    Node& track = kit::AsPill(parent.AddChild("Rounds").Size(1000, kRoundBarHeight), 48);
     auto& bar = track.Add<HotProgressBar>();
     Node& window = track.AddChild("Window").Fill({16, 0}).SetClips(true);
     const Vec2 activePlace{-246, 10};

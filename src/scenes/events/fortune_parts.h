@@ -14,6 +14,7 @@ constexpr const char* kJokerItem = "Joker";
 
 constexpr Vec2 kCardSize{288, 384};
 constexpr Vec2 kChipSize{206, 104};
+constexpr float kRoundBarHeight = 164;
 
 // Fills its slot.
 FortuneRoom::HotCard& AddHotCard(Node& slot);

@@ -1,3 +1,4 @@
+#include "engine/core/scenes.h"
 #include "scenes/events/fortune_parts.h"
 #include "scenes/kit/controls.h"
 #include "scenes/kit/effects.h"
@@ -8,15 +9,28 @@ namespace {
 using namespace FortuneRoom;
 using Run = FortuneRoomGamePlayView;
 
-constexpr float kFootWidth = 1020, kFootHeight = 540;
+constexpr float kFootWidth = 1020, kFootHeight = 450;
+constexpr float kRunTop = 260, kRunBottom = 20;
+constexpr float kHeaderHeight = 84, kLeastGap = 12;
+constexpr Vec2 kCardSpacing{48, 28};
+constexpr Vec2 kTableSize = 2.f * kCardSize + kCardSpacing;
+// The cards are dealt as large as the screen's height allows, up to this width.
+constexpr float kWidestTable = 960;
+
+// The room left under the bar, the header and the foot, which the cards fill.
+float GetTableRoom() {
+    const float height = engine::GetCanvasSize().y - kRunTop - kRunBottom;
+    return height - kRoundBarHeight - kHeaderHeight - kFootHeight - 3 * kLeastGap;
+}
+
+float GetCardScale() {
+    return std::min(GetTableRoom() / kTableSize.y, kWidestTable / kTableSize.x);
+}
 
 void AddCards(Node& column, Run& run) {
-    constexpr Vec2 kSpacing{48, 28};
-    // A tall screen deals the cards larger.
-    const float scale = 1 + kit::TallScreenExtra() / 1200;
-    const Vec2 tableSize = 2.f * kCardSize + kSpacing;
-    Node& room = kit::Enlarged(column, "Table", tableSize * scale, scale);
-    Node& table = kit::Grid(room, "Cards", {.columns = 2, .cell = kCardSize, .spacing = kSpacing}).Fill();
+    const float scale = GetCardScale();
+    Node& room = kit::Enlarged(column, "Table", kTableSize * scale, scale);
+    Node& table = kit::Grid(room, "Cards", {.columns = 2, .cell = kCardSize, .spacing = kCardSpacing}).Fill();
     for (int i = 1; i <= kCardCount; ++i) {
         HotCard& card = AddHotCard(table.AddChild("Slot" + std::to_string(i)));
         card.GetNode().Add<engine::Button>(Bind(run, &Run::OnCardClick, Ref<HotCard>(card)));
@@ -25,7 +39,7 @@ void AddCards(Node& column, Run& run) {
 }
 
 void AddHint(Node& foot, Run& run) {
-    Node& hint = kit::Column(foot, "Hint", {.spacing = 12}).Size(900, kFit).SetPosition({0, -60});
+    Node& hint = kit::Column(foot, "Hint", {.spacing = 12}).Size(900, kFit);
     kit::Pulse(
         kit::Label(hint, "Call", Term("Fortune pick"), kit::kTitle.Sized(76).Colored(kit::kSunny)).GetNode());
     kit::Paragraph(hint, "Warning", Term("Fortune hint"), kit::kNote.Sized(40));
@@ -35,7 +49,7 @@ void AddHint(Node& foot, Run& run) {
 void AddWinnings(Node& foot, Run& run) {
     Node& panel = kit::Column(foot, "Winnings", {.spacing = 4, .padding = {24, 24, 24, 16}})
                       .Size(1000, 240)
-                      .At(Anchor::Top, {0, 20});
+                      .At(Anchor::Top, {0, 10});
     kit::Label(kit::AsPill(panel, 48), "Heading", Term("Fortune winnings"), kit::kNote.Sized(38));
     const auto [scroll, row] =
         kit::ScrollList(panel, "Chips", {.spacing = 24, .padding = {28, 0}}, Axis::Horizontal);
@@ -47,7 +61,7 @@ void AddWinnings(Node& foot, Run& run) {
 
     const auto leave =
         kit::Button(foot, "Leave", Term("Fortune cash out"), Tone::Go, Bind(run, &Run::OnExitButtonClick));
-    leave.node.Size(620, kit::kButtonHeight).At(Anchor::Top, {0, 310});
+    leave.node.Size(620, kit::kButtonHeight).At(Anchor::Top, {0, 290});
     run._exitButton = leave.button;
 }
 
@@ -79,14 +93,16 @@ void AddJokerPanel(Node& foot, Run& run) {
 }  // namespace
 
 Run& AddFortuneRun(Node& room) {
-    Node& column = kit::Column(room, "Run", {.spacing = 12 + kit::TallScreenExtra() / 5})
-                       .Fill({0, 260, 0, 20})
+    // What the cards leave of the height is shared between the gaps.
+    const float spare = GetTableRoom() - GetCardScale() * kTableSize.y;
+    Node& column = kit::Column(room, "Run", {.spacing = kLeastGap + spare / 3})
+                       .Fill({0, kRunTop, 0, kRunBottom})
                        .SetActive(false);
     auto& run = column.Add<Run>();
     run._jokerId = ComponentId::Of(kJokerItem);
     run._hotProgressBar = AddRoundBar(column);
     run._localizeText = kit::Label(column, "Header", {}, kit::kOutlined.Sized(42));
-    run._localizeText->GetNode().Size(980, 84);
+    run._localizeText->GetNode().Size(980, kHeaderHeight);
     AddCards(column, run);
 
     Node& foot = column.AddChild("Foot").Size(kFootWidth, kFootHeight);

@@ -13,7 +13,13 @@ Node& AddStatisticsGrid(Node& parent, Vec2 cell) {
     return kit::Grid(parent, "Statistics", {.columns = 2, .cell = cell, .spacing = {18, 18}});
 }
 
-Text& AddStatistic(Node& grid, const std::string& term, Sprite icon) {
+Text& AddStatistic(Node& grid, const std::string& term, Sprite icon, bool isStacked) {
+    if (isStacked) {
+        Node& cell = kit::AsWell(kit::Column(grid, term, {.spacing = 4, .padding = {20, 12}}));
+        kit::Icon(cell, "Icon", icon, 104);
+        kit::Label(cell, "Name", Term("Stat " + term), kit::kHeading.Sized(40)).GetNode().Size(kFill, kFit);
+        return kit::Label(cell, "Value", {}, kit::kStrong.Sized(72));
+    }
     Node& cell =
         kit::AsWell(kit::Row(grid, term, {.spacing = 16, .padding = {20, 0}, .along = Align::Start}));
     kit::Icon(cell, "Icon", icon, 76);

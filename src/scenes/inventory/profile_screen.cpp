@@ -78,16 +78,19 @@ Node& AddDetailsPage(Node& panel, PlayerProfileView& view) {
                      .Size(kFill, kFill);
     AddNameAndCountry(page, view);
     PlayerDetailsView& details = page.Add<PlayerDetailsView>();
-    // A tall screen gives its height to the tiles.
-    Node& grid = AddStatisticsGrid(page, {437, 212 + kit::TallScreenExtra() / 5});
-    details._gamesWon = AddStatistic(grid, "GamesWon", "emoji:🏆");
-    details._winRate = AddStatistic(grid, "WinRate", "emoji:🎯");
-    details._totalEarning = AddStatistic(grid, "TotalEarnings", "icons/coins");
-    details._currentGold = AddStatistic(grid, "currentGold", "icons/coin");
-    details._2PlayerWins = AddStatistic(grid, "TwoPlayerWins", "emoji:⚔️");
-    details._4PlayerWins = AddStatistic(grid, "FourPlayerWins", "emoji:👑");
-    details._teamWins = AddStatistic(grid, "TeamWins", "emoji:🤝");
-    details._winStreak = AddStatistic(grid, "WinStreak", "emoji:🔥");
+    // A tall screen gives its height to the tiles, which then stack their picture above their words.
+    constexpr float kShortTile = 212, kStackedTile = 260;
+    const float tileHeight = kShortTile + kit::TallScreenExtra() / 5;
+    const bool isStacked = tileHeight >= kStackedTile;
+    Node& grid = AddStatisticsGrid(page, {437, tileHeight});
+    details._gamesWon = AddStatistic(grid, "GamesWon", "emoji:🏆", isStacked);
+    details._winRate = AddStatistic(grid, "WinRate", "emoji:🎯", isStacked);
+    details._totalEarning = AddStatistic(grid, "TotalEarnings", "icons/coins", isStacked);
+    details._currentGold = AddStatistic(grid, "currentGold", "icons/coin", isStacked);
+    details._2PlayerWins = AddStatistic(grid, "TwoPlayerWins", "emoji:⚔️", isStacked);
+    details._4PlayerWins = AddStatistic(grid, "FourPlayerWins", "emoji:👑", isStacked);
+    details._teamWins = AddStatistic(grid, "TeamWins", "emoji:🤝", isStacked);
+    details._winStreak = AddStatistic(grid, "WinStreak", "emoji:🔥", isStacked);
     return page;
 }
 

@@ -41,9 +41,13 @@ Node& AddSpeechBubble(const SeatPanelParts& parts, std::string name, Insets padd
 }
 
 void AddUndo(Node& controls, MultiPlayerUI& panel) {
-    Node& row = kit::Row(controls, "Undo", {.spacing = 40})
+    Node& row = kit::Row(controls, "Undo", {.spacing = 24})
                     .Size(kFit, kControlsHeight)
                     .At(Anchor::BottomRight, {-kMargin - 22, -kMargin});
+    // The switch says what it does: whether an Undo is offered after each move.
+    kit::Paragraph(row, "Offer", Term("Undo offer"), kit::kOutlined.Sized(30).Aligned(TextAlign::Right))
+        .GetNode()
+        .Size(150, kFit);
     panel._undoToggle = kit::Switch(row, "Allow").toggle;
     panel._undoToggle->SetOn(true);
     panel._undoToggle->onValueChanged.Subscribe(Guard(panel, [&panel](bool) { panel.OnUndoToggleClick(); }));

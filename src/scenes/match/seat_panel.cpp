@@ -14,6 +14,8 @@ namespace {
 const Vec2 kPanelSize{470, 222};
 const Vec2 kTraySize{266, 152};
 constexpr float kBoardGap = 8;
+// For each unit of height above the shortest canvas: the panels' growth and their distance from the board.
+constexpr float kTallGrowth = 1.f / 4000, kMostGrowth = 0.12f, kTallGap = 1.f / 8;
 constexpr float kPortraitInset = 14, kNameWidth = kSeatPortraitSide + 40, kTrayInset = 6;
 // Twelve wide letters at the smallest readable size, from the portrait's outer edge.
 constexpr float kLongNameWidth = 372;
@@ -135,11 +137,17 @@ Node& AddPortraitDisc(BasePlayerUI& panel, float side) {
 Node& AddSeatPanelNode(const MatchScene& match) {
     const int index = std::ssize(match.panels.playerUiList);
     const Vec2 corner{SideOf(index), IsAtBottom(index) ? 1 : -1};
-    const Vec2 place =
-        corner * Vec2{kBoardSide - kPanelSize.x, kBoardSide + kPanelSize.y + 2 * kBoardGap} / 2.0f;
+    // A tall screen gives its height to the panels: they grow, up to what two of them side by side leave
+    // of the width, and move out from the board into the bands above and below it.
+    const float extra = kit::TallScreenExtra();
+    const float scale = 1 + std::min(extra * kTallGrowth, kMostGrowth);
+    const Vec2 size = kPanelSize * scale;
+    const float gap = kBoardGap + extra * kTallGap;
+    const Vec2 place = corner * Vec2{kBoardSide - size.x, kBoardSide + size.y + 2 * gap} / 2.0f;
     return match.panels.GetNode()
         .AddChild("Panel" + std::to_string(index))
         .Size(kPanelSize.x, kPanelSize.y)
+        .SetScale(scale)
         .SetPosition(place + Vec2{0, IsAtBottom(index) ? 14 : 0})
         .SetActive(false);
 }

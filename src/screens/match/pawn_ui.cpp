@@ -74,6 +74,14 @@ void PawnUI::ToggleHighlight(bool isHighlighted) {
     pawnThemeSR->GetNode().SetActive(!isHighlighted && !reverseCounterText->GetNode().IsActiveSelf());
 }
 
+bool PawnUI::IsShowingAmounts() const {
+    return moveAmountsText->GetNode().IsActiveInHierarchy();
+}
+
+void PawnUI::HideAmounts() {
+    moveAmountsText->GetNode().SetActive(false);
+}
+
 void PawnUI::SetSortingLayers(bool isHigh) {
     if (std::exchange(_isHigh, isHigh) != isHigh)
         SetLayers(isHigh ? kTravellingLift : -kTravellingLift);

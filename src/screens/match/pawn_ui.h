@@ -36,6 +36,8 @@ public:
     void SetMoveOutAmountsText() override;
     void ToggleHighlight(bool isHighlighted) override;
     void ToggleHighlightOnStartPos(bool isHighlighted) override { ToggleHighlight(isHighlighted); }
+    bool IsShowingAmounts() const override;
+    void HideAmounts() override;
 
     void SetSortingLayers(bool isHigh) override;
     void SetLayers(int amount);
