@@ -3,7 +3,6 @@
 #include "core/audio/sound_manager.h"
 #include "core/shell/overlays.h"
 #include "match/lookup.h"
-#include "match/seats/base_player.h"
 #include "match/seats/base_player_manager.h"
 
 namespace Zuvo::Dadova {
@@ -25,8 +24,8 @@ bool IsOwnSeat(const ComponentId& colorId) {
 }
 
 Caption SeatName(const ComponentId& colorId) {
-    const BasePlayer* seat = SeatList().GetPlayerById(colorId.stringId);
-    return seat && !seat->GetName().empty() ? Caption(seat->GetName()) : Term(colorId.stringId);
+    const std::optional<std::string> name = SeatList().GetPlayerNameById(colorId.stringId);
+    return name && !name->empty() ? Caption(*name) : Term(colorId.stringId);
 }
 
 }  // namespace

@@ -49,6 +49,35 @@ TEST_P(ProfileTest, LevelsAreClaimedOneAtATime) {
     EXPECT_EQ(TextOf("Header/Profile/Title"), "Wanderer");
 }
 
+// A completed level shows the level that the player has come to, with that level's own progress, in the popup
+// and in the counter behind it, before and after its reward is claimed.
+TEST_P(ProfileTest, ALevelUpShowsTheNewLevelAndItsOwnProgress) {
+    Arrive();
+    Wallet().SetRewardValue(kXp, 120);
+    WaitFor("LevelPopup/Stage/Panel/Claim");
+    // For the star and the reward to spring in.
+    game.Wait(1);
+    const auto expectTheNewLevel = [&](const char* when) {
+        EXPECT_EQ(TextOf("LevelPopup/Stage/Panel/Ribbon/Plate/Title"), Localization::Translate("Apprentice"))
+            << when;
+        EXPECT_EQ(TextOf("LevelPopup/Stage/Panel/Stage/Star/Level"), "2") << when;
+        EXPECT_EQ(TextOf("LevelPopup/Stage/Panel/Progress/Label"), "120 / 250") << when;
+        EXPECT_EQ(TextOf("TopBar/Counters/Xp/Amount"), "120/250") << when;
+        EXPECT_EQ(TextOf("TopBar/Counters/Xp/Icon/Level"), "2") << when;
+    };
+    expectTheNewLevel("before the claim");
+    EXPECT_TRUE(IsShown("LevelPopup/Stage/Panel/Stage/Reached"));
+    EXPECT_EQ(TextOf("Reached/Label"), Localization::Translate("Level reached"));
+    EXPECT_EQ(TextOf("LevelPopup/Stage/Panel/Reward/Amount/Value"), "500") << "the completed level's reward";
+
+    Tap("LevelPopup/Stage/Panel/Claim");
+    EXPECT_EQ(Count(kCoin), 3000);
+    WaitUntilGone("LevelPopup/Stage/Panel/Stage/Reached");
+    game.Wait(1);
+    expectTheNewLevel("after the claim");
+    EXPECT_EQ(TextOf("Header/Profile/Title"), Localization::Translate("Apprentice"));
+}
+
 TEST_P(ProfileTest, TheLastLevelIsClaimedOnce) {
     Arrive();
     Profile().SetValueInPlayerStats(Level, 30);
@@ -73,6 +102,11 @@ TEST_P(ProfileTest, ANameIsCheckedAndACountryPicked) {
         WaitForText(Localization::Translate(term, {{"VALUE_1", "12"}}));
         EXPECT_EQ(TextOf("NameField/Value"), named);
     }
+    // Spanish letters are letters, and count as one each.
+    Rename("Begoña");
+    EXPECT_EQ(Stored().playerName, "Begoña");
+    Rename("Íñigoáéíóúüñx");
+    EXPECT_EQ(Stored().playerName, "Íñigoáéíóúüñ");
     // The field stops at the twelve letters that a name may have.
     Rename("Abcdefghijklm");
     EXPECT_EQ(TextOf("NameField/Value"), "Abcdefghijkl");

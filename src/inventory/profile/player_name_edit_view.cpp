@@ -1,12 +1,34 @@
 #include "inventory/profile/player_name_edit_view.h"
 
+#include <algorithm>
+
 #include "core/lookup.h"
+#include "engine/text/utf8.h"
 #include "engine/ui/input_field.h"
 #include "inventory/home_chrome.h"
 #include "inventory/profile/player_profile_button.h"
 #include "inventory/profile/player_profile_manager.h"
 
 namespace Zuvo::PlayerProfile {
+
+namespace {
+
+constexpr std::u32string_view kSpanishLetters = U"ÁÉÍÓÚÜÑáéíóúüñ";
+
+bool IsNameLetter(char32_t letter) {
+    return (letter >= U'A' && letter <= U'Z') || (letter >= U'a' && letter <= U'z') ||
+           kSpanishLetters.find(letter) != kSpanishLetters.npos;
+}
+
+}  // namespace
+
+bool PlayerNameEditView::HasValidCharaters(std::string_view text) {
+    return std::ranges::all_of(engine::DecodeUtf8(text), IsNameLetter);
+}
+
+int PlayerNameEditView::CountLetters(std::string_view text) {
+    return static_cast<int>(engine::DecodeUtf8(text).size());
+}
 
 void PlayerNameEditView::SetPlayerNameText() {
     const auto& profile = InHome<PlayerProfileManager>();
@@ -24,7 +46,7 @@ void PlayerNameEditView::OnApplyButtonClick() {
     }
     if (name.empty())
         return Refuse("Name should not be empty");
-    if (std::ssize(name) > profile.maxPlayerNameLength)
+    if (CountLetters(name) > profile.maxPlayerNameLength)
         return Refuse("Maximum length of name should be", std::to_string(profile.maxPlayerNameLength));
     profile.SetPlayerName(name);
     InScene<PlayerProfileButton>().SetView();

@@ -18,7 +18,7 @@ void PlayerProfileButton::SetView() {
 }
 
 void PlayerProfileButton::SetXpValue() {
-    if (const XPSystem::XPData* level = InHome<XPSystem::XPHandler>().GetCurrentXpData())
+    if (const XPSystem::XPData* level = InHome<XPSystem::XPHandler>().GetReachedXpData())
         _levelNameText->SetTerm(level->title);
 }
 

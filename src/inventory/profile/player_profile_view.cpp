@@ -72,7 +72,7 @@ void PlayerProfileView::SetView() {
 }
 
 void PlayerProfileView::SetXpValue() {
-    const XPSystem::XPData* level = InHome<XPSystem::XPHandler>().GetCurrentXpData();
+    const XPSystem::XPData* level = InHome<XPSystem::XPHandler>().GetReachedXpData();
     if (!level)
         return;
     const int xp = Wallet().GetRewardValue(Dadova::kXp);

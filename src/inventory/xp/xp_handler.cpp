@@ -68,6 +68,16 @@ int XPHandler::GetCurrentXpLevel() const {
     return InHome<PlayerProfileManager>().GetPlayerStatsValue(PlayerStatsTypes::Level);
 }
 
+const XPData* XPHandler::GetReachedXpData() const {
+    const int total = Wallet().GetRewardValue(kXp);
+    const int least = GetCurrentXpLevel();
+    for (const XPData& row : _xpSO.xpDataList) {
+        if (row.requiredXp > total && row.xpLevel >= least)
+            return &row;
+    }
+    return _xpSO.xpDataList.empty() ? nullptr : &_xpSO.xpDataList.back();
+}
+
 int XPHandler::GetLevelAfter(int level) const {
     for (const XPData& row : _xpSO.xpDataList) {
         if (row.xpLevel > level)

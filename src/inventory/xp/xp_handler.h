@@ -40,6 +40,9 @@ public:
     int GetCurrentXpLevel() const;
     // None when the table lacks the player's level.
     const XPData* GetCurrentXpData() const { return _xpSO.GetXpData(GetCurrentXpLevel()); }
+    // The level that the total has reached, which every counter shows: ahead of the present one while the
+    // rewards of the levels in between wait to be claimed. None when the table is empty.
+    const XPData* GetReachedXpData() const;
     // At the top of the table the level stays.
     int GetNextXpLevel() const { return GetLevelAfter(GetCurrentXpLevel()); }
     // Marks the present level as claimed and moves to `level`.

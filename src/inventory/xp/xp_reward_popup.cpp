@@ -39,15 +39,17 @@ void XPRewardPopup::SetData() {
     _canClaim = xp.IsRewardClaimable();
     _claimButton->SetInteractable(_canClaim);
     const XPData* row = xp.GetCurrentXpData();
-    if (!row)
+    const XPData* reached = xp.GetReachedXpData();
+    if (!row || !reached)
         return;
     const bool isFinished = xp.lastActiveLevel >= row->xpLevel;
     _reachedLook->SetActive(_canClaim);
     _inProgressLook->SetActive(!_canClaim && !isFinished);
     _finishedLook->SetActive(isFinished);
-    _popupTitleText->SetTerm(row->title);
-    SetStarLevel(row->xpLevel);
-    SetProgressBar(*row);
+    // The level that the player has come to, with its own progress; the reward is the completed level's.
+    _popupTitleText->SetTerm(reached->title);
+    SetStarLevel(reached->xpLevel);
+    SetProgressBar(*reached);
     GenerateRewardItem(*row);
     _xpReward->GetNode().SetActive(!isFinished);
 }

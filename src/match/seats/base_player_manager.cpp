@@ -81,8 +81,9 @@ void BasePlayerManager::Init(const std::vector<std::string>&, const std::vector<
     throw std::logic_error("This seat list cannot set up a pass-and-play match");
 }
 
-std::optional<std::string> BasePlayerManager::GetPlayerNameById(const std::string&) const {
-    throw std::logic_error("This seat list keeps no names");
+std::optional<std::string> BasePlayerManager::GetPlayerNameById(const std::string& colorId) const {
+    const BasePlayer* seat = GetPlayerById(colorId);
+    return seat ? std::optional(seat->GetName()) : std::nullopt;
 }
 
 bool BasePlayerManager::IsLastPlayerRemaining() const {

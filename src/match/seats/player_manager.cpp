@@ -31,14 +31,6 @@ void PlayerManager::CreateSeats(const std::vector<std::string>& playerids) {
     }
 }
 
-std::optional<std::string> PlayerManager::GetPlayerNameById(const std::string& colorId) const {
-    for (std::size_t i = 0; i < playerList.size(); ++i) {
-        if (playerList[i]->GetColorId().stringId == colorId)
-            return _userNames[i];
-    }
-    return std::nullopt;
-}
-
 std::optional<ComponentId> PlayerManager::GetLocalPlayerId() const {
     const IPlayer* active = GetActivePlayer();
     return active ? std::optional(active->GetColorId()) : std::nullopt;

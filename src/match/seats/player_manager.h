@@ -11,7 +11,6 @@ public:
 
     using BasePlayerManager::Init;
     void Init(const std::vector<std::string>& playerids, const std::vector<std::string>& userNames) override;
-    std::optional<std::string> GetPlayerNameById(const std::string& colorId) const override;
     // The device passes to whoever's turn it is.
     std::optional<ComponentId> GetLocalPlayerId() const override;
     std::optional<ComponentId> GetOwnSeatId() const override { return std::nullopt; }

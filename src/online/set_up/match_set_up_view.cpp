@@ -67,7 +67,10 @@ void MatchSetUpView::SetEntryAmountText() {
     const std::string fee = std::to_string(_gameData.entryFee);
     _entryAmountText->SetText(CanAffordFee() ? fee : "<color=#800000>" + fee + "</color>");
     _minusButton->SetInteractable(_entryFeeIndex > 0);
-    _plusButton->SetInteractable(_entryFeeIndex + 1 < std::ssize(_entryAmountList));
+    // A higher fee is offered only while the player could pay it.
+    const bool hasHigher = _entryFeeIndex + 1 < std::ssize(_entryAmountList);
+    _plusButton->SetInteractable(hasHigher &&
+                                 Wallet().GetRewardValue(kCoin) >= _entryAmountList[_entryFeeIndex + 1]);
     RefreshFeeButton();
 }
 

@@ -30,7 +30,7 @@ LanguageButtonView& AddLanguageButton(Node& body, const char* name, const char* 
 
 }  // namespace
 
-void AddLanguageView(Node& parent) {
+Node& AddLanguageView(Node& parent) {
     using View = LanguageSelectionView;
     auto [view, body] = kit::Dialog<View>(parent, "LanguageView", Term("Language"));
     kit::GetCloseButton(body).onClick.Clear();
@@ -40,6 +40,7 @@ void AddLanguageView(Node& parent) {
     kit::Spacer(body, 0);
     kit::Button(body, "Ok", Term("OK"), Tone::Go, Bind(view, &View::OnOkClick))
         .node.Size(480, kit::kButtonHeight);
+    return view.GetNode();
 }
 
 void AddNoAdsPopup(Node& parent) {

@@ -5,7 +5,8 @@
 // Views that several scenes hold a copy of.
 namespace Zuvo::Dadova {
 
-void AddLanguageView(Node& parent);
+// Returns the view's node.
+Node& AddLanguageView(Node& parent);
 void AddNoAdsPopup(Node& parent);
 void AddBufferingView(Node& parent);
 

@@ -40,7 +40,8 @@ struct ProfileDefaults {
         for (const std::string& start : newPlayerNames.starts) {
             for (const std::string& end : newPlayerNames.ends) {
                 const std::string name = start + end;
-                if (std::ssize(name) > maxPlayerNameLength || !PlayerNameEditView::HasValidCharaters(name))
+                if (PlayerNameEditView::CountLetters(name) > maxPlayerNameLength ||
+                    !PlayerNameEditView::HasValidCharaters(name))
                     return "newPlayerNames: " + name + " is not a name that the player could type";
             }
         }

@@ -35,6 +35,13 @@ Particles& Sparkles(Node& parent, float reach) {
 
 Particles& Confetti(Node& parent) {
     Node& node = parent.AddChild("Confetti").Floating().CenterAt(Anchor::Top, {0, -360});
+    // In a popup it falls behind the panel, over the dimmed screen, and never across the popup's words.
+    for (int index = 0; index < parent.GetChildCount(); ++index) {
+        if (parent.GetChild(index).GetName() == "Stage") {
+            node.SetSiblingIndex(index);
+            break;
+        }
+    }
     return node.Add<Particles>(ParticleStyle{.sprite = "kit/confetti",
                                              .count = 90,
                                              .lifetime = 3.6f,

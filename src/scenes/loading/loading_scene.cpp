@@ -47,6 +47,15 @@ LoadingPercentage& AddLoadingBar(Node& kept) {
     return bar;
 }
 
+// The first popups stand on the dimmed splash, whose logo they would hide: each brings it above its panel.
+void AddLogoAbove(Node& view) {
+    constexpr float kLogoScale = 0.8f, kLogoMiddle = 250;
+    for (int index = 0; index < view.GetChildCount(); ++index) {
+        if (Node& stage = view.GetChild(index); stage.GetName() == "Stage")
+            kit::Logo(stage).CenterAt(Anchor::Top, {0, kLogoMiddle}).SetScale(kLogoScale);
+    }
+}
+
 }  // namespace
 
 void BuildLoadingScene(Node& scene) {
@@ -54,7 +63,7 @@ void BuildLoadingScene(Node& scene) {
     AddManager<RootLibrary>(scene, "RootLibrary");
     AddManager<BackHandler>(scene, "BackHandler");
     AddSplash(scene);
-    AddLanguageView(scene);
+    AddLogoAbove(AddLanguageView(scene));
 
     Node& kept = AddKeptLibrary(scene, Constants::LOADING_SCENE);
     AddAudio(kept);
@@ -63,6 +72,7 @@ void BuildLoadingScene(Node& scene) {
     auto& loading = AddManager<LoadingManager>(kept, "LoadingManager");
     loading.panelLoadingPercentageView = AddLoadingBar(kept);
     loading.termsAndConditionView = AddTermsView(scene);
+    AddLogoAbove(loading.termsAndConditionView->GetNode());
     loading._URL = Device().settings.serverUrl + "/";
     AddUpdatePopup(kept);
 }

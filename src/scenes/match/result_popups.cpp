@@ -82,6 +82,8 @@ void AddChoices(Node& body, BaseWinningPopup& popup, bool offersRematch) {
 // The prize and the chest side by side, their captions on one line and what they show centred below them.
 void AddPrize(Node& body, OnlineWinningPopup& popup) {
     constexpr float kShown = 136;
+    popup.ownResultText = kit::Paragraph(body, "OwnResult", Term("Result No Prize"), kit::kBody.Sized(40));
+    popup.ownResultText->GetNode().SetSiblingIndex(popup.headline->GetNode().GetSiblingIndex() + 1);
     Node& row = kit::Row(body, "Prize", {.spacing = 60, .across = Align::Start}).Size(kFill, 190);
     Node& coins = kit::Column(row, "Coins", {.spacing = 0});
     popup.rewardCaption = kit::Label(coins, "Caption", {}, kit::kHeading);

@@ -110,6 +110,7 @@ void OnlineWinningPopup::SetPopup() {
     SetRows();
     SetPlayerUI();
     SetPlayerReward();
+    SetOwnResult();
     SetChest();
     const bool hasWon = IsWinningRank(GetLocalPlayerRank());
     headline->SetTerm(hasWon ? "Result You Win" : "Result Good Game");
@@ -132,6 +133,12 @@ void OnlineWinningPopup::SetPlayerReward() {
     rewardCaption->SetTerm(isOwnPrize ? "Result Your Prize" : "Result Winner Prize");
     rewardAmountText->SetNumber(
         InScene<GameOverHandler>().GetLocalPlayerReward(showsWinnersPrize ? 0 : GetLocalPlayerRank()));
+}
+
+// A player who won nothing hears so before the winner's prize and chest; a prize of their own says itself.
+void OnlineWinningPopup::SetOwnResult() {
+    const bool hasWon = IsWinningRank(GetLocalPlayerRank());
+    ownResultText->GetNode().SetActive(!hasWon && GetLocalPlayerReward() == 0);
 }
 
 void OnlineWinningPopup::SetChest() {

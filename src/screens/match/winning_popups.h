@@ -58,6 +58,8 @@ public:
     Ref<Node> chestBG;
     Ref<Text> rewardCaption;
     Ref<Text> rewardAmountText;
+    // What the player got, said first when they did not win.
+    Ref<Text> ownResultText;
 
     // Pays the local player first, unless they were paid when their seat finished.
     void ShowPopup() override;
@@ -70,6 +72,7 @@ private:
     void OfferSlotForWaitingChest();
     void SetPlayerUI();
     void SetPlayerReward();
+    void SetOwnResult();
     void SetChest();
     int GetLocalPlayerRank() const;
     int GetLocalPlayerReward() const;

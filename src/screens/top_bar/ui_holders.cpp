@@ -68,7 +68,7 @@ GemUiHolder::GemUiHolder() : BaseUIHolder(kGem) {}
 StarUIHolder::StarUIHolder() : BaseUIHolder(kXp) {}
 
 void StarUIHolder::SetXpValue() {
-    const XPSystem::XPData* row = InHome<XPSystem::XPHandler>().GetCurrentXpData();
+    const XPSystem::XPData* row = InHome<XPSystem::XPHandler>().GetReachedXpData();
     if (!row)
         return;
     const int xp = Wallet().GetRewardValue(kXp);
