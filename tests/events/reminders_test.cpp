@@ -34,7 +34,7 @@ TEST_P(RemindersTest, PausingSchedulesWhatAppliesAndResumingCancelsIt) {
     game.Set("ActiveChestData", R"({"activeChestType":2,"chestOpenTime":"03/01/2027 09:45:00"})");
     Arrive();
     game.Pause();
-    EXPECT_THAT(Reminders(), ElementsAre("01 21:00 Forgot to Claim Reward", "01 09:45 Chest Unlocked",
+    EXPECT_THAT(Reminders(), ElementsAre("01 21:00 Don't forget your gifts", "01 09:45 Chest unlocked!",
                                          "01 10:00 Fortune Room", "01 22:00 Fortune Room"));
     game.Resume();
     EXPECT_THAT(Reminders(), IsEmpty());
@@ -45,7 +45,7 @@ TEST_P(RemindersTest, PausingSchedulesWhatAppliesAndResumingCancelsIt) {
     Tap("Header/Fortune");
     Tap("Slot1/Card");
     game.Pause();
-    EXPECT_THAT(Reminders(), ElementsAre("01 09:45 Chest Unlocked", "02 00:00 Fortune Room"));
+    EXPECT_THAT(Reminders(), ElementsAre("01 09:45 Chest unlocked!", "02 00:00 Fortune Room"));
     Restart();
     EXPECT_THAT(Reminders(), IsEmpty());
 }
@@ -57,7 +57,8 @@ TEST_P(RemindersTest, AWaitingChestIsAnnouncedWhileMinimisedUnlessTheSwitchIsOff
     game.Pause();
     game.Wait(11);
     ASSERT_EQ(shown.size(), 1u);
-    EXPECT_EQ(shown[0].title, "Forget To Unlock Chest");
+    EXPECT_EQ(shown[0].title, "A chest is waiting");
+    EXPECT_EQ(shown[0].text, "Don't forget to start unlocking it.");
     game.Resume();
 
     Tap("TopBar/Settings");
@@ -79,8 +80,8 @@ TEST_P(RemindersTest, AReminderThatFallsDueReachesTheDesktopsDaemon) {
     Find<ChestSystemManager>().AddChestToEmptySlot(ChestType::Common);
     game.Pause();
     game.Wait(11);
-    EXPECT_THAT(daemon.ReadNotification(),
-                testing::HasSubstr("'Forget To Unlock Chest', 'you forget to unlock chest'"));
+    EXPECT_THAT(daemon.ReadNotification(), testing::AllOf(testing::HasSubstr("'A chest is waiting'"),
+                                                          testing::HasSubstr("start unlocking it")));
     game.Resume();
     game.GetDevice().system.alsoShownOn = nullptr;
 }

@@ -1,6 +1,7 @@
 #include <gmock/gmock.h>
 
 #include "core/wallet/data_manager.h"
+#include "engine/text/localization.h"
 #include "friends_match_test.h"
 #include "match/dice/dice_roller.h"
 #include "match/lookup.h"
@@ -178,8 +179,9 @@ TEST_F(FriendsPlayTest, TheLastPlayerLeftWinsByWalkover) {
         }
         OnDevice(1);
         // The room waits a minute for a player who is only away.
-        WaitForText("Opponent left, You won!", leaving == Leaving::ForGood ? 90 : kPatience);
-        WaitForText("You win!");
+        WaitForText("Your opponent left. You win!", leaving == Leaving::ForGood ? 90 : kPatience);
+        WaitUntil([&] { return IsTappable("Home"); }, "the result");
+        EXPECT_TRUE(ShowsText(Localization::Translate("Result You Win")));
         EXPECT_EQ(Coins(), kStartCoins + kFee);
         Tap("Home");
         WaitForScene(Constants::HOME_SCENE);
@@ -211,9 +213,9 @@ TEST_F(FriendsPlayTest, ATeamMateWhoLeavesLosesTheMatchForTheTeam) {
     Meet(PlayMode::Team);
     OnDevice(3);
     LeaveByTheMenu();
-    const std::pair<int, const char*> outcomes[] = {{1, "Teammate left, Your team lost the match!"},
-                                                    {2, "Opponent left, Your team won the match!"},
-                                                    {4, "Opponent left, Your team won the match!"}};
+    const std::pair<int, const char*> outcomes[] = {{1, "Your partner left. Your team loses the match."},
+                                                    {2, "An opponent left. Your team wins!"},
+                                                    {4, "An opponent left. Your team wins!"}};
     for (const auto& [device, notice] : outcomes) {
         SCOPED_TRACE(device);
         OnDevice(device);
@@ -231,7 +233,7 @@ TEST_F(FriendsPlayTest, ClosingTheLobbyLeavesForHomeWithoutReconnectingOrAnError
     EXPECT_EQ(game.GetScene(), Constants::HOME_SCENE);
     EXPECT_FALSE(Rooms().IsInRoom());
     EXPECT_FALSE(Connection().GetIsPlayerReConnectingPrefs());
-    for (const char* notice : {"Reconnecting", "No connection", "Connection Error", "Game does not exist"})
+    for (const char* notice : {"Reconnecting", "No connection", "Connection Error", "That match has ended"})
         EXPECT_FALSE(ShowsText(notice)) << notice;
     EXPECT_EQ(Coins(), kStartCoins);
 }

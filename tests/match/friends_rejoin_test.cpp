@@ -49,7 +49,7 @@ TEST_F(FriendsRejoinTest, ARefusedRejoinSaysSoWhileItTriesAgainAndNeverFreezesTh
 
     WaitForText("The server cannot take you back to the match yet. Trying again…", 20);
     EXPECT_FALSE(Rooms().IsInRoom());
-    WaitForText("Game does not exist anymore.", 90);
+    WaitForText("That match has ended.", 90);
     WaitForScene(Constants::HOME_SCENE);
     EXPECT_EQ(Coins(), kStartCoins - kFee);
     OnDevice(1);

@@ -211,7 +211,7 @@ TEST_F(PublicPlayTest, ADamagedRecordEndsTheResumeOnAWorkingHome) {
         game.Kill();
         game.Set(key, text);
         game.Start();
-        WaitForText("Game does not exist anymore.", 30);
+        WaitForText("That match has ended.", 30);
         WaitForScene(Constants::HOME_SCENE);
     }
 }
