@@ -1,6 +1,7 @@
 #include "engine/ui/layout.h"
 
 #include "engine/stage_test.h"
+#include "engine/text/text_block.h"
 #include "engine/ui/text.h"
 
 namespace engine {
@@ -72,6 +73,24 @@ TEST_F(LayoutTest, TextWrapsInAColumnAndShrinksInABox) {
     EXPECT_LE(text.GetTextRect().size.x, 401);
     text.SetPlainText("<color=#ff0000>\xff");
     EXPECT_EQ(text.GetText(), "<color=#ff0000>");
+}
+
+// A last line is never one short word alone: the word before it comes down too, where the two fit.
+TEST_F(LayoutTest, AShortLastWordKeepsCompany) {
+    const TextStyle style{.size = 40, .wrap = true};
+    const auto lastLine = [&](const std::string& text, float width) {
+        const TextBlock block(text, false, style);
+        const TextBlock::Setting setting = block.Set(width);
+        const TextBlock::Line& line = setting.lines.back();
+        return std::pair(block.GetPlainText().substr(line.begin, line.end - line.begin),
+                         setting.lines.size());
+    };
+    const float width = TextBlock("Another rival within reach, capture it", false, style).Set(0).size.x + 4;
+    EXPECT_EQ(lastLine("Another rival within reach, capture it 4!", width),
+              std::pair(std::string("it 4!"), 2ul));
+    // A lone word that is long enough stands on its own, and a text of one word is left as it is.
+    EXPECT_EQ(lastLine("Another rival within reach, capture it pawns", width).first, "pawns");
+    EXPECT_EQ(lastLine("4!", 10), std::pair(std::string("4!"), 1ul));
 }
 
 TEST_F(LayoutTest, TermsFollowTheLanguageAtOnce) {

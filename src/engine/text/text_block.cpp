@@ -111,14 +111,47 @@ TextBlock::Line TextBlock::TakeLine(std::size_t begin, float room) const {
     return line;
 }
 
+float TextBlock::Measure(std::size_t begin, std::size_t end) const {
+    float width = 0;
+    for (std::size_t i = begin; i < end; ++i)
+        width += _letters[i].advance;
+    return width;
+}
+
+// A last line of one short word, such as "4!", reads as a stray: the word before it comes down to join it,
+// where the two fit together.
+void TextBlock::KeepRuntCompany(std::vector<Line>& lines, float room) const {
+    constexpr std::size_t kRunt = 3;
+    if (lines.size() < 2)
+        return;
+    Line& last = lines.back();
+    Line& before = lines[lines.size() - 2];
+    const auto isSpace = [&](std::size_t i) { return _letters[i].code == U' '; };
+    if (last.end - last.begin > kRunt || before.end >= _letters.size() || !isSpace(before.end))
+        return;
+    for (std::size_t i = last.begin; i < last.end; ++i) {
+        if (isSpace(i))
+            return;
+    }
+    std::size_t space = before.end;
+    while (space > before.begin && !isSpace(space - 1))
+        --space;
+    if (space <= before.begin + 1 || Measure(space, last.end) > room)
+        return;
+    last = {space, last.end, Measure(space, last.end)};
+    before = {before.begin, space - 1, Measure(before.begin, space - 1)};
+}
+
 TextBlock::Setting TextBlock::Set(float fontSize, float width) const {
     const float rim = 2 * _style.outline;
     const float room = _style.wrap && width > 0 ? width * kSlack / fontSize - rim : INFINITY;
     Setting setting{fontSize};
     for (std::size_t begin = 0; begin <= _letters.size(); begin = setting.lines.back().end + 1) {
         setting.lines.push_back(TakeLine(begin, room));
-        setting.size.x = std::max(setting.size.x, (setting.lines.back().width + rim) * fontSize);
     }
+    KeepRuntCompany(setting.lines, room);
+    for (const Line& line : setting.lines)
+        setting.size.x = std::max(setting.size.x, (line.width + rim) * fontSize);
     setting.size.y = static_cast<float>(setting.lines.size()) * kLineHeight * fontSize;
     return setting;
 }

@@ -53,6 +53,8 @@ private:
     void Append(std::string_view run, std::optional<Color> color);
     Setting Set(float fontSize, float width) const;
     Line TakeLine(std::size_t begin, float room) const;
+    void KeepRuntCompany(std::vector<Line>& lines, float room) const;
+    float Measure(std::size_t begin, std::size_t end) const;
     template <class Visit>
     void ForEachLetter(const Setting& setting, float pixelsPerUnit, Visit visit) const;
 
