@@ -47,7 +47,8 @@ LoadingPercentage& AddLoadingBar(Node& kept) {
     return bar;
 }
 
-// The first popups stand on the dimmed splash, whose logo they would hide: each brings it above its panel.
+// The language picker stands on the dimmed splash, whose logo it would hide, so it brings the logo above its
+// panel. The terms carry a picture of their own.
 void AddLogoAbove(Node& view) {
     constexpr float kLogoScale = 0.8f, kLogoMiddle = 250;
     for (int index = 0; index < view.GetChildCount(); ++index) {
@@ -72,7 +73,6 @@ void BuildLoadingScene(Node& scene) {
     auto& loading = AddManager<LoadingManager>(kept, "LoadingManager");
     loading.panelLoadingPercentageView = AddLoadingBar(kept);
     loading.termsAndConditionView = AddTermsView(scene);
-    AddLogoAbove(loading.termsAndConditionView->GetNode());
     loading._URL = Device().settings.serverUrl + "/";
     AddUpdatePopup(kept);
 }
