@@ -10,13 +10,14 @@ namespace {
 using namespace NewLeaderboard;
 using PlayerProfile::LeaderBoardStatsTypes;
 
-constexpr float kTileWidth = 1000, kTileHeight = 480;
+// The banner keeps its drawing's shape; the foot below it, which says what scores, takes the card's height.
+constexpr float kTileWidth = 1000, kBannerHeight = 312, kFootHeight = 150, kFootOverlap = 48;
 // Where the words begin, to the right of the picture.
 constexpr float kTextLeft = 300;
 
 // A taller screen gives each card more of its height.
-float GetTileHeight() {
-    return kTileHeight + kit::TallScreenExtra() / 4;
+float GetFootHeight() {
+    return kFootHeight + kit::TallScreenExtra() / 10;
 }
 
 Node& AddTag(Node& parent, std::string name) {
@@ -24,12 +25,21 @@ Node& AddTag(Node& parent, std::string name) {
 }
 
 EventButton& AddTile(Node& parent, const LeaderBoardEventDetails& look) {
-    Node& node = parent.AddChild("Tile").Size(kTileWidth, GetTileHeight());
+    Node& node = parent.AddChild("Tile").Size(kTileWidth, kBannerHeight + GetFootHeight());
     auto& tile = node.Add<EventButton>();
-    node.Add<Image>(look.eventBannerSprite);
+    // What scores, so that a card says what the event asks of the player.
+    Node& foot =
+        node.AddChild("Foot").Size(kTileWidth - 40, GetFootHeight() + kFootOverlap).At(Anchor::Bottom);
+    foot.Add<Image>(Box{.radius = 40, .top = kit::kPanel, .bottom = kit::kPanelShade, .shadow = 6});
+    kit::Paragraph(foot, "Rule", Term(look.eventRule), kit::kBody.Sized(36))
+        .GetNode()
+        .Size(kTileWidth - 120, GetFootHeight() - 20)
+        .At(Anchor::Bottom, {0, -10});
+    Node& banner = node.AddChild("Banner").Size(kTileWidth, kBannerHeight).At(Anchor::Top);
+    banner.Add<Image>(look.eventBannerSprite);
     tile.eventButton = kit::AsButton(node, Bind(tile, &EventButton::OnEventButtonClick));
     tile.eventButton->turnsGrey = false;
-    kit::Icon(node, "Picture", look.eventScoreSprite, 200).GetNode().CenterAt(Anchor::Left, {156, -8});
+    kit::Icon(banner, "Picture", look.eventScoreSprite, 160).GetNode().CenterAt(Anchor::Left, {156, -8});
 
     tile.eventNameText = kit::Label(node, "Name", Term(look.eventName), kit::kTitle.Aligned(TextAlign::Left));
     tile.eventNameText->GetNode().Size(560, 80).At(Anchor::TopLeft, {kTextLeft, 22});
@@ -49,12 +59,6 @@ EventButton& AddTile(Node& parent, const LeaderBoardEventDetails& look) {
     tile.rewardHeading = kit::Label(*tile.rewardBase, "Heading", {}, kit::kNote.Colored(kWhite));
     tile.rewardSprite = kit::Icon(*tile.rewardBase, "Picture", {}, 50);
     tile.rewardQuantityText = kit::Label(*tile.rewardBase, "Value", {}, kit::kOutlined.Sized(44));
-
-    // What scores, so that a card says what the event asks of the player.
-    kit::Paragraph(node, "Rule", Term(look.eventRule), kit::kOutlined.Sized(34).Aligned(TextAlign::Left))
-        .GetNode()
-        .Size(kTileWidth - kTextLeft - 40, 96)
-        .At(Anchor::BottomLeft, {kTextLeft, -30});
 
     kit::IconButton(node, "Info", "icons/info", Tone::Frame, Bind(tile, &EventButton::OnInfoButtonClick), 88)
         .node.At(Anchor::TopRight, {-24, 22});
@@ -84,7 +88,9 @@ LeaderBoardEventDataSO DescribeLeaderboards() {
 void AddEventsPage(Node& page) {
     auto& view = page.Add<EventView>();
     Node& body = page.AddChild("Body").Fill({0, kit::kTopBarHeight, 0, kit::kTabBarHeight});
-    Node& list = kit::ScrollList(body, "List", {.spacing = 32, .padding = {0, 36, 0, 80}}).content;
+    Node& list =
+        kit::ScrollList(body, "List", {.spacing = 32 + kit::TallScreenExtra() / 8, .padding = {0, 36, 0, 80}})
+            .content;
     Node& heading = kit::Column(list, "Heading", {}).Size(960, kFit);
     kit::Label(heading, "Title", Term("Events title"), kit::kTitle.Sized(80).Colored(kit::kSunny));
     kit::Paragraph(heading, "Note", Term("Events note"), kit::kNote.Sized(38));
