@@ -4,11 +4,18 @@
 #include <random>
 #include <set>
 
+#include "core/lookup.h"
 #include "core/wallet/data_manager.h"
+#include "engine/ui/image.h"
+#include "inventory/profile/player_profile_manager.h"
 #include "match/board/cell.h"
+#include "match/lookup.h"
 #include "match/pawns/pawn.h"
 #include "match/pawns/pawn_movement_handler.h"
+#include "match/seats/base_player.h"
+#include "match/seats/base_player_manager.h"
 #include "scenes/tutorials/tutorial_script.h"
+#include "screens/match/base_player_ui.h"
 #include "screens/match/movement_fx.h"
 #include "screens/match/pawn_ui.h"
 #include "support/tutorial_test.h"
@@ -262,6 +269,18 @@ TEST_F(FirstMatchTest, TheReplayLeavesTheSavedPassAndPlayMatchAsItWas) {
     WaitForScene("OfflineGamePlay");
     EXPECT_TRUE(ShowsText("Player 1"));
     EXPECT_FALSE(ShowsText("Rival"));
+}
+
+// The player's own seat wears the avatar that Home and every later match show.
+TEST_F(FirstMatchTest, ThePlayersSeatShowsTheirOwnAvatar) {
+    Launch();
+    WaitForScene("TutorialScene");
+    WaitForAHighlight();
+    const auto& profile = InHome<PlayerProfile::PlayerProfileManager>();
+    const Sprite own = profile.profileDataSO.GetAvatarOrDefault(profile.playerData.avatarId).GetItemSprite();
+    const auto* seat = SeatList().GetPlayerById("Red");
+    ASSERT_TRUE(seat);
+    EXPECT_EQ(dynamic_cast<const PlayerUI&>(*seat->GetPlayerUI()).profilePic->GetSprite(), own);
 }
 
 TEST_F(FirstMatchTest, TheRemoteSwitchKeepsItFromStarting) {
