@@ -41,7 +41,7 @@ Node& AddSpeechBubble(const SeatPanelParts& parts, std::string name, Insets padd
 }
 
 void AddUndo(Node& controls, MultiPlayerUI& panel) {
-    Node& row = kit::Row(controls, "Undo", {.spacing = 24})
+    Node& row = kit::Row(controls, "Undo", {.spacing = 16})
                     .Size(kFit, kControlsHeight)
                     .At(Anchor::BottomRight, {-kMargin - 22, -kMargin});
     // The switch says what it does: whether an Undo is offered after each move.
@@ -57,15 +57,17 @@ void AddUndo(Node& controls, MultiPlayerUI& panel) {
     button.Add<Image>(kit::Face(Tone::Orange, 34));
     panel.undoButton = kit::AsButton(button, Bind(panel, &MultiPlayerUI::OnUndoTimerButtonClick));
     panel.undoButton->SetInteractable(false);
-    kit::Label(button, "Label", Term("Undo"), kit::kOutlined.Sized(42));
+    // Off, the button says so in place of its name and price.
     Node& price = kit::Row(button, "Price", {.spacing = 6});
+    kit::Label(price, "Label", Term("Undo"), kit::kOutlined.Sized(42));
+    kit::Spacer(price, 4);
     Node& dial = price.AddChild("Dial").Size(78);
     panel._undoTimerImage = kit::Icon(dial, "Time", "match/countdown_ring", 78).SetFillMode(FillMode::Radial);
     panel._undoTimerImage->GetNode().SetActive(false);
     kit::Icon(dial, "Gem", "icons/gem", 50).GetNode().SetPosition({0, 2});
     panel._undoGemText = kit::Label(price, "Gems", {}, kit::kOutlined.Sized(44));
     panel._undoOffSign =
-        kit::Label(button, "Off", Term("Undo Off"), kit::kOutlined.Sized(38)).GetNode().SetActive(false);
+        kit::Label(button, "Off", Term("Undo Off"), kit::kOutlined.Sized(42)).GetNode().SetActive(false);
     panel._remainingUndoText = kit::Badge(button, "Left");
 }
 
