@@ -203,6 +203,13 @@ TEST_F(PassAndPlayTest, TheResultRanksEveryoneAndARematchStartsAfresh) {
     Play("turn Red; Red; Green; Yellow; says Cy");
 }
 
+// The two pawns of a blockade stand almost on each other, so their cell shows its move label once.
+TEST_F(PassAndPlayTest, ABlockadeShowsOneLabelForItsCell) {
+    Load(SavedMatch({{"Red", {2, 2}}, {"Yellow", {}}}));
+    Play("roll 6 3; offers 0:3 0:6 1:3 1:6");
+    EXPECT_THAT(TextsIn("Seats/Red"), ElementsAre("6,3"));
+}
+
 TEST_F(PassAndPlayTest, TheRulesOfTheMatchTurnTheirPagesOnASwipe) {
     Load(SavedMatch({{"Red", {}}, {"Yellow", {}}}, GameMode::Spanish));
     EXPECT_FALSE(IsShown("DicePanel"));
