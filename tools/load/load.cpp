@@ -18,6 +18,7 @@ constexpr std::int64_t kPatience = 10 * kMicrosPerSecond;
 constexpr std::int64_t kGoodbyeTime = kMicrosPerSecond / 2;
 // Few enough at a time for any listen queue.
 constexpr int kRoomsPerBatch = 50;
+constexpr int kLoadEvent = 1;
 
 std::int64_t NowMicros() {
     using namespace std::chrono;
@@ -37,7 +38,12 @@ public:
         client.Connect();
     }
 
-    void Call(const std::string& payload) { client.Call(_object, "Load", {NowMicros(), payload}); }
+    void Call(const std::string& payload, bool toAll) {
+        if (toAll)
+            client.RaiseEvent(kLoadEvent, rooms::Value::List{NowMicros(), payload}, rooms::Receivers::All);
+        else
+            client.Call(_object, "Load", {NowMicros(), payload});
+    }
 
     rooms::Client client;
 
@@ -54,6 +60,13 @@ private:
     void OnRemoteCall(const rooms::RemoteCall& call) override {
         if (call.object != _object)
             _latencies.push_back(NowMicros() - std::get<std::int64_t>(call.arguments.at(0).data));
+    }
+
+    void OnEvent(const rooms::CustomEvent& event) override {
+        if (event.code == kLoadEvent)
+            _latencies.push_back(
+                NowMicros() -
+                std::get<std::int64_t>(std::get<rooms::Value::List>(event.content.data).at(0).data));
     }
 
     std::string _room;
@@ -86,15 +99,16 @@ public:
 
     Report Play() {
         const std::string payload(kCallBytes, 'x');
-        const std::int64_t rate = std::int64_t{_plan.rooms} * kCallsPerRoomAndSecond;
-        const std::int64_t calls = rate * _plan.seconds;
-        const std::int64_t expected = calls * (kClientsPerRoom - 1);
+        const std::int64_t members = std::ssize(_members);
+        const std::int64_t calls = members * _plan.seconds;
+        const std::int64_t expected = calls * GetReceivers(_plan);
         _latencies.reserve(expected);
         const std::int64_t start = NowMicros();
         for (std::int64_t sent = 0; sent < calls; Step()) {
-            const std::int64_t due = std::min(calls, (NowMicros() - start) * rate / kMicrosPerSecond + 1);
-            for (; sent < due; ++sent)
-                _members[sent % _members.size()].Call(payload);
+            const std::int64_t elapsed = NowMicros() - start;
+            for (Due due; sent < calls && (due = GetDue(sent, members, _plan.clump)).micros <= elapsed;
+                 ++sent)
+                _members[due.member].Call(payload, _plan.toAll);
         }
         RunUntil([&] { return std::ssize(_latencies) >= expected; });
         std::ranges::sort(_latencies);
@@ -142,6 +156,12 @@ private:
 };
 
 }  // namespace
+
+Due GetDue(std::int64_t call, std::int64_t members, int clump) {
+    const std::int64_t member = call % members, first = member - member % clump;
+    return {.micros = call / members * kMicrosPerSecond + first * kMicrosPerSecond / members,
+            .member = member};
+}
 
 std::string Report::ToJson() const {
     return fmt::format(R"({{"delivered": {}, "lost": {}, "p50_ms": {:.3f}, "p99_ms": {:.3f}}})", delivered,
