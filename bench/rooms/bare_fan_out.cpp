@@ -75,7 +75,8 @@ class Arrivals {
 public:
     explicit Arrivals(std::size_t sockets) : _read(sockets, 0), _stamps(sockets, 0) {}
 
-    void Take(std::size_t socket, const char* bytes, std::size_t size) {
+    // What one read brought, at `now`.
+    void Take(std::size_t socket, const char* bytes, std::size_t size, std::int64_t now) {
         std::size_t& read = _read[socket];
         for (std::size_t at = 0; at < size;) {
             const std::size_t step = std::min(size - at, load::kCallBytes - read);
@@ -86,7 +87,7 @@ public:
             read += step;
             at += step;
             if (read == load::kCallBytes) {
-                latencies.push_back(NowMicros() - _stamps[socket]);
+                latencies.push_back(now - _stamps[socket]);
                 read = 0;
             }
         }
@@ -144,7 +145,7 @@ load::Report LoadBareFanOut(const load::Plan& plan) {
         for (const epoll_event& event : sockets.Wait(timeoutMs)) {
             const ssize_t got = recv(sockets.all[event.data.u32], sockets.buffer, sizeof sockets.buffer, 0);
             if (got > 0)
-                arrivals.Take(event.data.u32, sockets.buffer, static_cast<std::size_t>(got));
+                arrivals.Take(event.data.u32, sockets.buffer, static_cast<std::size_t>(got), NowMicros());
         }
     };
     const std::int64_t start = NowMicros();

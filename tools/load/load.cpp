@@ -25,12 +25,14 @@ std::int64_t NowMicros() {
     return duration_cast<microseconds>(steady_clock::now().time_since_epoch()).count();
 }
 
-// A client that takes a seat in its room, and notes how long the others' calls took to reach it.
+// A client that takes a seat in its room, and notes how long the others' calls took to reach it: until it
+// heard of them, which leaves out what the client itself takes to read each one, as the bare fan-out's
+// clients do not read theirs.
 class Member final : rooms::Listener {
 public:
     Member(rooms::WebSocketNetwork& network, std::string secret, std::string room, bool isHost,
            std::vector<std::int64_t>& latencies)
-        : client(network.CreateDrivenLink([this] { client.Poll(); }), rooms::RealClock(), std::move(secret)),
+        : client(network.CreateDrivenLink([this] { Poll(); }), rooms::RealClock(), std::move(secret)),
           _room(std::move(room)),
           _isHost(isHost),
           _latencies(latencies) {
@@ -43,6 +45,11 @@ public:
             client.RaiseEvent(kLoadEvent, rooms::Value::List{NowMicros(), payload}, rooms::Receivers::All);
         else
             client.Call(_object, "Load", {NowMicros(), payload});
+    }
+
+    void Poll() {
+        _heardAt = NowMicros();
+        client.Poll();
     }
 
     rooms::Client client;
@@ -59,7 +66,7 @@ private:
 
     void OnRemoteCall(const rooms::RemoteCall& call) override {
         if (call.object != _object)
-            _latencies.push_back(NowMicros() - std::get<std::int64_t>(call.arguments.at(0).data));
+            _latencies.push_back(_heardAt - std::get<std::int64_t>(call.arguments.at(0).data));
     }
 
     void OnEvent(const rooms::CustomEvent& event) override {
@@ -73,6 +80,7 @@ private:
     bool _isHost;
     std::vector<std::int64_t>& _latencies;
     rooms::ObjectId _object = 0;
+    std::int64_t _heardAt = 0;
 };
 
 class Crowd {
@@ -131,7 +139,7 @@ private:
         if (due == 0)
             return;
         for (std::int64_t polled = 0; polled < std::min(due, std::ssize(_members)); ++polled)
-            _members[_nextToPoll++ % _members.size()].client.Poll();
+            _members[_nextToPoll++ % _members.size()].Poll();
         _lastRound = now;
     }
 
