@@ -11,6 +11,7 @@
 #include <string>
 
 #include "app/app.h"
+#include "app/local_server.h"
 #include "core/constants.h"
 #include "engine/assets/assets.h"
 #include "engine/core/scenes.h"
@@ -20,9 +21,7 @@
 #include "platform/settings.h"
 #include "rooms/address.h"
 #include "rooms/client/client.h"
-#include "rooms/embedded_server.h"
 #include "rooms/identity.h"
-#include "rooms/links/web_socket_network.h"
 #include "window/figures.h"
 #include "window/script.h"
 
@@ -218,25 +217,21 @@ private:
 
 void Play(int tripCount, const std::filesystem::path& folder) {
     const platform::DataFolder data(folder);
-    // As the game does: the server starts while the window opens, and is waited for after the first frame.
-    rooms::EmbeddedServer server(DADOVA_SERVER, rooms::ParseAddress(kServer));
-    if (!server.Launch())
-        throw std::runtime_error(server.GetProblem());
+    // As the game does: the window opens first, and the server is looked for and started beside the frames.
     engine::Window window({.title = "Dadova", .icon = "dice/classic"});
     platform::Settings settings = platform::LoadSettings(engine::GetAssetPath("data/settings.json"));
-    settings.serverUrl = server.GetAddress().GetHttpUrl();
+    settings.serverUrl = kServer;
     platform::DesktopDevice device(data, engine::GetAssetPath("audio"), settings);
-    rooms::WebSocketNetwork network(server.GetAddress());
-    rooms::Client client(network.CreateLink(), rooms::RealClock(),
+    LocalServer server(DADOVA_SERVER, rooms::ParseAddress(kServer), device.GetServerGate());
+    rooms::Client client(server.CreateLink(), rooms::RealClock(),
                          rooms::LoadDeviceSecret(folder / "device.secret"));
     App app(device.GetPlatform(), client, {.seed = 7});
     Bench bench(window, app, tripCount);
-    int frames = 0;
     window.SetAfterFrame([&] { app.Save(); });
     window.Run(app.GetRuntime(), [&](double seconds) {
-        if (++frames == 2 && !server.WaitUntilAnswering())
-            throw std::runtime_error(server.GetProblem());
-        server.KeepAlive();
+        server.Poll();
+        if (server.GetServer().GetState() == rooms::EmbeddedServer::State::Unavailable)
+            throw std::runtime_error(server.GetServer().GetProblem());
         return bench.Frame(seconds);
     });
     app.Quit();

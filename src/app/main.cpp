@@ -5,11 +5,11 @@
 #include <random>
 
 #include "app/app.h"
+#include "app/local_server.h"
 #include "engine/assets/assets.h"
 #include "engine/window.h"
 #include "platform/desktop/desktop_device.h"
 #include "rooms/client/client.h"
-#include "rooms/embedded_server.h"
 #include "rooms/identity.h"
 #include "rooms/links/web_socket_network.h"
 
@@ -38,53 +38,37 @@ platform::Settings ReadSettings(const Flags& flags) {
     return settings;
 }
 
-// With no server named, the game plays through one on this machine, which it starts if need be. It does
-// not wait for the server here: the first frame is drawn meanwhile.
-std::optional<rooms::EmbeddedServer> LaunchEmbeddedServer(const Flags& flags, platform::Settings& settings) {
-    const rooms::Address address = rooms::ParseAddress(settings.serverUrl);
-    if (!flags.serverUrl.empty() || !address.host.starts_with("127."))
-        return std::nullopt;
-    const auto program = std::filesystem::read_symlink("/proc/self/exe").replace_filename("dadova-server");
-    rooms::EmbeddedServer server(program, address);
-    if (!server.Launch()) {
-        spdlog::warn("{}, so there is only pass-and-play", server.GetProblem());
-        return std::nullopt;
-    }
-    if (server.GetAddress().port != address.port)
-        spdlog::info("Another program holds port {}, so this machine's games meet on port {}", address.port,
-                     server.GetAddress().port);
-    settings.serverUrl = server.GetAddress().GetHttpUrl();
-    return server;
-}
-
-// Before the game's second frame, whose requests are the first to reach the server.
-void AwaitEmbeddedServer(std::optional<rooms::EmbeddedServer>& server) {
-    if (server && !server->WaitUntilAnswering())
-        spdlog::warn("{}, so there is only pass-and-play", server->GetProblem());
+// With no server named, the game plays through one on this machine, which it finds or starts beside the
+// first frames.
+bool PlaysOnThisMachine(const Flags& flags, const platform::Settings& settings) {
+    return flags.serverUrl.empty() && rooms::ParseAddress(settings.serverUrl).host.starts_with("127.");
 }
 
 void Play(const Flags& flags) {
     const platform::DataFolder folder(flags.dataFolder);
-    platform::Settings settings = ReadSettings(flags);
-    std::optional<rooms::EmbeddedServer> embeddedServer = LaunchEmbeddedServer(flags, settings);
+    const platform::Settings settings = ReadSettings(flags);
     engine::Window window({.title = kTitle, .icon = "dice/classic"});
     platform::DesktopDevice device(folder, engine::GetAssetPath("audio"), settings);
     if (const std::filesystem::path& kept = device.GetStorage().GetSetAsideFile(); !kept.empty())
         Tell("Your saved progress was damaged, so the game starts afresh. The file is kept as " +
              kept.string());
 
-    rooms::WebSocketNetwork network(rooms::ParseAddress(settings.serverUrl));
-    rooms::Client client(network.CreateLink(), rooms::RealClock(),
+    const rooms::Address address = rooms::ParseAddress(settings.serverUrl);
+    std::optional<LocalServer> localServer;
+    std::optional<rooms::WebSocketNetwork> network;
+    if (PlaysOnThisMachine(flags, settings))
+        localServer.emplace(std::filesystem::read_symlink("/proc/self/exe").replace_filename("dadova-server"),
+                            address, device.GetServerGate());
+    else
+        network.emplace(address);
+    rooms::Client client(localServer ? localServer->CreateLink() : network->CreateLink(), rooms::RealClock(),
                          rooms::LoadDeviceSecret(folder.GetPath() / "device.secret"));
 
     App app(device.GetPlatform(), client, {.seed = std::random_device()()});
-    int frames = 0;
     window.SetAfterFrame([&] { app.Save(); });
     window.Run(app.GetRuntime(), [&](double seconds) {
-        if (++frames == 2)
-            AwaitEmbeddedServer(embeddedServer);
-        if (embeddedServer)
-            embeddedServer->KeepAlive();
+        if (localServer)
+            localServer->Poll();
         app.Update(seconds);
         window.SetTargetFrameRate(device.GetSystem().GetTargetFrameRate());
         return !device.GetSystem().WantsToQuit();

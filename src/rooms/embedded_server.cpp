@@ -7,30 +7,21 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
-#include <algorithm>
-#include <cctype>
-#include <optional>
 #include <thread>
+
+#include "rooms/server_probe.h"
 
 namespace rooms {
 namespace {
 
-constexpr Millis kCallInterval = 3000;
-constexpr std::chrono::milliseconds kStartPause{10};
-constexpr int kStartTries = 300;
-constexpr timeval kConnectTimeout{.tv_sec = 0, .tv_usec = 100'000};
-// Our server answers at once; a program that keeps silent longer is not ours.
-constexpr timeval kAnswerTimeout{.tv_sec = 0, .tv_usec = 200'000};
-// What our server names itself in every HTTP answer.
-constexpr std::string_view kOurName = "server: dadova-server";
+using Verdict = ServerProbe::Verdict;
 
-std::optional<sockaddr_in> ToSocketAddress(const Address& address) {
-    sockaddr_in target{.sin_family = AF_INET,
-                       .sin_port = htons(static_cast<std::uint16_t>(std::stoi(address.port)))};
-    if (inet_pton(AF_INET, address.host.c_str(), &target.sin_addr) != 1)
-        return std::nullopt;
-    return target;
-}
+constexpr Millis kCallInterval = 3000;
+// A server that we started is asked this often until it answers, for at most this long.
+constexpr Millis kStartPause = 10;
+constexpr Millis kLongestStart = 3000;
+// How often Start polls.
+constexpr std::chrono::milliseconds kPollPause{2};
 
 class Socket {
 public:
@@ -46,96 +37,132 @@ private:
     int _handle;
 };
 
-bool IsOurAnswer(std::string answer) {
-    std::ranges::transform(answer, answer.begin(), [](unsigned char c) { return std::tolower(c); });
-    return answer.starts_with("http/") && answer.find(kOurName) != std::string::npos;
-}
-
 }  // namespace
 
 EmbeddedServer::EmbeddedServer(std::string program, Address address, Clock clock)
-    : _program(std::move(program)), _address(std::move(address)), _clock(std::move(clock)) {}
+    : _program(std::move(program)),
+      _address(std::move(address)),
+      _clock(std::move(clock)),
+      _firstPort(std::atoi(_address.port.c_str())) {}
 
-bool EmbeddedServer::Launch() {
-    _lastCall = _clock();
-    _problem.clear();
-    const int first = std::stoi(_address.port);
-    for (int port = first; port < first + kPortsTried; ++port) {
-        _address.port = std::to_string(port);
-        const Holder holder = GetHolder();
-        if (holder == Holder::Ours)
-            return true;
-        if (holder == Holder::Nobody && CanListen()) {
-            if (Spawn())
-                return true;
-            _problem = "Cannot run " + _program;
-            return false;
-        }
+EmbeddedServer::~EmbeddedServer() = default;
+
+void EmbeddedServer::Poll() {
+    switch (_state) {
+        case State::Looking:
+            return _isStarting ? AwaitStart() : Look();
+        case State::Answering:
+            return CallNowAndThen();
+        case State::Unavailable:
+            return;
     }
-    _problem = "Ports " + std::to_string(first) + " to " + std::to_string(first + kPortsTried - 1) + " of " +
-               _address.host + " are held by other programs";
-    _address.port = std::to_string(first);
-    return false;
 }
 
-bool EmbeddedServer::WaitUntilAnswering() {
-    for (int tries = 0; tries < kStartTries; ++tries) {
-        if (GetHolder() == Holder::Ours)
-            return true;
-        if (HasExited()) {
-            _problem = "The server on port " + _address.port + " stopped as it started";
-            return false;
-        }
-        std::this_thread::sleep_for(kStartPause);
-    }
-    _problem = "The server on port " + _address.port + " did not answer";
-    return false;
+bool EmbeddedServer::Start() {
+    for (Poll(); _state == State::Looking; Poll())
+        std::this_thread::sleep_for(kPollPause);
+    return _state == State::Answering;
 }
 
-void EmbeddedServer::KeepAlive() {
-    if (_clock() - _lastCall < kCallInterval)
+// One port at a time, in the same order in every window.
+void EmbeddedServer::Look() {
+    if (!_probe)
+        _probe = std::make_unique<ServerProbe>(_address, _clock);
+    const Verdict verdict = _probe->Poll();
+    if (verdict == Verdict::Pending)
         return;
-    _lastCall = _clock();
-    HasExited();
-    if (_child == 0 && GetHolder() == Holder::Nobody)
+    _probe.reset();
+    if (verdict == Verdict::Ours) {
+        _state = State::Answering;
+        _nextCall = _clock() + kCallInterval;
+    } else if (verdict == Verdict::Stranger || !CanListen()) {
+        PassOver();
+    } else if (Spawn()) {
+        _isStarting = true;
+        _startedAt = _clock();
+    } else {
+        GiveUp("Cannot run " + _program);
+    }
+}
+
+// Until the server that we started answers. Something that answers otherwise has taken the port meanwhile,
+// and is not asked again.
+void EmbeddedServer::AwaitStart() {
+    if (!_probe) {
+        if (_clock() < _nextCall)
+            return;
+        _probe = std::make_unique<ServerProbe>(_address, _clock);
+    }
+    const Verdict verdict = _probe->Poll();
+    if (verdict == Verdict::Pending)
+        return;
+    _probe.reset();
+    if (verdict == Verdict::Ours) {
+        _isStarting = false;
+        _state = State::Answering;
+        _nextCall = _clock() + kCallInterval;
+    } else if (verdict == Verdict::Stranger) {
+        GiveUp("Another program took port " + _address.port);
+    } else if (HasExited()) {
+        GiveUp("The server on port " + _address.port + " stopped as it started");
+    } else if (_clock() - _startedAt > kLongestStart) {
+        GiveUp("The server on port " + _address.port + " did not answer");
+    } else {
+        _nextCall = _clock() + kStartPause;
+    }
+}
+
+// The calls keep the server from leaving while the game is idle. One that has gone is started again; a
+// program that took its port is not asked again.
+void EmbeddedServer::CallNowAndThen() {
+    if (!_probe) {
+        if (_clock() < _nextCall)
+            return;
+        HasExited();
+        _probe = std::make_unique<ServerProbe>(_address, _clock);
+    }
+    const Verdict verdict = _probe->Poll();
+    if (verdict == Verdict::Pending)
+        return;
+    _probe.reset();
+    _nextCall = _clock() + kCallInterval;
+    if (verdict == Verdict::Stranger)
+        GiveUp("Another program took port " + _address.port);
+    else if (verdict == Verdict::Nobody && _child == 0 && CanListen())
         Spawn();
 }
 
-// Asks for the server's name, as a browser would: a program that answers otherwise, or not at all, is a
-// stranger.
-EmbeddedServer::Holder EmbeddedServer::GetHolder() const {
-    const std::optional<sockaddr_in> target = ToSocketAddress(_address);
-    const Socket probe;
-    if (!target || probe.Get() < 0)
-        return Holder::Nobody;
-    setsockopt(probe.Get(), SOL_SOCKET, SO_SNDTIMEO, &kConnectTimeout, sizeof kConnectTimeout);
-    if (connect(probe.Get(), reinterpret_cast<const sockaddr*>(&*target), sizeof *target) != 0)
-        return Holder::Nobody;
-    setsockopt(probe.Get(), SOL_SOCKET, SO_RCVTIMEO, &kAnswerTimeout, sizeof kAnswerTimeout);
-    const std::string request =
-        "HEAD / HTTP/1.1\r\nHost: " + _address.GetAuthority() + "\r\nConnection: close\r\n\r\n";
-    if (send(probe.Get(), request.data(), request.size(), MSG_NOSIGNAL) !=
-        static_cast<ssize_t>(request.size()))
-        return Holder::Stranger;
-    std::string answer;
-    char buffer[1024];
-    for (ssize_t got; answer.find("\r\n\r\n") == std::string::npos &&
-                      (got = recv(probe.Get(), buffer, sizeof buffer, 0)) > 0;)
-        answer.append(buffer, static_cast<std::size_t>(got));
-    return IsOurAnswer(answer) ? Holder::Ours : Holder::Stranger;
+void EmbeddedServer::PassOver() {
+    const int next = std::atoi(_address.port.c_str()) + 1;
+    if (next < _firstPort + kPortsTried) {
+        _address.port = std::to_string(next);
+        return;
+    }
+    _areAllPortsHeld = true;
+    _address.port = std::to_string(_firstPort);
+    GiveUp("Ports " + std::to_string(_firstPort) + " to " + std::to_string(next - 1) + " of " +
+           _address.host + " are held by other programs");
+}
+
+void EmbeddedServer::GiveUp(std::string problem) {
+    _state = State::Unavailable;
+    _problem = std::move(problem);
+    _probe.reset();
+    _isStarting = false;
 }
 
 // Whether our server could take the port: a socket that holds it without listening refuses connections
 // as a free port does.
 bool EmbeddedServer::CanListen() const {
-    const std::optional<sockaddr_in> target = ToSocketAddress(_address);
+    sockaddr_in target{.sin_family = AF_INET,
+                       .sin_port = htons(static_cast<std::uint16_t>(std::atoi(_address.port.c_str())))};
     const Socket trial;
-    if (!target || trial.Get() < 0)
+    if (inet_pton(AF_INET, _address.host.c_str(), &target.sin_addr) != 1 || trial.Get() < 0)
         return false;
     // As the server's own listening socket does.
     const int reuse = 1;
     setsockopt(trial.Get(), SOL_SOCKET, SO_REUSEADDR, &reuse, sizeof reuse);
-    return bind(trial.Get(), reinterpret_cast<const sockaddr*>(&*target), sizeof *target) == 0;
+    return bind(trial.Get(), reinterpret_cast<const sockaddr*>(&target), sizeof target) == 0;
 }
 
 bool EmbeddedServer::HasExited() {

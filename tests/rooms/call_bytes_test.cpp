@@ -66,5 +66,51 @@ TEST(CallBytes, AreTakenExactlyWhenTheDecoderTakesThem) {
     }
 }
 
+// An event raised in a room is passed on as it came too, whether or not it goes back to its sender.
+TEST(EventBytes, AreSentOnAsTheNoticeThatDecodingAndEncodingWouldMake) {
+    const std::vector<request::RaiseEvent> events{
+        {.code = 1,
+         .content = Value::List{std::int64_t{1} << 40, std::string(900, 'x')},
+         .includeSender = true},
+        {.code = -3, .content = Value(), .includeSender = false},
+        {.code = 70'000, .content = Nest(limits::kNesting - 1), .includeSender = true},
+    };
+    for (const request::RaiseEvent& event : events) {
+        SCOPED_TRACE(event.code);
+        const std::string bytes = Encode(Request(event));
+        const std::optional<EventBytes> read = ReadEvent(bytes);
+        ASSERT_TRUE(read.has_value());
+        EXPECT_EQ(read->includeSender, event.includeSender);
+        for (const ActorNumber sender : {1, 8, 1'000'000})
+            EXPECT_EQ(EncodeEventRaised(sender, *read).GetMessage(),
+                      Encode(Notice(notice::EventRaised{sender, event.code, event.content})));
+    }
+}
+
+TEST(EventBytes, AreTakenExactlyWhenTheDecoderTakesThem) {
+    const std::string event =
+        Encode(Request(request::RaiseEvent{.code = 4, .content = "hi", .includeSender = true}));
+    const struct {
+        const char* what;
+        std::string bytes;
+    } cases[] = {
+        {"a whole event", event},
+        {"a call", Encode(Request(request::Call{.object = 1001, .name = "Roll"}))},
+        {"a byte too many", event + '\0'},
+        {"a byte too few", event.substr(0, event.size() - 1)},
+        {"a flag that is neither", event.substr(0, event.size() - 1) + '\x02'},
+        {"a code beyond an int", event.substr(0, 1) + "\xff\xff\xff\xff\x7f" + event.substr(2)},
+        {"a value nested too deep", Encode(Request(request::RaiseEvent{.content = Nest(limits::kNesting)}))},
+        {"a request larger than requests may be",
+         Encode(Request(request::RaiseEvent{.content = std::string(limits::kRequestBytes, 'x')}))},
+    };
+    for (const auto& [what, bytes] : cases) {
+        SCOPED_TRACE(what);
+        const std::optional<Request> decoded = DecodeRequest(bytes);
+        const bool isEvent = decoded && std::holds_alternative<request::RaiseEvent>(*decoded);
+        EXPECT_EQ(ReadEvent(bytes).has_value(), isEvent);
+    }
+}
+
 }  // namespace
 }  // namespace rooms::test

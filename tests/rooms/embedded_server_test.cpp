@@ -9,6 +9,7 @@
 #include <memory>
 
 #include "rooms/embedded_server.h"
+#include "support/silent_listeners.h"
 #include "support/temp_folder.h"
 
 namespace rooms::test {
@@ -110,21 +111,29 @@ TEST_P(EmbeddedServerOnAHeldPort, MovesToTheNextPortAtOnceAndEveryWindowMeetsThe
 INSTANTIATE_TEST_SUITE_P(HeldBy, EmbeddedServerOnAHeldPort, testing::Values(true, false),
                          [](const auto& info) { return info.param ? "AListener" : "ABoundSocket"; });
 
-TEST(EmbeddedServer, SaysAtOnceWhenEveryPortItTriesIsHeld) {
-    const HeldPort first(0, true);
-    ASSERT_TRUE(first.IsHeld());
-    std::vector<std::unique_ptr<HeldPort>> others;
-    // A port that is already someone else's is held all the same.
-    for (int port = first.GetPort() + 1; port < first.GetPort() + EmbeddedServer::kPortsTried; ++port)
-        others.push_back(std::make_unique<HeldPort>(port, port % 2 == 0));
+// The window polls the search once a frame, on a clock that here moves only when the test says so.
+TEST(EmbeddedServer, AsksEachSilentHolderOnceOverManyFramesAndSaysThatEveryPortIsHeld) {
+    SilentListeners held(EmbeddedServer::kPortsTried);
+    ASSERT_TRUE(held.AreHeld());
     const Starts starts;
+    Millis now = 0;
+    EmbeddedServer server(starts.GetProgram(), OnLoopback(held.GetFirstPort()), [&] { return now; });
 
-    EmbeddedServer server(starts.GetProgram(), OnLoopback(first.GetPort()));
-    const auto began = Clock::now();
-    EXPECT_FALSE(server.Launch());
-    EXPECT_LT(Clock::now() - began, kLongestStart);
-    EXPECT_THAT(server.GetProblem(), testing::HasSubstr(std::to_string(first.GetPort())));
-    EXPECT_EQ(server.GetAddress().port, std::to_string(first.GetPort()));
+    constexpr Millis kFrame = 16;
+    int frames = 0;
+    for (; server.GetState() == EmbeddedServer::State::Looking && frames < 1000; ++frames, now += kFrame)
+        server.Poll();
+    // A search that waited inside a frame would be over in the first.
+    EXPECT_GT(frames, EmbeddedServer::kPortsTried * 10);
+    EXPECT_EQ(server.GetState(), EmbeddedServer::State::Unavailable);
+    EXPECT_TRUE(server.AreAllPortsHeld());
+    EXPECT_THAT(server.GetProblem(), testing::HasSubstr(std::to_string(held.GetFirstPort())));
+    EXPECT_EQ(server.GetAddress().port, std::to_string(held.GetFirstPort()));
+
+    // A minute more of frames asks none of them again.
+    for (int more = 0; more < 60'000 / kFrame; ++more, now += kFrame)
+        server.Poll();
+    EXPECT_THAT(held.CountCalls(), testing::Each(1));
     EXPECT_TRUE(starts.List().empty());
 }
 

@@ -18,18 +18,21 @@ constexpr std::int64_t kPatience = 10 * kMicrosPerSecond;
 constexpr std::int64_t kGoodbyeTime = kMicrosPerSecond / 2;
 // Few enough at a time for any listen queue.
 constexpr int kRoomsPerBatch = 50;
+constexpr int kLoadEvent = 1;
 
 std::int64_t NowMicros() {
     using namespace std::chrono;
     return duration_cast<microseconds>(steady_clock::now().time_since_epoch()).count();
 }
 
-// A client that takes a seat in its room, and notes how long the others' calls took to reach it.
+// A client that takes a seat in its room, and notes how long the others' calls took to reach it: until it
+// heard of them, which leaves out what the client itself takes to read each one, as the bare fan-out's
+// clients do not read theirs.
 class Member final : rooms::Listener {
 public:
     Member(rooms::WebSocketNetwork& network, std::string secret, std::string room, bool isHost,
            std::vector<std::int64_t>& latencies)
-        : client(network.CreateDrivenLink([this] { client.Poll(); }), rooms::RealClock(), std::move(secret)),
+        : client(network.CreateDrivenLink([this] { Poll(); }), rooms::RealClock(), std::move(secret)),
           _room(std::move(room)),
           _isHost(isHost),
           _latencies(latencies) {
@@ -37,7 +40,17 @@ public:
         client.Connect();
     }
 
-    void Call(const std::string& payload) { client.Call(_object, "Load", {NowMicros(), payload}); }
+    void Call(const std::string& payload, bool toAll) {
+        if (toAll)
+            client.RaiseEvent(kLoadEvent, rooms::Value::List{NowMicros(), payload}, rooms::Receivers::All);
+        else
+            client.Call(_object, "Load", {NowMicros(), payload});
+    }
+
+    void Poll() {
+        _heardAt = NowMicros();
+        client.Poll();
+    }
 
     rooms::Client client;
 
@@ -53,13 +66,21 @@ private:
 
     void OnRemoteCall(const rooms::RemoteCall& call) override {
         if (call.object != _object)
-            _latencies.push_back(NowMicros() - std::get<std::int64_t>(call.arguments.at(0).data));
+            _latencies.push_back(_heardAt - std::get<std::int64_t>(call.arguments.at(0).data));
+    }
+
+    void OnEvent(const rooms::CustomEvent& event) override {
+        if (event.code == kLoadEvent)
+            _latencies.push_back(
+                NowMicros() -
+                std::get<std::int64_t>(std::get<rooms::Value::List>(event.content.data).at(0).data));
     }
 
     std::string _room;
     bool _isHost;
     std::vector<std::int64_t>& _latencies;
     rooms::ObjectId _object = 0;
+    std::int64_t _heardAt = 0;
 };
 
 class Crowd {
@@ -86,15 +107,16 @@ public:
 
     Report Play() {
         const std::string payload(kCallBytes, 'x');
-        const std::int64_t rate = std::int64_t{_plan.rooms} * kCallsPerRoomAndSecond;
-        const std::int64_t calls = rate * _plan.seconds;
-        const std::int64_t expected = calls * (kClientsPerRoom - 1);
+        const std::int64_t members = std::ssize(_members);
+        const std::int64_t calls = members * _plan.seconds;
+        const std::int64_t expected = calls * GetReceivers(_plan);
         _latencies.reserve(expected);
         const std::int64_t start = NowMicros();
         for (std::int64_t sent = 0; sent < calls; Step()) {
-            const std::int64_t due = std::min(calls, (NowMicros() - start) * rate / kMicrosPerSecond + 1);
-            for (; sent < due; ++sent)
-                _members[sent % _members.size()].Call(payload);
+            const std::int64_t elapsed = NowMicros() - start;
+            for (Due due; sent < calls && (due = GetDue(sent, members, _plan.clump)).micros <= elapsed;
+                 ++sent)
+                _members[due.member].Call(payload, _plan.toAll);
         }
         RunUntil([&] { return std::ssize(_latencies) >= expected; });
         std::ranges::sort(_latencies);
@@ -117,7 +139,7 @@ private:
         if (due == 0)
             return;
         for (std::int64_t polled = 0; polled < std::min(due, std::ssize(_members)); ++polled)
-            _members[_nextToPoll++ % _members.size()].client.Poll();
+            _members[_nextToPoll++ % _members.size()].Poll();
         _lastRound = now;
     }
 
@@ -142,6 +164,12 @@ private:
 };
 
 }  // namespace
+
+Due GetDue(std::int64_t call, std::int64_t members, int clump) {
+    const std::int64_t member = call % members, first = member - member % clump;
+    return {.micros = call / members * kMicrosPerSecond + first * kMicrosPerSecond / members,
+            .member = member};
+}
 
 std::string Report::ToJson() const {
     return fmt::format(R"({{"delivered": {}, "lost": {}, "p50_ms": {:.3f}, "p99_ms": {:.3f}}})", delivered,

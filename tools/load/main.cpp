@@ -16,6 +16,10 @@ int main(int argc, char** argv) {
     flags.add_option("--seconds", plan.seconds, "For how long")
         ->check(CLI::Range(1, 3600))
         ->capture_default_str();
+    flags.add_flag("--to-all", plan.toAll, "Each call reaches its caller too");
+    flags.add_option("--clump", plan.clump, "How many clients call at the same moment")
+        ->check(CLI::Range(1, 200'000))
+        ->capture_default_str();
     CLI11_PARSE(flags, argc, argv);
 
     try {

@@ -4,14 +4,19 @@
 
 namespace Zuvo::Dadova {
 
-// Says that the server cannot be reached, and offers a match on this device instead.
+// Says that the server cannot be reached, or that this computer's own could not start for want of a port,
+// and offers a match on this device instead.
 class NoInternetView : public BaseView {
 public:
+    Ref<Text> titleText, descriptionText;
+    Ref<Node> retryButton;
+
     void OnRetryClick();
     void OnPlayOfflineClicked();
     void CheckForInternet(bool isConnected);
 
     void OnBack() override {}
+    void OnEnable() override;
     void OnDisable() override;
 };
 

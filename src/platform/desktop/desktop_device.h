@@ -20,6 +20,7 @@ public:
     Platform& GetPlatform() { return _platform.Get(); }
     const SqliteStorage& GetStorage() const { return _storage; }
     const DesktopSystem& GetSystem() const { return _system; }
+    ServerGate& GetServerGate() { return _platform.GetServerGate(); }
 
 private:
     SqliteStorage _storage;

@@ -8,7 +8,7 @@ LocalPlatform::LocalPlatform(Settings settings, Hardware hardware)
       _platform{.settings = _settings,
                 .preferences = _hardware.preferences,
                 .clock = _hardware.clock,
-                .http = _hardware.http,
+                .http = _serverGate,
                 .audio = _hardware.audio,
                 .remoteConfig = _remoteConfig,
                 .ads = _ads,
@@ -28,6 +28,7 @@ LocalPlatform::LocalPlatform(Settings settings, Hardware hardware)
 
 void LocalPlatform::Poll() {
     _hardware.poll();
+    _serverGate.Poll();
     _remoteConfig.Poll();
     _notifications.Poll();
     _calls.Drain();

@@ -4,6 +4,7 @@
 #include "platform/local/http_remote_config.h"
 #include "platform/local/notification_schedule.h"
 #include "platform/local/reports.h"
+#include "platform/local/server_gate.h"
 #include "platform/local/small_services.h"
 #include "platform/platform.h"
 #include "platform/settings.h"
@@ -37,6 +38,7 @@ public:
     HouseAds& GetAds() { return _ads; }
     LocalPush& GetPush() { return _push; }
     NotificationSchedule& GetNotifications() { return _notifications; }
+    ServerGate& GetServerGate() { return _serverGate; }
 
 private:
     void Poll();
@@ -45,7 +47,8 @@ private:
     Hardware _hardware;
     CallQueue _calls;
     ReportWriter _reports{_hardware.clock, _hardware.reportSink};
-    HttpRemoteConfig _remoteConfig{_hardware.http, _hardware.clock, _calls, _settings.serverUrl + "/config"};
+    ServerGate _serverGate{_hardware.http, _settings.serverUrl};
+    HttpRemoteConfig _remoteConfig{_serverGate, _hardware.clock, _calls, _settings.serverUrl + "/config"};
     HouseAds _ads{_calls};
     ReportedSessionAnalytics _sessionAnalytics{_reports};
     ReportedEventAnalytics _eventAnalytics{_reports};

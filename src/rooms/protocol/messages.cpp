@@ -125,6 +125,8 @@ public:
             SkipValue();
     }
 
+    void SkipOneValue() { SkipValue(); }
+
     std::string_view GetRest() const { return _rest; }
 
 private:
@@ -243,14 +245,44 @@ std::optional<CallBytes> ReadCall(std::string_view bytes) {
     return call;
 }
 
-Frame EncodeCalled(ActorNumber sender, const CallBytes& call) {
+namespace {
+
+// The type and the sender, at most 11 bytes, then the fields as they came.
+template <class Relayed>
+Frame EncodeRelayed(ActorNumber sender, std::string_view fields) {
     Writer writer(Frame::kHeaderRoom);
-    // The type and the sender, at most 11 bytes, then the call's fields.
-    writer.bytes.reserve(Frame::kHeaderRoom + 11 + call.fields.size());
-    writer.Write(boost::mp11::mp_find<Notice, notice::Called>::value);
+    writer.bytes.reserve(Frame::kHeaderRoom + 11 + fields.size());
+    writer.Write(boost::mp11::mp_find<Notice, Relayed>::value);
     writer.Write(sender);
-    writer.bytes += call.fields;
+    writer.bytes += fields;
     return Frame::FromRoomy(std::move(writer.bytes));
+}
+
+}  // namespace
+
+Frame EncodeCalled(ActorNumber sender, const CallBytes& call) {
+    return EncodeRelayed<notice::Called>(sender, call.fields);
+}
+
+std::optional<EventBytes> ReadEvent(std::string_view bytes) {
+    if (bytes.size() > limits::kRequestBytes)
+        return std::nullopt;
+    Reader reader(bytes);
+    if (reader.SkipType() != static_cast<std::size_t>(TypeOf<request::RaiseEvent>()))
+        return std::nullopt;
+    const std::string_view fields = reader.GetRest();
+    int code = 0;
+    reader.Read(code);
+    reader.SkipOneValue();
+    EventBytes event{.fields = fields.substr(0, fields.size() - reader.GetRest().size())};
+    reader.Read(event.includeSender);
+    if (!reader.HasReadAll())
+        return std::nullopt;
+    return event;
+}
+
+Frame EncodeEventRaised(ActorNumber sender, const EventBytes& event) {
+    return EncodeRelayed<notice::EventRaised>(sender, event.fields);
 }
 
 }  // namespace rooms

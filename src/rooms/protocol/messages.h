@@ -163,6 +163,14 @@ struct CallBytes {
     std::string_view fields;
 };
 
+// A RaiseEvent request checked as DecodeRequest checks it, its code and value left as the bytes that they
+// came in, for the same reason.
+struct EventBytes {
+    bool includeSender = false;
+    // The code and the value.
+    std::string_view fields;
+};
+
 std::string Encode(const Request& request);
 std::string Encode(const Notice& notice);
 // The same encoding, in a frame for the links.
@@ -174,5 +182,9 @@ std::optional<Notice> DecodeNotice(std::string_view bytes);
 std::optional<CallBytes> ReadCall(std::string_view bytes);
 // The frame of what Encode makes of the Called notice of that call.
 Frame EncodeCalled(ActorNumber sender, const CallBytes& call);
+// Empty when the bytes are not a RaiseEvent that DecodeRequest would take.
+std::optional<EventBytes> ReadEvent(std::string_view bytes);
+// The frame of what Encode makes of the EventRaised notice of that event.
+Frame EncodeEventRaised(ActorNumber sender, const EventBytes& event);
 
 }  // namespace rooms

@@ -213,6 +213,11 @@ Result HostedRoom::Forward(ActorNumber sender, const CallBytes& call) {
     return Result::Ok;
 }
 
+Result HostedRoom::Forward(ActorNumber sender, const EventBytes& event) {
+    Broadcast(EncodeEventRaised(sender, event), event.includeSender ? 0 : sender);
+    return Result::Ok;
+}
+
 Result HostedRoom::Handle(ActorNumber sender, request::RaiseEvent& request) {
     Broadcast(notice::EventRaised{sender, request.code, std::move(request.content)},
               request.includeSender ? 0 : sender);

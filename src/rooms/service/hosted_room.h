@@ -45,6 +45,7 @@ public:
     Result Handle(ActorNumber sender, request::RaiseEvent& request);
     // The same as handling the call that the bytes hold.
     Result Forward(ActorNumber sender, const CallBytes& call);
+    Result Forward(ActorNumber sender, const EventBytes& event);
 
 private:
     struct Seat {

@@ -42,6 +42,9 @@ void RoomService::OnMessage(Peer& peer, std::string_view bytes) {
     // A call, most of what a match sends, is checked and passed on as it came.
     if (const std::optional<CallBytes> call = ReadCall(bytes))
         return Answer(session, TypeOf<request::Call>(), Forward(session, *call));
+    // So is an event, the other message that a room relays to its members as it came.
+    if (const std::optional<EventBytes> event = ReadEvent(bytes))
+        return Answer(session, TypeOf<request::RaiseEvent>(), Forward(session, *event));
     std::optional<Request> request = DecodeRequest(bytes);
     if (!request)
         return Answer(session, -1, Result::Malformed);
@@ -122,6 +125,12 @@ Result RoomService::Forward(Session& session, const CallBytes& call) {
     if (session.userId.empty() || !session.room)
         return Result::OutOfPlace;
     return session.room->Forward(session.actor, call);
+}
+
+Result RoomService::Forward(Session& session, const EventBytes& event) {
+    if (session.userId.empty() || !session.room)
+        return Result::OutOfPlace;
+    return session.room->Forward(session.actor, event);
 }
 
 Result RoomService::Dispatch(Session& session, Request& request) {

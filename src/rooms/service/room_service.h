@@ -60,6 +60,7 @@ private:
     void Heard(Session& session);
     Result Dispatch(Session& session, Request& request);
     Result Forward(Session& session, const CallBytes& call);
+    Result Forward(Session& session, const EventBytes& event);
     // Refuses a request that did not succeed, and ends a connection that cannot go on. -1 for unreadable.
     void Answer(Session& session, int type, Result result);
     Result Handle(Session& session, request::Hello& request);

@@ -18,10 +18,12 @@ namespace {
 void AddNoInternetView(Node& popups) {
     auto [view, body] = kit::Dialog<NoInternetView>(popups, "NoInternetView", Term("No connection"),
                                                     {.closable = false, .ribbon = Tone::Danger});
+    view.titleText = kit::GetTitle(body);
     kit::Icon(body, "Picture", "online/offline", 260);
-    kit::Paragraph(body, "Description", Term("No connection description"));
-    kit::Button(body, "Retry", Term("Retry connection"), Tone::Go, Bind(view, &NoInternetView::OnRetryClick))
-        .node.Size(620, kit::kButtonHeight);
+    view.descriptionText = kit::Paragraph(body, "Description", Term("No connection description"));
+    view.retryButton = kit::Button(body, "Retry", Term("Retry connection"), Tone::Go,
+                                   Bind(view, &NoInternetView::OnRetryClick))
+                           .node.Size(620, kit::kButtonHeight);
     kit::Button(body, "PlayOffline", Term("Play offline"), Tone::Calm,
                 Bind(view, &NoInternetView::OnPlayOfflineClicked))
         .node.Size(620, kit::kButtonHeight);
