@@ -211,6 +211,8 @@ Result RoomService::Handle(Session& session, request::JoinRoom& request) {
 Result RoomService::Handle(Session& session, request::JoinRandomRoom& request) {
     if (session.room)
         return Result::OutOfPlace;
+    if (request.maxPlayers < 0 || request.maxPlayers > limits::kPlayers)
+        return Result::LimitExceeded;
     const auto filter = ParseLobbyFilter(request.filter);
     if (!filter)
         return Result::BadFilter;
