@@ -59,6 +59,27 @@ TEST_F(HostileClient, ATryOfEveryRoomCodeIsStoppedWithinItsLimitAndNeverGetsIn) 
     EXPECT_EQ(Next(bob), "joined");
 }
 
+TEST_F(HostileClient, ACreationUnderACodeInUseIsAMissThatStopsTheAddressLikeAJoinsMiss) {
+    User& ann = Connect("ann", "127.0.0.1");
+    ann.client.CreateRoom("4321", {.settings = {.isVisible = false}});
+    ASSERT_EQ(Next(ann), "joined");
+
+    // Each new secret's creations are refused once the address has missed its fill, however few of its own
+    // it has made.
+    int inUse = 0;
+    for (int device = 0; device < 8; ++device) {
+        User& eve = Connect("eve" + std::to_string(device));
+        for (std::string heard; heard != "create failed 6";) {
+            eve.client.CreateRoom("4321", {});
+            inUse += (heard = Next(eve)) == "create failed 10";
+        }
+    }
+    EXPECT_EQ(inUse, limits::kPerAddress.missedNamesAMinute);
+    User& mallory = Connect("mallory");
+    mallory.client.JoinRoom("4321");
+    EXPECT_EQ(Next(mallory), "join failed 6");
+}
+
 TEST_F(HostileClient, ASquatterHoldsOnlyAFewRoomCodes) {
     EXPECT_EQ(MakeRooms(Connect("eve"), "1000"), limits::kPerSecret.namedRooms);
     User& ann = Connect("ann", "127.0.0.1");

@@ -163,10 +163,11 @@ Result RoomService::Handle(Session& session, request::CreateRoom& request) {
     if (!CanHold(session, Held::Rooms) || !CanDo(session, Rate::RoomsMade))
         return Result::LimitExceeded;
     // Every try under a name counts, free or not, so that a name's being free is worth as much to learn as
-    // a room. A neighbour's misses do not stop a host, whose try costs it its own.
+    // a room. A name in use is a miss like a join's that finds no room, checked before the outcome, so that
+    // an address past its misses learns no more names by creating than by joining.
     if (isNamed) {
         if (!CanHold(session, Held::NamedRooms) || !CanDo(session, Rate::NamedMade) ||
-            !_bySecret.CanDo(session.userId, Rate::MissedNames, _clock()))
+            !CanDo(session, Rate::MissedNames))
             return Result::LimitExceeded;
         Did(session, Rate::NamedMade);
     }
