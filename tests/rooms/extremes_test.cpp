@@ -167,6 +167,8 @@ TEST_F(HostileClient, EveryIntegerOfEveryRequestAtItsExtremesIsAnsweredAtOnce) {
             });
             EXPECT_LT(rig.now - sent, 1000);
 
+            // A honest member makes one call a case, far within its share of the room.
+            rig.now += 100;
             honest[0]->client.Call(seat, "Count", {device});
             rig.Settle();
             EXPECT_THAT(honest[1]->Heard(),

@@ -3,6 +3,7 @@
 #include <cstddef>
 
 #include "rooms/clock.h"
+#include "rooms/service/member_share.h"
 #include "rooms/service/quota.h"
 
 // The bounds that keep one client from costing the others anything. docs/protocol.md lists them too.
@@ -48,6 +49,12 @@ constexpr Quota kPerAddress{.roomsAlive = 1024,
                             .connections = 1024,
                             .unwelcomed = 64,
                             .unfinishedBytes = 4 * 1024 * 1024};
+// What one member may have its room send, well above what a match sends (a roll and a move a turn, a call
+// of a few hundred bytes a second at most) and below what a player's slow link reads, so that three members
+// who flood still leave it room. A burst takes the largest request twice.
+constexpr MemberShare::Rate kMemberShare{
+    .messagesASecond = 32, .mostMessages = 128, .bytesASecond = 16 * 1024, .mostBytes = 64 * 1024};
+
 // A client whose requests keep arriving is served this many, then waits for the others' turn.
 constexpr int kRequestsPerTurn = 32;
 

@@ -219,6 +219,28 @@ Result HostedRoom::Handle(ActorNumber sender, request::RaiseEvent& request) {
     return Result::Ok;
 }
 
+bool HostedRoom::TakeShare(ActorNumber sender, std::size_t bytes, Millis now) {
+    return GetSeat(sender).share.Take(limits::kMemberShare, bytes, now);
+}
+
+void HostedRoom::TakeBack(ActorNumber sender, Request& request) {
+    if (auto* write = std::get_if<request::SetRoomProperties>(&request)) {
+        for (auto& [key, value] : write->changes)
+            value = Find(_room.properties, key);
+        Send(sender, notice::RoomPropertiesChanged{sender, std::move(write->changes)});
+    } else if (auto* own = std::get_if<request::SetPlayerProperties>(&request)) {
+        for (auto& [key, value] : own->changes)
+            value = Find(_room.FindPlayer(sender)->properties, key);
+        Send(sender, notice::PlayerPropertiesChanged{sender, std::move(own->changes)});
+    } else if (const auto* creation = std::get_if<request::CreateObject>(&request)) {
+        if (!_room.FindObject(creation->object.id))
+            Send(sender, notice::ObjectDestroyed{creation->object.id});
+    } else if (const auto* destruction = std::get_if<request::DestroyObject>(&request)) {
+        if (const NetworkObject* object = _room.FindObject(destruction->id))
+            Send(sender, notice::ObjectCreated{*object});
+    }
+}
+
 HostedRoom::Seat& HostedRoom::GetSeat(ActorNumber actor) {
     return *std::ranges::find(_seats, actor, &Seat::actor);
 }

@@ -2,6 +2,7 @@
 
 #include "rooms/protocol/messages.h"
 #include "rooms/service/lobby_filter.h"
+#include "rooms/service/member_share.h"
 #include "rooms/service/peer.h"
 
 namespace rooms {
@@ -46,6 +47,12 @@ public:
     // The same as handling the call that the bytes hold.
     Result Forward(ActorNumber sender, const CallBytes& call);
 
+    // Whether the member may have the room send a message of that size now; it is counted when it may.
+    bool TakeShare(ActorNumber sender, std::size_t bytes, Millis now);
+    // Tells the sender of a request that the room did not take what stays as it was, as a refused write
+    // comes back with the values that stayed.
+    void TakeBack(ActorNumber sender, Request& request);
+
 private:
     struct Seat {
         ActorNumber actor = 0;
@@ -53,6 +60,7 @@ private:
         // None while the player is away.
         Peer* peer = nullptr;
         Millis awaySince = 0;
+        MemberShare share;
     };
 
     Seat& GetSeat(ActorNumber actor);

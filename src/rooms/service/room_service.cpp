@@ -41,11 +41,11 @@ void RoomService::OnMessage(Peer& peer, std::string_view bytes) {
     Heard(session);
     // A call, most of what a match sends, is checked and passed on as it came.
     if (const std::optional<CallBytes> call = ReadCall(bytes))
-        return Answer(session, TypeOf<request::Call>(), Forward(session, *call));
+        return Answer(session, TypeOf<request::Call>(), Forward(session, *call, bytes.size()));
     std::optional<Request> request = DecodeRequest(bytes);
     if (!request)
         return Answer(session, -1, Result::Malformed);
-    Answer(session, static_cast<int>(request->index()), Dispatch(session, *request));
+    Answer(session, static_cast<int>(request->index()), Dispatch(session, *request, bytes.size()));
 }
 
 void RoomService::Answer(Session& session, int type, Result result) {
@@ -118,15 +118,25 @@ Result RoomService::Handle(Session& session, RoomRequest& request) {
     return result;
 }
 
-Result RoomService::Forward(Session& session, const CallBytes& call) {
+Result RoomService::Forward(Session& session, const CallBytes& call, std::size_t bytes) {
     if (session.userId.empty() || !session.room)
         return Result::OutOfPlace;
+    if (!session.room->TakeShare(session.actor, bytes, _clock()))
+        return Result::LimitExceeded;
     return session.room->Forward(session.actor, call);
 }
 
-Result RoomService::Dispatch(Session& session, Request& request) {
+Result RoomService::Dispatch(Session& session, Request& request, std::size_t bytes) {
     if (session.userId.empty() != std::holds_alternative<request::Hello>(request))
         return Result::OutOfPlace;
+    // What a member sends to its room comes out of its share, so that it cannot crowd out the others.
+    const auto type = static_cast<int>(request.index());
+    const bool isSentToRoom =
+        type >= TypeOf<request::ChangeSettings>() && type <= TypeOf<request::RaiseEvent>();
+    if (isSentToRoom && session.room && !session.room->TakeShare(session.actor, bytes, _clock())) {
+        session.room->TakeBack(session.actor, request);
+        return Result::LimitExceeded;
+    }
     return std::visit([&](auto& message) { return Handle(session, message); }, request);
 }
 

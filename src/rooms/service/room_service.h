@@ -58,8 +58,9 @@ private:
 
     // Notes that the client was heard from now, which puts it last in the order of silence.
     void Heard(Session& session);
-    Result Dispatch(Session& session, Request& request);
-    Result Forward(Session& session, const CallBytes& call);
+    // `bytes` is the request's size, which a member's share of its room is counted in.
+    Result Dispatch(Session& session, Request& request, std::size_t bytes);
+    Result Forward(Session& session, const CallBytes& call, std::size_t bytes);
     // Refuses a request that did not succeed, and ends a connection that cannot go on. -1 for unreadable.
     void Answer(Session& session, int type, Result result);
     Result Handle(Session& session, request::Hello& request);
