@@ -324,7 +324,7 @@ void PlainSocketClient::Queue(rooms::Frame bytes, frames::Opcode opcode) {
 
 void PlainSocketClient::Hold(rooms::Frame bytes, frames::Opcode opcode) {
     _outbox->queuedBytes += WeighQueued(bytes);
-    if (_outbox->queuedBytes > rooms::limits::kSendQueueBytes)
+    if (_outbox->queuedBytes > rooms::limits::kSendQueueBytes || !_pass.HoldQueued(_outbox->queuedBytes))
         return Abort();
     _outbox->queue.push_back({std::move(bytes), opcode});
 }
@@ -365,6 +365,7 @@ void PlainSocketClient::MarkSent(std::size_t size) {
                                   frame.bytes.GetSize() - outbox.sentOfFirst;
         if (size < whole) {
             outbox.sentOfFirst += size;
+            _pass.HoldQueued(outbox.queuedBytes);
             return;
         }
         size -= whole;
@@ -372,6 +373,7 @@ void PlainSocketClient::MarkSent(std::size_t size) {
         outbox.queuedBytes -= WeighQueued(frame.bytes);
         ++outbox.firstQueued;
     }
+    _pass.HoldQueued(outbox.queuedBytes);
     if (outbox.firstQueued == queue.size())
         _outbox.reset();
     else if (outbox.firstQueued >= kFramesPerSend && 2 * outbox.firstQueued >= queue.size())
@@ -399,6 +401,7 @@ void PlainSocketClient::Abort() {
     _isClosing = true;
     _isAborted = true;
     _outbox.reset();
+    _pass.HoldQueued(0);
     Error ignored;
     if (_deadline)
         _deadline->cancel();

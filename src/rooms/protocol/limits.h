@@ -55,6 +55,14 @@ constexpr Quota kPerAddress{.roomsAlive = 1024,
 constexpr MemberShare::Rate kMemberShare{
     .messagesASecond = 32, .mostMessages = 128, .bytesASecond = 16 * 1024, .mostBytes = 64 * 1024};
 
+// What all clients together may hold in frames that have not all arrived and in what waits to be sent;
+// past either total, a connection keeps up to its floor, enough for a call on its way or a reader a
+// little behind, and one that wants more is closed.
+constexpr std::size_t kUnfinishedBytesInAll = 64 * 1024 * 1024;
+constexpr std::size_t kUnfinishedFloor = 4 * 1024;
+constexpr std::size_t kSendQueueBytesInAll = 64 * 1024 * 1024;
+constexpr std::size_t kSendQueueFloor = 64 * 1024;
+
 // A client whose requests keep arriving is served this many, then waits for the others' turn.
 constexpr int kRequestsPerTurn = 32;
 
