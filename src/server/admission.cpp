@@ -16,9 +16,8 @@ Admission::Admission(std::unordered_set<std::string> unlimitedAddresses, Budget:
 }
 
 std::optional<Pass> Admission::Admit(const std::string& address) {
+    // The connections past their Hello are bounded by the service, which knows whose seat each one is.
     if (!_ledger.CanHold(address, Held::Unwelcomed) && !EvictOldest(address))
-        return std::nullopt;
-    if (!_ledger.CanHold(address, Held::Connections) && !EvictOldest(address))
         return std::nullopt;
     return Pass(*this, address);
 }
@@ -32,7 +31,6 @@ bool Admission::EvictOldest(const std::string& address) {
 }
 
 Pass::Pass(Admission& admission, std::string address) : _admission(&admission), _address(std::move(address)) {
-    _admission->_ledger.Hold(_address, Held::Connections);
     _admission->_ledger.Hold(_address, Held::Unwelcomed);
     Admission::Waiting& waiting = _admission->_waiting[_address];
     _waitingAt = waiting.insert(waiting.end(), {this, nullptr});
@@ -100,7 +98,6 @@ void Pass::Release() {
     HoldUnfinished(0);
     HoldQueued(0);
     Welcome();
-    _admission->_ledger.Release(_address, Held::Connections);
     _admission = nullptr;
 }
 

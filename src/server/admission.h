@@ -17,9 +17,11 @@ namespace server {
 class Pass;
 
 // Counts what the connections from each address hold, from the moment they are accepted, so that one
-// address can neither take every file nor every byte that the server keeps for unfinished frames. A
-// newcomer to an address that holds all the connections it may keep waiting for a Hello takes the place
-// of the one that has waited longest, so that silent sockets cannot lock out the others behind it.
+// address can neither keep every file waiting for a Hello nor take every byte that the server keeps for
+// unfinished frames, and what all connections hold together. A newcomer to an address that holds all the
+// connections it may keep waiting for a Hello takes the place of the one that has waited longest, so that
+// silent sockets cannot lock out the others behind it. The connections past their Hello are bounded by the
+// service, which knows which of them hold a seat.
 class Admission {
 public:
     Admission(std::unordered_set<std::string> unlimitedAddresses, Budget::Bounds unfinished,

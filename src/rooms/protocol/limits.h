@@ -47,8 +47,15 @@ constexpr Quota kPerAddress{.roomsAlive = 1024,
                             .missedNamesAMinute = 40,
                             .findsAMinute = 6000,
                             .connections = 1024,
+                            .newDevicesAMinute = 60,
                             .unwelcomed = 64,
                             .unfinishedBytes = 4 * 1024 * 1024};
+// What each device may do whatever its address has done, so that the first devices of an address cannot
+// take all of it: a few joins and rooms, and the look-ups of a game that waits for its team's leader. A
+// device is new to its address at most 60 times a minute, which bounds what the floors add up to. Misses
+// have no floor, so that room codes stay as hard to learn.
+constexpr Quota kFloorPerDevice{.roomsAMinute = 2, .namedAMinute = 2, .joinsAMinute = 3, .findsAMinute = 300};
+
 // What one member may have its room send, well above what a match sends (a roll and a move a turn, a call
 // of a few hundred bytes a second at most) and below what a player's slow link reads, so that three members
 // who flood still leave it room. A burst takes the largest request twice.

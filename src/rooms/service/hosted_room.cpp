@@ -56,13 +56,25 @@ Result HostedRoom::Check(const RoomOptions& options) {
     return fits ? Result::Ok : Result::LimitExceeded;
 }
 
-HostedRoom::HostedRoom(std::string name, const RoomOptions& options)
+HostedRoom::HostedRoom(std::string name, const RoomOptions& options, SeatIndex& seats)
     : _room{.name = std::move(name), .settings = options.settings},
+      _index(seats),
       _lobby(options.lobby),
       _lobbyProperties(options.lobbyProperties),
       _publishUserIds(options.publishUserIds) {
     ClampLifetimes(_room.settings);
     Apply(_room.properties, options.properties);
+}
+
+HostedRoom::~HostedRoom() {
+    for (const Seat& seat : _seats)
+        Unindex(seat.userId);
+}
+
+void HostedRoom::Unindex(const std::string& userId) {
+    const auto entry = _index.find(userId);
+    if (entry != _index.end() && --entry->second == 0)
+        _index.erase(entry);
 }
 
 bool HostedRoom::IsListed() const {
@@ -99,6 +111,7 @@ Result HostedRoom::CanJoin(const std::string& userId) const {
 ActorNumber HostedRoom::Join(const std::string& userId, Peer& peer) {
     const ActorNumber actor = ++_lastActor;
     _seats.push_back({.actor = actor, .userId = userId});
+    ++_index[userId];
     _room.players.push_back({.actor = actor, .userId = _publishUserIds ? userId : ""});
     Rejoin(actor, peer);
     return actor;
@@ -246,6 +259,7 @@ HostedRoom::Seat& HostedRoom::GetSeat(ActorNumber actor) {
 }
 
 void HostedRoom::Remove(ActorNumber actor) {
+    Unindex(GetSeat(actor).userId);
     std::erase_if(_seats, [actor](const Seat& seat) { return seat.actor == actor; });
     std::erase_if(_room.players, [actor](const Player& player) { return player.actor == actor; });
     for (const NetworkObject& object : std::vector(_room.objects)) {

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <unordered_map>
+
 #include "rooms/protocol/messages.h"
 #include "rooms/service/lobby_filter.h"
 #include "rooms/service/member_share.h"
@@ -7,11 +9,18 @@
 
 namespace rooms {
 
+// How many rooms hold a seat of each user, present or away, so that a Hello tells at once whether its
+// device has a seat to come back to.
+using SeatIndex = std::unordered_map<std::string, int>;
+
 // One room inside the service: its state, its members' connections, and what a member may do to it.
 class HostedRoom {
 public:
     static Result Check(const RoomOptions& options);
-    HostedRoom(std::string name, const RoomOptions& options);
+    HostedRoom(std::string name, const RoomOptions& options, SeatIndex& seats);
+    HostedRoom(const HostedRoom&) = delete;
+    HostedRoom& operator=(const HostedRoom&) = delete;
+    ~HostedRoom();
 
     const std::string& GetName() const { return _room.name; }
     const std::string& GetLobby() const { return _lobby; }
@@ -64,6 +73,7 @@ private:
     };
 
     Seat& GetSeat(ActorNumber actor);
+    void Unindex(const std::string& userId);
     void Remove(ActorNumber actor);
     void ElectMaster();
     template <class Changed>
@@ -74,6 +84,7 @@ private:
 
     Room _room;
     std::vector<Seat> _seats;
+    SeatIndex& _index;
     std::string _lobby;
     std::vector<std::string> _lobbyProperties;
     bool _publishUserIds = false;

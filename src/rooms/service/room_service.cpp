@@ -16,6 +16,22 @@ void Send(Peer& peer, const Notice& notice) {
     peer.Send(EncodeFrame(notice));
 }
 
+int FloorOf(Ledger::Rate what) {
+    const Quota& floor = limits::kFloorPerDevice;
+    switch (what) {
+        case Ledger::Rate::RoomsMade:
+            return floor.roomsAMinute;
+        case Ledger::Rate::NamedMade:
+            return floor.namedAMinute;
+        case Ledger::Rate::Joins:
+            return floor.joinsAMinute;
+        case Ledger::Rate::Finds:
+            return floor.findsAMinute;
+        default:
+            return 0;
+    }
+}
+
 }  // namespace
 
 RoomService::RoomService(Clock clock, std::uint64_t seed, std::unordered_set<std::string> unlimitedAddresses)
@@ -74,6 +90,7 @@ void RoomService::OnClosed(Peer& peer) {
     if (user != end) {
         _users.erase(user);
         _bySecret.Release(session->userId, Held::Connections);
+        _byAddress.Release(session->GetAddress(), Held::Connections);
     }
     _sessions.erase(session->place);
 }
@@ -147,11 +164,24 @@ Result RoomService::Handle(Session& session, request::Hello& request) {
     if (request.secret.size() < limits::kShortestSecret ||
         (!request.userId.empty() && request.userId != userId))
         return Result::NotAuthorised;
-    if (!_bySecret.CanHold(userId, Held::Connections))
+    // A device with a seat of its own is never kept out: it takes the place of a connection that has none.
+    const bool hasSeat = _seated.contains(userId);
+    const std::string& address = session.GetAddress();
+    const bool isNewDevice = !_bySecret.IsKnown(userId);
+    if (!_bySecret.CanHold(userId, Held::Connections) && !(hasSeat && MakeRoomForDevice(userId)))
         return Result::LimitExceeded;
+    if (!_byAddress.CanHold(address, Held::Connections) && !MakeRoomOnAddress(session))
+        return Result::LimitExceeded;
+    // A device that comes in past its address's rate of new devices is welcome, but gets no floor of its
+    // own for a minute, so that a machine that makes secrets cannot multiply the floors.
+    if (isNewDevice && !_byAddress.CanDo(address, Rate::NewDevices, _clock()))
+        _bySecret.Did(userId, Rate::LateArrival, _clock());
+    else if (isNewDevice)
+        _byAddress.Did(address, Rate::NewDevices, _clock());
     session.userId = userId;
     _users.emplace(session.userId, &session);
     _bySecret.Hold(userId, Held::Connections);
+    _byAddress.Hold(address, Held::Connections);
     session.peer->OnWelcomed(userId);
     Send(*session.peer, notice::Welcome{userId, session.lastHeard});
     return Result::Ok;
@@ -182,7 +212,7 @@ Result RoomService::Handle(Session& session, request::CreateRoom& request) {
         Did(session, Rate::NamedMade);
     }
     const std::string name = isNamed ? request.name : DrawRoomName();
-    const auto [entry, isNew] = _rooms.try_emplace(name, name, request.options);
+    const auto [entry, isNew] = _rooms.try_emplace(name, name, request.options, _seated);
     if (!isNew)
         return RecordMiss(session, Result::NameInUse);
     Did(session, Rate::RoomsMade);
@@ -257,6 +287,39 @@ Result RoomService::Handle(Session& session, request::FindUser& request) {
     }
     Send(*session.peer, answer);
     return Result::Ok;
+}
+
+bool RoomService::MakeRoomForDevice(const std::string& userId) {
+    Session* oldest = nullptr;
+    for (auto [user, end] = _users.equal_range(userId); user != end; ++user) {
+        if (!user->second->room && (!oldest || user->second->lastHeard < oldest->lastHeard))
+            oldest = user->second;
+    }
+    if (oldest)
+        Drop(*oldest->peer);
+    return oldest != nullptr;
+}
+
+// Only met when an address holds all the connections that it may, so the walk is rare; the sessions are
+// kept by when they were last heard from, so the one that ends is the one that has been quiet longest.
+bool RoomService::MakeRoomOnAddress(const Session& newcomer) {
+    const int newcomerHolds = _bySecret.GetHeld(newcomer.userId, Held::Connections);
+    Session* quietest = nullptr;
+    for (Session& session : _sessions) {
+        if (&session == &newcomer || session.userId.empty() || session.room ||
+            session.GetAddress() != newcomer.GetAddress())
+            continue;
+        // A device with more connections than the newcomer would have gives one up first.
+        if (_bySecret.GetHeld(session.userId, Held::Connections) > newcomerHolds + 1) {
+            quietest = &session;
+            break;
+        }
+        if (!quietest)
+            quietest = &session;
+    }
+    if (quietest)
+        Drop(*quietest->peer);
+    return quietest != nullptr;
 }
 
 Result RoomService::Join(Session& session, HostedRoom& room) {
@@ -345,7 +408,13 @@ void RoomService::Release(const std::string& userId, const std::string& address,
 
 bool RoomService::CanDo(const Session& session, Rate what) const {
     const Millis now = _clock();
-    return _bySecret.CanDo(session.userId, what, now) && _byAddress.CanDo(session.GetAddress(), what, now);
+    if (!_bySecret.CanDo(session.userId, what, now))
+        return false;
+    // Past its address's quota, a device may still do its floor, so that the first devices of an address
+    // do not take all of it.
+    return _byAddress.CanDo(session.GetAddress(), what, now) ||
+           (_bySecret.Count(session.userId, what, now) < FloorOf(what) &&
+            _bySecret.Count(session.userId, Rate::LateArrival, now) == 0);
 }
 
 void RoomService::Did(const Session& session, Rate what) {

@@ -73,6 +73,12 @@ private:
     template <class RoomRequest>
     Result Handle(Session& session, RoomRequest& request);
 
+    // Ends one connection of the user, or of the newcomer's address, that holds no seat, so that a device
+    // with a seat, or a newcomer to its address, finds a place; false when there is none to end. Of an
+    // address, it ends one of a device with more connections than the newcomer would have if there is one,
+    // and otherwise the one quiet longest.
+    bool MakeRoomForDevice(const std::string& userId);
+    bool MakeRoomOnAddress(const Session& newcomer);
     Result Join(Session& session, HostedRoom& room);
     Result Rejoin(Session& session, HostedRoom& room);
     void Leave(Session& session, bool becomeInactive);
@@ -99,6 +105,8 @@ private:
     std::list<Session> _sessions;
     // Keyed by each session's own user id.
     std::multimap<std::string_view, Session*> _users;
+    // Outlives the rooms, which write their seats into it.
+    SeatIndex _seated;
     std::map<std::string, HostedRoom> _rooms;
     std::unordered_map<std::string, Maker> _makers;
     // Room names by when they may have a player or themselves to remove, one entry for each room that can.
