@@ -72,7 +72,7 @@ HostedRoom::~HostedRoom() {
 }
 
 void HostedRoom::Unindex(const std::string& userId) {
-    const auto entry = _index.find(userId);
+    const auto entry = _index.find(Ledger::Compact(userId));
     if (entry != _index.end() && --entry->second == 0)
         _index.erase(entry);
 }
@@ -111,7 +111,7 @@ Result HostedRoom::CanJoin(const std::string& userId) const {
 ActorNumber HostedRoom::Join(const std::string& userId, Peer& peer) {
     const ActorNumber actor = ++_lastActor;
     _seats.push_back({.actor = actor, .userId = userId});
-    ++_index[userId];
+    ++_index[Ledger::Compact(userId)];
     _room.players.push_back({.actor = actor, .userId = _publishUserIds ? userId : ""});
     Rejoin(actor, peer);
     return actor;

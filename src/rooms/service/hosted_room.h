@@ -6,12 +6,13 @@
 #include "rooms/service/lobby_filter.h"
 #include "rooms/service/member_share.h"
 #include "rooms/service/peer.h"
+#include "rooms/service/quota.h"
 
 namespace rooms {
 
 // How many rooms hold a seat of each user, present or away, so that a Hello tells at once whether its
-// device has a seat to come back to.
-using SeatIndex = std::unordered_map<std::string, int>;
+// device has a seat to come back to. Keyed as compactly as the ledgers, since every player has an entry.
+using SeatIndex = std::unordered_map<Ledger::Key, int, Ledger::KeyHash>;
 
 // One room inside the service: its state, its members' connections, and what a member may do to it.
 class HostedRoom {

@@ -165,7 +165,7 @@ Result RoomService::Handle(Session& session, request::Hello& request) {
         (!request.userId.empty() && request.userId != userId))
         return Result::NotAuthorised;
     // A device with a seat of its own is never kept out: it takes the place of a connection that has none.
-    const bool hasSeat = _seated.contains(userId);
+    const bool hasSeat = _seated.contains(Ledger::Compact(userId));
     const std::string& address = session.GetAddress();
     const bool isNewDevice = !_bySecret.IsKnown(userId);
     if (!_bySecret.CanHold(userId, Held::Connections) && !(hasSeat && MakeRoomForDevice(userId)))
