@@ -18,11 +18,14 @@ struct RoomsOfTheirOwn {
                     .settings = {.maxPlayers = 4},
                     .properties = {{"C0", 1 + serial % 2}, {"C1", 1 + serial / 2 % 4}, {"C3", serial}},
                     .lobby = "lobby",
-                    .lobbyProperties = {"C0", "C1", "C3"}});
+                    .lobbyProperties = {"C0", "C1", "C3"}},
+                seats);
             index.Update(room);
         }
     }
 
+    // Outlives the rooms, which write their seats into it.
+    rooms::SeatIndex seats;
     std::deque<rooms::HostedRoom> rooms;
     rooms::LobbyIndex index;
     std::mt19937_64 random{1};

@@ -8,16 +8,16 @@ namespace server {
 
 using Held = rooms::Ledger::Held;
 
-Admission::Admission(std::unordered_set<std::string> unlimitedAddresses)
-    : _ledger(rooms::limits::kPerAddress) {
+Admission::Admission(std::unordered_set<std::string> unlimitedAddresses, Budget::Bounds unfinished,
+                     Budget::Bounds queued)
+    : _ledger(rooms::limits::kPerAddress), _unfinished(unfinished), _queued(queued) {
     _turns.Exempt(unlimitedAddresses);
     _ledger.Exempt(std::move(unlimitedAddresses));
 }
 
 std::optional<Pass> Admission::Admit(const std::string& address) {
+    // The connections past their Hello are bounded by the service, which knows whose seat each one is.
     if (!_ledger.CanHold(address, Held::Unwelcomed) && !EvictOldest(address))
-        return std::nullopt;
-    if (!_ledger.CanHold(address, Held::Connections) && !EvictOldest(address))
         return std::nullopt;
     return Pass(*this, address);
 }
@@ -31,7 +31,6 @@ bool Admission::EvictOldest(const std::string& address) {
 }
 
 Pass::Pass(Admission& admission, std::string address) : _admission(&admission), _address(std::move(address)) {
-    _admission->_ledger.Hold(_address, Held::Connections);
     _admission->_ledger.Hold(_address, Held::Unwelcomed);
     Admission::Waiting& waiting = _admission->_waiting[_address];
     _waitingAt = waiting.insert(waiting.end(), {this, nullptr});
@@ -41,7 +40,8 @@ Pass::Pass(Pass&& other) noexcept
     : _admission(std::exchange(other._admission, nullptr)),
       _address(std::move(other._address)),
       _waitingAt(std::exchange(other._waitingAt, std::nullopt)),
-      _unfinished(std::exchange(other._unfinished, 0)) {
+      _unfinished(std::exchange(other._unfinished, 0)),
+      _queued(std::exchange(other._queued, 0)) {
     if (_waitingAt)
         (*_waitingAt)->pass = this;
 }
@@ -66,9 +66,21 @@ void Pass::Welcome() {
 }
 
 bool Pass::HoldUnfinished(std::size_t bytes) {
-    if (!_admission || !_admission->_ledger.HoldUnfinished(_address, _unfinished, bytes))
+    if (!_admission || !_admission->_unfinished.Move(_unfinished, bytes))
         return false;
+    if (!_admission->_ledger.HoldUnfinished(_address, _unfinished, bytes)) {
+        // Only growth is ever refused, so going back always succeeds.
+        _admission->_unfinished.Move(bytes, _unfinished);
+        return false;
+    }
     _unfinished = bytes;
+    return true;
+}
+
+bool Pass::HoldQueued(std::size_t bytes) {
+    if (!_admission || !_admission->_queued.Move(_queued, bytes))
+        return false;
+    _queued = bytes;
     return true;
 }
 
@@ -84,8 +96,8 @@ void Pass::Release() {
     if (!_admission)
         return;
     HoldUnfinished(0);
+    HoldQueued(0);
     Welcome();
-    _admission->_ledger.Release(_address, Held::Connections);
     _admission = nullptr;
 }
 

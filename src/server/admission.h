@@ -9,6 +9,7 @@
 #include <unordered_set>
 
 #include "rooms/service/quota.h"
+#include "server/budget.h"
 #include "server/turn_share.h"
 
 namespace server {
@@ -16,12 +17,15 @@ namespace server {
 class Pass;
 
 // Counts what the connections from each address hold, from the moment they are accepted, so that one
-// address can neither take every file nor every byte that the server keeps for unfinished frames. A
-// newcomer to an address that holds all the connections it may keep waiting for a Hello takes the place
-// of the one that has waited longest, so that silent sockets cannot lock out the others behind it.
+// address can neither keep every file waiting for a Hello nor take every byte that the server keeps for
+// unfinished frames, and what all connections hold together. A newcomer to an address that holds all the
+// connections it may keep waiting for a Hello takes the place of the one that has waited longest, so that
+// silent sockets cannot lock out the others behind it. The connections past their Hello are bounded by the
+// service, which knows which of them hold a seat.
 class Admission {
 public:
-    explicit Admission(std::unordered_set<std::string> unlimitedAddresses);
+    Admission(std::unordered_set<std::string> unlimitedAddresses, Budget::Bounds unfinished,
+              Budget::Bounds queued);
 
     // A pass for a new connection, or none when its address already holds all that it may.
     std::optional<Pass> Admit(const std::string& address);
@@ -40,6 +44,9 @@ private:
     bool EvictOldest(const std::string& address);
 
     rooms::Ledger _ledger;
+    // What all connections hold, whatever their address.
+    Budget _unfinished;
+    Budget _queued;
     TurnShares _turns;
     // The passes not yet past their Hello, oldest first.
     std::unordered_map<std::string, Waiting> _waiting;
@@ -58,8 +65,11 @@ public:
     void SetOnEvicted(std::function<void()> close);
     // The connection is past its Hello.
     void Welcome();
-    // Sets what the connection's unfinished frames take; false when its address may not hold that much.
+    // Sets what the connection's unfinished frames take; false when its address, or all connections
+    // together, may not hold that much.
     bool HoldUnfinished(std::size_t bytes);
+    // Sets what waits in the connection's send queue; false when all connections together may not hold it.
+    bool HoldQueued(std::size_t bytes);
     // The share of the loop's turn of this connection's address, or of the device that it speaks for.
     std::shared_ptr<TurnShare> ShareTurn(const std::string& key) { return _admission->_turns.For(key); }
 
@@ -74,6 +84,7 @@ private:
     std::string _address;
     std::optional<Admission::Waiting::iterator> _waitingAt;
     std::size_t _unfinished = 0;
+    std::size_t _queued = 0;
 };
 
 }  // namespace server

@@ -39,8 +39,7 @@ public:
             if (const auto self = weak.lock())
                 self->Abort();
         });
-        this->GetWebSocket().set_option(beast::websocket::stream_base::decorator(
-            [](beast::websocket::response_type& answer) { answer.set(http::field::server, kServerName); }));
+        this->GetWebSocket().set_option(beast::websocket::stream_base::decorator(SignHandshake));
         this->GetWebSocket().async_accept(asio::buffer(_bytes),
                                           [this, self = this->shared_from_this()](Error error) {
                                               std::string().swap(_bytes);
@@ -100,6 +99,8 @@ public:
 
 private:
     static constexpr std::size_t kLargestRequest = 8 * 1024;
+    // The one path of the WebSocket, as docs/protocol.md gives it.
+    static constexpr std::string_view kRoomsPath = "/";
 
     auto Then(void (ConnectionBeforeUpgrade::*next)()) {
         return [self = this->shared_from_this(), next](Error error, auto...) {
@@ -128,6 +129,11 @@ private:
         const http::request<http::empty_body>& request = _parser.get();
         if (!beast::websocket::is_upgrade(request))
             return Answer();
+        // The rooms are on one path only, and an upgrade waits for no body any more than a page does.
+        if (request.target() != kRoomsPath)
+            return Send({.status = 404, .body = "The rooms are at /\n"}, false);
+        if (!_parser.is_done())
+            return Send({.status = 413, .body = "An upgrade takes no body\n"}, false);
         _isHandedOver = true;
         const auto early = _buffer.data();
         std::string bytes(static_cast<const char*>(early.data()), early.size());

@@ -6,6 +6,9 @@
 
 #include <array>
 #include <cerrno>
+#include <chrono>
+
+#include "server/web_site.h"
 
 namespace server {
 namespace {
@@ -50,6 +53,13 @@ ssize_t SendParts(int socket, std::span<iovec> parts) {
 
 }  // namespace
 
+void SignHandshake(beast::websocket::response_type& answer) {
+    using namespace std::chrono;
+    answer.set(beast::http::field::server, kServerName);
+    answer.set(beast::http::field::date,
+               FormatHttpDate(duration_cast<milliseconds>(system_clock::now().time_since_epoch()).count()));
+}
+
 PlainSocketClient::PlainSocketClient(Socket socket, rooms::RoomService& service, Pass pass)
     : _handshake(std::make_unique<beast::websocket::stream<Socket>>(std::move(socket))),
       _executor(_handshake->get_executor()),
@@ -70,10 +80,7 @@ void PlainSocketClient::Accept(const beast::http::request<beast::http::empty_bod
         if (const auto self = weak.lock())
             self->Abort();
     });
-    _handshake->set_option(
-        beast::websocket::stream_base::decorator([](beast::websocket::response_type& answer) {
-            answer.set(beast::http::field::server, kServerName);
-        }));
+    _handshake->set_option(beast::websocket::stream_base::decorator(SignHandshake));
     _handshake->async_accept(upgrade, [this, self = shared_from_this(), &poller](Error error) {
         if (error || _isAborted)
             return;
@@ -250,6 +257,8 @@ void PlainSocketClient::HandleFrame(const frames::Received& frame) {
     const bool isFragmented = _unfinished && _unfinished->isFragmented;
     switch (frame.opcode) {
         case frames::kClose:
+            if (!frames::IsSoundClose(frame.payload))
+                return Fail(frames::CloseCode::kProtocolError);
             // Answers with the peer's own code, as a closing handshake does.
             if (!std::exchange(_isClosing, true))
                 Queue(rooms::Frame(frame.payload.substr(0, 2)), frames::kClose);
@@ -315,7 +324,7 @@ void PlainSocketClient::Queue(rooms::Frame bytes, frames::Opcode opcode) {
 
 void PlainSocketClient::Hold(rooms::Frame bytes, frames::Opcode opcode) {
     _outbox->queuedBytes += WeighQueued(bytes);
-    if (_outbox->queuedBytes > rooms::limits::kSendQueueBytes)
+    if (_outbox->queuedBytes > rooms::limits::kSendQueueBytes || !_pass.HoldQueued(_outbox->queuedBytes))
         return Abort();
     _outbox->queue.push_back({std::move(bytes), opcode});
 }
@@ -356,6 +365,7 @@ void PlainSocketClient::MarkSent(std::size_t size) {
                                   frame.bytes.GetSize() - outbox.sentOfFirst;
         if (size < whole) {
             outbox.sentOfFirst += size;
+            _pass.HoldQueued(outbox.queuedBytes);
             return;
         }
         size -= whole;
@@ -363,6 +373,7 @@ void PlainSocketClient::MarkSent(std::size_t size) {
         outbox.queuedBytes -= WeighQueued(frame.bytes);
         ++outbox.firstQueued;
     }
+    _pass.HoldQueued(outbox.queuedBytes);
     if (outbox.firstQueued == queue.size())
         _outbox.reset();
     else if (outbox.firstQueued >= kFramesPerSend && 2 * outbox.firstQueued >= queue.size())
@@ -390,6 +401,7 @@ void PlainSocketClient::Abort() {
     _isClosing = true;
     _isAborted = true;
     _outbox.reset();
+    _pass.HoldQueued(0);
     Error ignored;
     if (_deadline)
         _deadline->cancel();

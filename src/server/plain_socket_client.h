@@ -17,6 +17,9 @@ namespace server {
 constexpr std::chrono::seconds kGreetingTime{9};
 constexpr const char* kServerName = "dadova-server";
 
+// Names the server and tells the time in the handshake's answer, whether it is the upgrade or a refusal.
+void SignHandshake(boost::beast::websocket::response_type& answer);
+
 // A client of the room service on a plain socket, whose frames the server reads and writes itself once the
 // handshake is done. A wake-up reads what has arrived in one call and handles a bounded number of the whole
 // frames in it, shared with the other connections of its address and of its device, before the other

@@ -57,7 +57,7 @@ public:
         : _options(std::move(options)),
           _unlimited(_options.unlimitedAddresses),
           _service(_options.clock, DrawSeed(), {kUnlimited}),
-          _admission({kUnlimited}),
+          _admission({kUnlimited}, _options.unfinished, _options.queued),
           _tls(LoadCertificate(_options)),
           _lastBusy(_options.clock()),
           _acceptor(_io, *Tcp::resolver(_io).resolve(_options.listen.host, _options.listen.port).begin()) {

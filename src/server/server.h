@@ -6,6 +6,8 @@
 
 #include "rooms/address.h"
 #include "rooms/config/config_texts.h"
+#include "rooms/protocol/limits.h"
+#include "server/budget.h"
 
 namespace server {
 
@@ -20,6 +22,9 @@ struct Options {
     // Addresses and networks that the quotas on addresses do not bound, such as a gateway that speaks for
     // many devices: 192.0.2.7, 192.0.2.0/24, ::1 or 2001:db8::/48.
     std::vector<std::string> unlimitedAddresses;
+    // What all clients together may hold in unfinished frames and in their send queues.
+    Budget::Bounds unfinished{rooms::limits::kUnfinishedBytesInAll, rooms::limits::kUnfinishedFloor};
+    Budget::Bounds queued{rooms::limits::kSendQueueBytesInAll, rooms::limits::kSendQueueFloor};
     // For the rooms' deadlines and their shared clock.
     rooms::Clock clock = rooms::RealClock();
 };

@@ -86,6 +86,18 @@ Received ReadClientFrame(std::span<char> bytes, std::size_t largestPayload) {
             .size = header + static_cast<std::size_t>(size)};
 }
 
+bool IsSoundClose(std::string_view payload) {
+    if (payload.empty())
+        return true;
+    if (payload.size() < 2)
+        return false;
+    const auto code = static_cast<unsigned>(ReadBigEndian(payload.data(), 2));
+    // 1004 to 1006 and 1015 are reserved for reports that never go on the wire, and below 1000 and from
+    // 5000 nothing is defined.
+    const bool isStandard = code >= 1000 && code <= 1014 && (code < 1004 || code > 1006);
+    return isStandard || (code >= 3000 && code <= 4999);
+}
+
 std::size_t WriteServerHeader(std::uint8_t* header, Opcode opcode, std::size_t payloadSize) {
     header[0] = 0x80 | opcode;
     if (payloadSize < 126) {

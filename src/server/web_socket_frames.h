@@ -37,6 +37,10 @@ struct Received {
 // would exceed the largest size is a fault as soon as its header has arrived, so it is never buffered.
 Received ReadClientFrame(std::span<char> bytes, std::size_t largestPayload);
 
+// Whether a close frame's payload is one that a peer may send: empty, or a code that may travel on the wire
+// followed by its reason.
+bool IsSoundClose(std::string_view payload);
+
 // Writes the header of an unmasked final frame and gives its size.
 std::size_t WriteServerHeader(std::uint8_t* header, Opcode opcode, std::size_t payloadSize);
 

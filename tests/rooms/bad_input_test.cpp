@@ -122,8 +122,12 @@ TEST(BadInput, WhatARoomRefusesIsTakenBackOnTheWriter) {
     Rig rig(Wire::Memory);
     Client& ann = rig.Gather("room", kTarget, {"ann"})[0]->client;
     const std::string large(limits::kRequestBytes - 100, 'x');
-    for (const char* key : {"a", "b", "kept"})
+    // Far enough apart that the writer's share of the room takes them all.
+    for (const char* key : {"a", "b", "kept"}) {
         ann.SetRoomProperties({{key, large}});
+        rig.Settle();
+        rig.now += 5000;
+    }
     for (std::size_t count = 0; count <= limits::kObjects; ++count)
         ann.CreateObject("Seat");
     rig.Settle();
@@ -146,6 +150,7 @@ TEST(BadInput, AnOversizedMessageOrAReaderThatNeverReadsIsCutOff) {
     const std::string large(limits::kRequestBytes - 100, 'x');
     rig.Until([&] {
         ann.client.RaiseEvent(1, large, Receivers::Others);
+        rig.now += 100;
         return !ann.log.empty() && ann.log.back() == "2 away";
     });
     EXPECT_TRUE(ann.client.IsInRoom());

@@ -6,6 +6,7 @@
 #include <sys/socket.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <stdexcept>
 
@@ -40,8 +41,10 @@ std::optional<Notice> Decode(const std::optional<Heard>& frame) {
     return DecodeNotice(frame->payload);
 }
 
-HandMadeClient::HandMadeClient(Rig& rig, std::string_view early, const char* from)
+HandMadeClient::HandMadeClient(Rig& rig, std::string_view early, const char* from, int receiveBuffer)
     : _rig(rig), _socket(socket(AF_INET, SOCK_STREAM, 0)) {
+    if (receiveBuffer > 0)
+        setsockopt(_socket, SOL_SOCKET, SO_RCVBUF, &receiveBuffer, sizeof receiveBuffer);
     sockaddr_in local{.sin_family = AF_INET, .sin_port = 0};
     inet_pton(AF_INET, from, &local.sin_addr);
     const int port = std::stoi(rig.server->GetAddress().port);
@@ -75,6 +78,12 @@ std::optional<Heard> HandMadeClient::Next() {
 
 bool HandMadeClient::HasHeardAnything() {
     return !Receive() || !_bytes.empty();
+}
+
+bool HandMadeClient::Drain(std::size_t most) {
+    char buffer[4096];
+    const ssize_t got = recv(_socket, buffer, std::min(most, sizeof buffer), MSG_DONTWAIT);
+    return got > 0 || (got < 0 && errno == EAGAIN);
 }
 
 bool HandMadeClient::Receive() {

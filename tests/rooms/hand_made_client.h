@@ -30,13 +30,18 @@ class HandMadeClient {
 public:
     // `early` goes in the same write as the upgrade request, as a client in a hurry would send it. The
     // connection comes from `from`, another loopback address for another device's network.
-    explicit HandMadeClient(Rig& rig, std::string_view early = "", const char* from = "127.0.0.1");
+    // A receive buffer of some size makes a slow link of it, whose socket fills as soon as it stops reading.
+    explicit HandMadeClient(Rig& rig, std::string_view early = "", const char* from = "127.0.0.1",
+                            int receiveBuffer = 0);
     HandMadeClient(const HandMadeClient&) = delete;
     ~HandMadeClient();
 
     void Write(std::string_view bytes);
     // The next frame from the server, or nothing once it has closed the connection.
     std::optional<Heard> Next();
+    // Reads and drops at most that many bytes, as a slow link takes them; false once the server has closed
+    // the connection.
+    bool Drain(std::size_t most);
     // Whether the server has closed the connection or sent anything, without waiting.
     bool HasHeardAnything();
 

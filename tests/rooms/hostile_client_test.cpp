@@ -22,7 +22,8 @@ TEST_F(HostileClient, MakesNoMoreRoomsThanItsQuotaWhileAnHonestHostStillCan) {
         if (more < limits::kPerSecret.roomsAlive)
             break;
     }
-    EXPECT_EQ(made, limits::kPerAddress.roomsAMinute);
+    // The last device, new past its address's quota, makes only its floor.
+    EXPECT_EQ(made, limits::kPerAddress.roomsAMinute + limits::kFloorPerDevice.roomsAMinute);
 
     User& ann = Connect("ann", "127.0.0.1");
     ann.client.CreateRoom("", kLingering);
@@ -57,6 +58,27 @@ TEST_F(HostileClient, ATryOfEveryRoomCodeIsStoppedWithinItsLimitAndNeverGetsIn) 
     }
     bob.client.JoinRoom("9998");
     EXPECT_EQ(Next(bob), "joined");
+}
+
+TEST_F(HostileClient, ACreationUnderACodeInUseIsAMissThatStopsTheAddressLikeAJoinsMiss) {
+    User& ann = Connect("ann", "127.0.0.1");
+    ann.client.CreateRoom("4321", {.settings = {.isVisible = false}});
+    ASSERT_EQ(Next(ann), "joined");
+
+    // Each new secret's creations are refused once the address has missed its fill, however few of its own
+    // it has made.
+    int inUse = 0;
+    for (int device = 0; device < 8; ++device) {
+        User& eve = Connect("eve" + std::to_string(device));
+        for (std::string heard; heard != "create failed 6";) {
+            eve.client.CreateRoom("4321", {});
+            inUse += (heard = Next(eve)) == "create failed 10";
+        }
+    }
+    EXPECT_EQ(inUse, limits::kPerAddress.missedNamesAMinute);
+    User& mallory = Connect("mallory");
+    mallory.client.JoinRoom("4321");
+    EXPECT_EQ(Next(mallory), "join failed 6");
 }
 
 TEST_F(HostileClient, ASquatterHoldsOnlyAFewRoomCodes) {
@@ -95,7 +117,10 @@ TEST_F(HostileClient, UnfinishedFramesHoldNoMoreThanTheirAddressMayWhileAnHonest
     std::deque<HandMadeClient> eves;
     std::size_t closed = 0;
     for (std::size_t device = 0; device <= 2 * fits && closed == 0; ++device) {
-        const std::string hello = Encode(request::Hello{.secret = SecretOf("eve" + std::to_string(device))});
+        // As many connections to a secret as a device may have, since an address brings in only so many
+        // new devices a minute.
+        const std::string secret = SecretOf("eve" + std::to_string(device / limits::kPerSecret.connections));
+        const std::string hello = Encode(request::Hello{.secret = secret});
         HandMadeClient& eve = eves.emplace_back(rig, Masked(kFinal | kBinary, hello), kAttackerAddress);
         ASSERT_TRUE(Decode(eve.Next()));
         // After a ping in the same write: its answer shows that the server has read the frame too.

@@ -110,7 +110,7 @@ TEST_F(HostileClient, RequestsWithoutPauseLeaveTheServersMemoryWhereItWas) {
                 eve.Heard();
             }
             EXPECT_EQ(tally.joined, rejoined);
-            EXPECT_EQ(tally.refused == 0, rejoined == 0);
+            EXPECT_GT(tally.refused, 0) << "a flood goes past its share of the room or its quota";
             const std::size_t after = HeapInUse();
             RecordProperty(std::string("grew_bytes_") + std::to_string(serial),
                            std::to_string(after - before));

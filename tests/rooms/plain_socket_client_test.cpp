@@ -81,7 +81,7 @@ private:
     asio::basic_socket_acceptor<Tcp, Executor> _acceptor{_io, {asio::ip::address_v4::loopback(), 0}};
     RoomService _service{RealClock(), 1};
     // Outlives the poller, which ends the client and so gives back its pass.
-    server::Admission _admission{{}};
+    server::Admission _admission{{}, server::Options{}.unfinished, server::Options{}.queued};
     server::LinkPoller _poller{_io};
     int _client;
     std::string _bytes;

@@ -9,6 +9,7 @@
 #include <fstream>
 #include <future>
 
+#include "rooms/hand_made_client.h"
 #include "rooms/identity.h"
 #include "rooms/rig.h"
 #include "support/temp_folder.h"
@@ -66,6 +67,10 @@ std::string Exchange(Rig& rig, const std::string& bytes) {
     return answer.get();
 }
 
+auto HasDate() {
+    return ContainsRegex("Date: [A-Z][a-z]{2}, [0-9]{2} [A-Z][a-z]{2} 2[0-9]{3} [0-9:]{8} GMT");
+}
+
 // Writes a self-signed certificate and its key into one file.
 std::string WriteCertificate(const std::string& file, const char* alternativeName) {
     EVP_PKEY* key = EVP_EC_gen("P-256");
@@ -98,7 +103,7 @@ TEST(Server, TellsTheTimeAndServesTheConfigurationAsTheOperatorEditsIt) {
     std::ofstream(edits / "server.key") << "private";
     Rig rig(Wire::WebSocket, {.config = {defaults.GetPath(), edits.GetPath()}});
 
-    const auto hasDate = ContainsRegex("Date: [A-Z][a-z]{2}, [0-9]{2} [A-Z][a-z]{2} 2[0-9]{3} [0-9:]{8} GMT");
+    const auto hasDate = HasDate();
     EXPECT_THAT(Fetch(rig, "/", true), AllOf(StartsWith("HTTP/1.1 200"), hasDate, EndsWith("\r\n\r\n")));
     EXPECT_THAT(Fetch(rig, "/config"),
                 AllOf(hasDate, HasSubstr(R"("bots":"[1]")"), Not(HasSubstr("private"))));
@@ -130,6 +135,34 @@ TEST(Server, AnswersEveryPlainRequestThatItDoesNotServeAtOnceWithItsStatus) {
     };
     for (const auto& [what, request, status] : cases)
         EXPECT_THAT(Exchange(rig, request), StartsWith(status)) << what;
+}
+
+TEST(Server, UpgradesOnlyOnTheRoomsPathWithoutABodyAndTellsTheTimeInEveryAnswer) {
+    Rig rig(Wire::WebSocket);
+    const auto upgrade = [](const char* path, const std::string& headers) {
+        return std::string("GET ") + path +
+               " HTTP/1.1\r\nHost: x\r\nUpgrade: websocket\r\nConnection: Upgrade\r\n" + headers + "\r\n";
+    };
+    const std::string key = "Sec-WebSocket-Key: dGhlIHNhbXBsZSBub25jZQ==\r\n";
+    const std::string version = "Sec-WebSocket-Version: 13\r\n";
+    const struct {
+        const char* what;
+        std::string request;
+        const char* status;
+    } cases[] = {
+        {"an upgrade that then says goodbye",
+         upgrade("/", key + version) + Masked(kFinal | kClose, "\x03\xe8"), "HTTP/1.1 101"},
+        {"an upgrade of another version", upgrade("/", key + "Sec-WebSocket-Version: 12\r\n"),
+         "HTTP/1.1 426"},
+        {"an upgrade without a key", upgrade("/", version), "HTTP/1.1 400"},
+        {"an upgrade with a body", upgrade("/", key + version + "Content-Length: 5\r\n") + "hello",
+         "HTTP/1.1 413"},
+        {"an upgrade with a chunked body", upgrade("/", key + version + "Transfer-Encoding: chunked\r\n"),
+         "HTTP/1.1 413"},
+        {"an upgrade on another path", upgrade("/config", key + version), "HTTP/1.1 404"},
+    };
+    for (const auto& [what, request, status] : cases)
+        EXPECT_THAT(Exchange(rig, request), AllOf(StartsWith(status), HasDate())) << what;
 }
 
 TEST(Server, IsTrustedOnlyWithAKnownCertificateThatNamesIt) {

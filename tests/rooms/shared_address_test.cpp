@@ -2,6 +2,7 @@
 #include <sys/socket.h>
 #include <unistd.h>
 
+#include "rooms/file_limit.h"
 #include "rooms/hostile_client.h"
 
 namespace rooms::test {
@@ -22,7 +23,7 @@ protected:
     }
 };
 
-TEST_F(SharedAddress, ANeighboursMissesStopTheNeighbourButNeverARejoinOrAHost) {
+TEST_F(SharedAddress, ANeighboursMissesStopTheNeighbourButNeverARejoinOrAHostBesideIt) {
     const RoomOptions friends{.settings = {.isVisible = false, .maxPlayers = 4, .playerTtlMs = 60'000}};
     User& ann = Connect("ann");
     ann.client.CreateRoom("4321", friends);
@@ -41,6 +42,9 @@ TEST_F(SharedAddress, ANeighboursMissesStopTheNeighbourButNeverARejoinOrAHost) {
     cat.client.JoinRoom("4321");
     EXPECT_EQ(Next(cat), "joined") << "one device does not use up its address";
     EXPECT_EQ(Next(ann), "3 entered");
+    User& dan = Connect("dan");
+    dan.client.CreateRoom("5678", friends);
+    EXPECT_EQ(Next(dan), "joined");
 
     // A second neighbour takes what is left of the address's misses.
     EXPECT_EQ(MissUntilStopped(Connect("mallory")),
@@ -49,9 +53,6 @@ TEST_F(SharedAddress, ANeighboursMissesStopTheNeighbourButNeverARejoinOrAHost) {
     back.client.RejoinRoom("4321");
     EXPECT_EQ(Next(back), "joined");
     EXPECT_EQ(Next(ann), "2 entered");
-    User& dan = Connect("dan");
-    dan.client.CreateRoom("5678", friends);
-    EXPECT_EQ(Next(dan), "joined");
 }
 
 TEST_F(SharedAddress, SilentSocketsOfOneDeviceMakeWayForANewcomerOnTheirAddress) {
@@ -79,6 +80,87 @@ TEST_F(SharedAddress, SilentSocketsOfOneDeviceMakeWayForANewcomerOnTheirAddress)
     ASSERT_EQ(Next(*newcomers[0]), "joined");
     for (const int socket : silent)
         close(socket);
+}
+
+// One machine of a school makes a secret for every connection that it may hold and fills its address: a
+// player of the school whose link dropped gets back to the seat, and a newcomer gets in and plays.
+TEST_F(SharedAddress, AMachineThatFillsItsAddressKeepsOutNeitherADroppedPlayerNorANewcomer) {
+    RaiseOpenFileLimit();
+    const RoomOptions match{.settings = {.isVisible = false, .maxPlayers = 4, .playerTtlMs = 60'000}};
+    User& ann = Connect("ann");
+    ann.client.CreateRoom("4321", match);
+    ASSERT_EQ(Next(ann), "joined");
+    User& bob = Connect("bob");
+    bob.client.JoinRoom("4321");
+    ASSERT_EQ(Next(bob), "joined");
+    ASSERT_EQ(Next(ann), "2 entered");
+    bob.isFrozen = true;
+    rig.Advance(12'000);
+    ASSERT_EQ(Next(ann), "2 away");
+
+    // Ann and the machine's connections fill the address.
+    std::deque<HandMadeClient> machine;
+    for (int connection = 1; connection < limits::kPerAddress.connections; ++connection) {
+        const int secret = connection / limits::kPerSecret.connections;
+        const std::string hello = Encode(request::Hello{.secret = SecretOf("eve" + std::to_string(secret))});
+        HandMadeClient& one = machine.emplace_back(rig, Masked(kFinal | kBinary, hello), kAttackerAddress);
+        const std::optional<Notice> welcome = Decode(one.Next());
+        ASSERT_TRUE(welcome && std::holds_alternative<notice::Welcome>(*welcome)) << connection;
+    }
+
+    User& back = Connect("bob");
+    back.client.RejoinRoom("4321");
+    EXPECT_EQ(Next(back), "joined");
+    EXPECT_EQ(Next(ann), "2 entered");
+    User& dan = Connect("dan");
+    dan.client.JoinRoom("4321");
+    EXPECT_EQ(Next(dan), "joined");
+    EXPECT_EQ(Next(ann), "3 entered");
+    int closed = 0;
+    for (HandMadeClient& one : machine)
+        closed += one.HasHeardAnything();
+    EXPECT_EQ(closed, 2) << "each comer took the place of one of the machine's connections";
+}
+
+// The devices that came first cannot use up what their address may do: each device keeps a floor of it.
+TEST_F(SharedAddress, TheFirstDevicesOfAnAddressLeaveTheOthersTheirFloor) {
+    User& ann = Connect("ann", "127.0.0.1");
+    ann.client.CreateRoom("4321", {.settings = {.maxPlayers = 8}});
+    ASSERT_EQ(Next(ann), "joined");
+    const std::string annsId = ann.client.GetUserId();
+    const struct {
+        const char* what;
+        int deviceQuota;
+        int addressQuota;
+        int floor;
+        std::function<void(Client&)> act;
+        const char* done;
+        const char* refused;
+    } cases[] = {
+        {"random joins that find nothing", limits::kPerSecret.joinsAMinute, limits::kPerAddress.joinsAMinute,
+         limits::kFloorPerDevice.joinsAMinute, [](Client& client) { client.JoinRandomRoom("", "C0 = 1", 0); },
+         "random failed 13", "random failed 6"},
+        {"look-ups", limits::kPerSecret.findsAMinute, limits::kPerAddress.findsAMinute,
+         limits::kFloorPerDevice.findsAMinute, [&](Client& client) { client.FindUser(annsId); },
+         "found in '4321'", "refused 6"},
+    };
+    for (int serial = 0; const auto& [what, deviceQuota, addressQuota, floor, act, done, refused] : cases) {
+        SCOPED_TRACE(what);
+        for (int device = 0; device < addressQuota / deviceQuota; ++device) {
+            User& eve = Connect("eve" + std::to_string(serial) + "-" + std::to_string(device));
+            for (int time = 0; time < deviceQuota; ++time) {
+                act(eve.client);
+                ASSERT_EQ(Next(eve), done);
+            }
+        }
+        User& cat = Connect("cat" + std::to_string(serial++));
+        for (int time = 0; time < floor; ++time) {
+            act(cat.client);
+            ASSERT_EQ(Next(cat), done) << "a newcomer of the address still has its floor";
+        }
+        act(cat.client);
+        EXPECT_EQ(Next(cat), refused) << "past its floor, the address's quota holds";
+    }
 }
 
 // Misses by name count against an address, so they show whether the server bounds it.

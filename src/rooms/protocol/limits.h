@@ -3,6 +3,7 @@
 #include <cstddef>
 
 #include "rooms/clock.h"
+#include "rooms/service/member_share.h"
 #include "rooms/service/quota.h"
 
 // The bounds that keep one client from costing the others anything. docs/protocol.md lists them too.
@@ -46,8 +47,29 @@ constexpr Quota kPerAddress{.roomsAlive = 1024,
                             .missedNamesAMinute = 40,
                             .findsAMinute = 6000,
                             .connections = 1024,
+                            .newDevicesAMinute = 60,
                             .unwelcomed = 64,
                             .unfinishedBytes = 4 * 1024 * 1024};
+// What each device may do whatever its address has done, so that the first devices of an address cannot
+// take all of it: a few joins and rooms, and the look-ups of a game that waits for its team's leader. A
+// device is new to its address at most 60 times a minute, which bounds what the floors add up to. Misses
+// have no floor, so that room codes stay as hard to learn.
+constexpr Quota kFloorPerDevice{.roomsAMinute = 2, .namedAMinute = 2, .joinsAMinute = 3, .findsAMinute = 300};
+
+// What one member may have its room send, well above what a match sends (a roll and a move a turn, a call
+// of a few hundred bytes a second at most) and below what a player's slow link reads, so that three members
+// who flood still leave it room. A burst takes the largest request twice.
+constexpr MemberShare::Rate kMemberShare{
+    .messagesASecond = 32, .mostMessages = 128, .bytesASecond = 16 * 1024, .mostBytes = 64 * 1024};
+
+// What all clients together may hold in frames that have not all arrived and in what waits to be sent;
+// past either total, a connection keeps up to its floor, enough for a call on its way or a reader a
+// little behind, and one that wants more is closed.
+constexpr std::size_t kUnfinishedBytesInAll = 64 * 1024 * 1024;
+constexpr std::size_t kUnfinishedFloor = 4 * 1024;
+constexpr std::size_t kSendQueueBytesInAll = 64 * 1024 * 1024;
+constexpr std::size_t kSendQueueFloor = 64 * 1024;
+
 // A client whose requests keep arriving is served this many, then waits for the others' turn.
 constexpr int kRequestsPerTurn = 32;
 

@@ -56,13 +56,25 @@ Result HostedRoom::Check(const RoomOptions& options) {
     return fits ? Result::Ok : Result::LimitExceeded;
 }
 
-HostedRoom::HostedRoom(std::string name, const RoomOptions& options)
+HostedRoom::HostedRoom(std::string name, const RoomOptions& options, SeatIndex& seats)
     : _room{.name = std::move(name), .settings = options.settings},
+      _index(seats),
       _lobby(options.lobby),
       _lobbyProperties(options.lobbyProperties),
       _publishUserIds(options.publishUserIds) {
     ClampLifetimes(_room.settings);
     Apply(_room.properties, options.properties);
+}
+
+HostedRoom::~HostedRoom() {
+    for (const Seat& seat : _seats)
+        Unindex(seat.userId);
+}
+
+void HostedRoom::Unindex(const std::string& userId) {
+    const auto entry = _index.find(Ledger::Compact(userId));
+    if (entry != _index.end() && --entry->second == 0)
+        _index.erase(entry);
 }
 
 bool HostedRoom::IsListed() const {
@@ -99,6 +111,7 @@ Result HostedRoom::CanJoin(const std::string& userId) const {
 ActorNumber HostedRoom::Join(const std::string& userId, Peer& peer) {
     const ActorNumber actor = ++_lastActor;
     _seats.push_back({.actor = actor, .userId = userId});
+    ++_index[Ledger::Compact(userId)];
     _room.players.push_back({.actor = actor, .userId = _publishUserIds ? userId : ""});
     Rejoin(actor, peer);
     return actor;
@@ -224,11 +237,34 @@ Result HostedRoom::Handle(ActorNumber sender, request::RaiseEvent& request) {
     return Result::Ok;
 }
 
+bool HostedRoom::TakeShare(ActorNumber sender, std::size_t bytes, Millis now) {
+    return GetSeat(sender).share.Take(limits::kMemberShare, bytes, now);
+}
+
+void HostedRoom::TakeBack(ActorNumber sender, Request& request) {
+    if (auto* write = std::get_if<request::SetRoomProperties>(&request)) {
+        for (auto& [key, value] : write->changes)
+            value = Find(_room.properties, key);
+        Send(sender, notice::RoomPropertiesChanged{sender, std::move(write->changes)});
+    } else if (auto* own = std::get_if<request::SetPlayerProperties>(&request)) {
+        for (auto& [key, value] : own->changes)
+            value = Find(_room.FindPlayer(sender)->properties, key);
+        Send(sender, notice::PlayerPropertiesChanged{sender, std::move(own->changes)});
+    } else if (const auto* creation = std::get_if<request::CreateObject>(&request)) {
+        if (!_room.FindObject(creation->object.id))
+            Send(sender, notice::ObjectDestroyed{creation->object.id});
+    } else if (const auto* destruction = std::get_if<request::DestroyObject>(&request)) {
+        if (const NetworkObject* object = _room.FindObject(destruction->id))
+            Send(sender, notice::ObjectCreated{*object});
+    }
+}
+
 HostedRoom::Seat& HostedRoom::GetSeat(ActorNumber actor) {
     return *std::ranges::find(_seats, actor, &Seat::actor);
 }
 
 void HostedRoom::Remove(ActorNumber actor) {
+    Unindex(GetSeat(actor).userId);
     std::erase_if(_seats, [actor](const Seat& seat) { return seat.actor == actor; });
     std::erase_if(_room.players, [actor](const Player& player) { return player.actor == actor; });
     for (const NetworkObject& object : std::vector(_room.objects)) {

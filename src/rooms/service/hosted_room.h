@@ -1,16 +1,27 @@
 #pragma once
 
+#include <unordered_map>
+
 #include "rooms/protocol/messages.h"
 #include "rooms/service/lobby_filter.h"
+#include "rooms/service/member_share.h"
 #include "rooms/service/peer.h"
+#include "rooms/service/quota.h"
 
 namespace rooms {
+
+// How many rooms hold a seat of each user, present or away, so that a Hello tells at once whether its
+// device has a seat to come back to. Keyed as compactly as the ledgers, since every player has an entry.
+using SeatIndex = std::unordered_map<Ledger::Key, int, Ledger::KeyHash>;
 
 // One room inside the service: its state, its members' connections, and what a member may do to it.
 class HostedRoom {
 public:
     static Result Check(const RoomOptions& options);
-    HostedRoom(std::string name, const RoomOptions& options);
+    HostedRoom(std::string name, const RoomOptions& options, SeatIndex& seats);
+    HostedRoom(const HostedRoom&) = delete;
+    HostedRoom& operator=(const HostedRoom&) = delete;
+    ~HostedRoom();
 
     const std::string& GetName() const { return _room.name; }
     const std::string& GetLobby() const { return _lobby; }
@@ -47,6 +58,12 @@ public:
     Result Forward(ActorNumber sender, const CallBytes& call);
     Result Forward(ActorNumber sender, const EventBytes& event);
 
+    // Whether the member may have the room send a message of that size now; it is counted when it may.
+    bool TakeShare(ActorNumber sender, std::size_t bytes, Millis now);
+    // Tells the sender of a request that the room did not take what stays as it was, as a refused write
+    // comes back with the values that stayed.
+    void TakeBack(ActorNumber sender, Request& request);
+
 private:
     struct Seat {
         ActorNumber actor = 0;
@@ -54,9 +71,11 @@ private:
         // None while the player is away.
         Peer* peer = nullptr;
         Millis awaySince = 0;
+        MemberShare share;
     };
 
     Seat& GetSeat(ActorNumber actor);
+    void Unindex(const std::string& userId);
     void Remove(ActorNumber actor);
     void ElectMaster();
     template <class Changed>
@@ -67,6 +86,7 @@ private:
 
     Room _room;
     std::vector<Seat> _seats;
+    SeatIndex& _index;
     std::string _lobby;
     std::vector<std::string> _lobbyProperties;
     bool _publishUserIds = false;

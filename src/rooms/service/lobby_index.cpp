@@ -97,9 +97,13 @@ std::vector<LobbyIndex::Groups::iterator> LobbyIndex::FindGroups(const std::stri
         if (named.try_emplace(term.property, term.value).first->second != term.value)
             return found;
     }
+    // No room holds more players than the limit, and a count beyond it would run the loop below for ever.
+    if (maxPlayers < 0 || maxPlayers > limits::kPlayers)
+        return found;
     // The rooms that list just what the filter names, as a game's own filter asks for them, are always found.
-    for (int players = maxPlayers == 0 ? 1 : maxPlayers;
-         players <= (maxPlayers == 0 ? limits::kPlayers : maxPlayers); ++players) {
+    const int fewest = maxPlayers == 0 ? 1 : maxPlayers;
+    const int most = maxPlayers == 0 ? limits::kPlayers : maxPlayers;
+    for (int players = fewest; players <= most; ++players) {
         if (const auto group = _groups.find({lobby, players, named}); group != _groups.end())
             found.push_back(group);
     }

@@ -68,6 +68,16 @@ bool Ledger::CanHold(const std::string& key, Held what) const {
     return found == _usage.end() || found->second.held[At(what)] < Bound(what);
 }
 
+int Ledger::GetHeld(const std::string& key, Held what) const {
+    const auto found = _usage.find(Compact(key));
+    return found == _usage.end() ? 0 : found->second.held[At(what)];
+}
+
+int Ledger::Count(const std::string& key, Rate what, Millis now) const {
+    const auto found = _usage.find(Compact(key));
+    return found == _usage.end() ? 0 : found->second.recent.Count(what, now);
+}
+
 void Ledger::Hold(const std::string& key, Held what) {
     ++_usage[Compact(key)].held[At(what)];
 }
@@ -84,9 +94,7 @@ void Ledger::Release(const std::string& key, Held what) {
 bool Ledger::CanDo(const std::string& key, Rate what, Millis now) const {
     if (IsExempt(key))
         return true;
-    const auto found = _usage.find(Compact(key));
-    const int done = found == _usage.end() ? 0 : found->second.recent.Count(what, now);
-    return done < Bound(what);
+    return Count(key, what, now) < Bound(what);
 }
 
 void Ledger::Did(const std::string& key, Rate what, Millis now) {
@@ -154,6 +162,10 @@ int Ledger::Bound(Rate what) const {
             return _quota.missedNamesAMinute;
         case Rate::Finds:
             return _quota.findsAMinute;
+        case Rate::NewDevices:
+            return _quota.newDevicesAMinute;
+        case Rate::LateArrival:
+            return 1;
     }
     return 0;
 }

@@ -33,6 +33,8 @@ struct Quota {
     // second.
     int findsAMinute = 0;
     int connections = 0;
+    // Devices that the key had not seen lately, brought in by a Hello. Counted for addresses only.
+    int newDevicesAMinute = 0;
     // Connections not yet past their Hello. Counted for addresses only.
     int unwelcomed = 0;
     // What the frames that have not all arrived take, over all connections. Counted for addresses only.
@@ -44,8 +46,18 @@ struct Quota {
 class Ledger {
 public:
     enum class Held { Rooms, NamedRooms, Connections, Unwelcomed };
-    enum class Rate : std::uint8_t { RoomsMade, NamedMade, Joins, Rejoins, MissedNames, Finds };
-    static constexpr std::size_t kRates = 6;
+    // A device that came in past its address's rate of new devices notes it on itself, as a LateArrival.
+    enum class Rate : std::uint8_t {
+        RoomsMade,
+        NamedMade,
+        Joins,
+        Rejoins,
+        MissedNames,
+        Finds,
+        NewDevices,
+        LateArrival
+    };
+    static constexpr std::size_t kRates = 8;
 
     static constexpr Millis kMinute = 60'000;
 
@@ -55,11 +67,16 @@ public:
     void Exempt(std::unordered_set<std::string> keys) { _exempt = std::move(keys); }
 
     bool CanHold(const std::string& key, Held what) const;
+    int GetHeld(const std::string& key, Held what) const;
+    // Whether the key holds anything or has done anything in the last minute.
+    bool IsKnown(const std::string& key) const { return _usage.contains(Compact(key)); }
     void Hold(const std::string& key, Held what);
     void Release(const std::string& key, Held what);
 
     // A question only: what has aged is forgotten by Did and Prune.
     bool CanDo(const std::string& key, Rate what, Millis now) const;
+    // What the key did of that kind in the last minute.
+    int Count(const std::string& key, Rate what, Millis now) const;
     void Did(const std::string& key, Rate what, Millis now);
 
     // Sets what one connection's unfinished frames take; false, with nothing changed, when the key's total

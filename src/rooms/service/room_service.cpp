@@ -16,6 +16,22 @@ void Send(Peer& peer, const Notice& notice) {
     peer.Send(EncodeFrame(notice));
 }
 
+int FloorOf(Ledger::Rate what) {
+    const Quota& floor = limits::kFloorPerDevice;
+    switch (what) {
+        case Ledger::Rate::RoomsMade:
+            return floor.roomsAMinute;
+        case Ledger::Rate::NamedMade:
+            return floor.namedAMinute;
+        case Ledger::Rate::Joins:
+            return floor.joinsAMinute;
+        case Ledger::Rate::Finds:
+            return floor.findsAMinute;
+        default:
+            return 0;
+    }
+}
+
 }  // namespace
 
 RoomService::RoomService(Clock clock, std::uint64_t seed, std::unordered_set<std::string> unlimitedAddresses)
@@ -41,14 +57,14 @@ void RoomService::OnMessage(Peer& peer, std::string_view bytes) {
     Heard(session);
     // A call, most of what a match sends, is checked and passed on as it came.
     if (const std::optional<CallBytes> call = ReadCall(bytes))
-        return Answer(session, TypeOf<request::Call>(), Forward(session, *call));
+        return Answer(session, TypeOf<request::Call>(), Forward(session, *call, bytes.size()));
     // So is an event, the other message that a room relays to its members as it came.
     if (const std::optional<EventBytes> event = ReadEvent(bytes))
-        return Answer(session, TypeOf<request::RaiseEvent>(), Forward(session, *event));
+        return Answer(session, TypeOf<request::RaiseEvent>(), Forward(session, *event, bytes.size()));
     std::optional<Request> request = DecodeRequest(bytes);
     if (!request)
         return Answer(session, -1, Result::Malformed);
-    Answer(session, static_cast<int>(request->index()), Dispatch(session, *request));
+    Answer(session, static_cast<int>(request->index()), Dispatch(session, *request, bytes.size()));
 }
 
 void RoomService::Answer(Session& session, int type, Result result) {
@@ -77,6 +93,7 @@ void RoomService::OnClosed(Peer& peer) {
     if (user != end) {
         _users.erase(user);
         _bySecret.Release(session->userId, Held::Connections);
+        _byAddress.Release(session->GetAddress(), Held::Connections);
     }
     _sessions.erase(session->place);
 }
@@ -121,21 +138,27 @@ Result RoomService::Handle(Session& session, RoomRequest& request) {
     return result;
 }
 
-Result RoomService::Forward(Session& session, const CallBytes& call) {
+// A call or an event that passes on as it came takes its share as the decoded requests do.
+template <typename Bytes>
+Result RoomService::Forward(Session& session, const Bytes& message, std::size_t bytes) {
     if (session.userId.empty() || !session.room)
         return Result::OutOfPlace;
-    return session.room->Forward(session.actor, call);
+    if (!session.room->TakeShare(session.actor, bytes, _clock()))
+        return Result::LimitExceeded;
+    return session.room->Forward(session.actor, message);
 }
 
-Result RoomService::Forward(Session& session, const EventBytes& event) {
-    if (session.userId.empty() || !session.room)
-        return Result::OutOfPlace;
-    return session.room->Forward(session.actor, event);
-}
-
-Result RoomService::Dispatch(Session& session, Request& request) {
+Result RoomService::Dispatch(Session& session, Request& request, std::size_t bytes) {
     if (session.userId.empty() != std::holds_alternative<request::Hello>(request))
         return Result::OutOfPlace;
+    // What a member sends to its room comes out of its share, so that it cannot crowd out the others.
+    const auto type = static_cast<int>(request.index());
+    const bool isSentToRoom =
+        type >= TypeOf<request::ChangeSettings>() && type <= TypeOf<request::RaiseEvent>();
+    if (isSentToRoom && session.room && !session.room->TakeShare(session.actor, bytes, _clock())) {
+        session.room->TakeBack(session.actor, request);
+        return Result::LimitExceeded;
+    }
     return std::visit([&](auto& message) { return Handle(session, message); }, request);
 }
 
@@ -146,11 +169,24 @@ Result RoomService::Handle(Session& session, request::Hello& request) {
     if (request.secret.size() < limits::kShortestSecret ||
         (!request.userId.empty() && request.userId != userId))
         return Result::NotAuthorised;
-    if (!_bySecret.CanHold(userId, Held::Connections))
+    // A device with a seat of its own is never kept out: it takes the place of a connection that has none.
+    const bool hasSeat = _seated.contains(Ledger::Compact(userId));
+    const std::string& address = session.GetAddress();
+    const bool isNewDevice = !_bySecret.IsKnown(userId);
+    if (!_bySecret.CanHold(userId, Held::Connections) && !(hasSeat && MakeRoomForDevice(userId)))
         return Result::LimitExceeded;
+    if (!_byAddress.CanHold(address, Held::Connections) && !MakeRoomOnAddress(session))
+        return Result::LimitExceeded;
+    // A device that comes in past its address's rate of new devices is welcome, but gets no floor of its
+    // own for a minute, so that a machine that makes secrets cannot multiply the floors.
+    if (isNewDevice && !_byAddress.CanDo(address, Rate::NewDevices, _clock()))
+        _bySecret.Did(userId, Rate::LateArrival, _clock());
+    else if (isNewDevice)
+        _byAddress.Did(address, Rate::NewDevices, _clock());
     session.userId = userId;
     _users.emplace(session.userId, &session);
     _bySecret.Hold(userId, Held::Connections);
+    _byAddress.Hold(address, Held::Connections);
     session.peer->OnWelcomed(userId);
     Send(*session.peer, notice::Welcome{userId, session.lastHeard});
     return Result::Ok;
@@ -172,15 +208,16 @@ Result RoomService::Handle(Session& session, request::CreateRoom& request) {
     if (!CanHold(session, Held::Rooms) || !CanDo(session, Rate::RoomsMade))
         return Result::LimitExceeded;
     // Every try under a name counts, free or not, so that a name's being free is worth as much to learn as
-    // a room. A neighbour's misses do not stop a host, whose try costs it its own.
+    // a room. A name in use is a miss like a join's that finds no room, checked before the outcome, so that
+    // an address past its misses learns no more names by creating than by joining.
     if (isNamed) {
         if (!CanHold(session, Held::NamedRooms) || !CanDo(session, Rate::NamedMade) ||
-            !_bySecret.CanDo(session.userId, Rate::MissedNames, _clock()))
+            !CanDo(session, Rate::MissedNames))
             return Result::LimitExceeded;
         Did(session, Rate::NamedMade);
     }
     const std::string name = isNamed ? request.name : DrawRoomName();
-    const auto [entry, isNew] = _rooms.try_emplace(name, name, request.options);
+    const auto [entry, isNew] = _rooms.try_emplace(name, name, request.options, _seated);
     if (!isNew)
         return RecordMiss(session, Result::NameInUse);
     Did(session, Rate::RoomsMade);
@@ -220,6 +257,8 @@ Result RoomService::Handle(Session& session, request::JoinRoom& request) {
 Result RoomService::Handle(Session& session, request::JoinRandomRoom& request) {
     if (session.room)
         return Result::OutOfPlace;
+    if (request.maxPlayers < 0 || request.maxPlayers > limits::kPlayers)
+        return Result::LimitExceeded;
     const auto filter = ParseLobbyFilter(request.filter);
     if (!filter)
         return Result::BadFilter;
@@ -253,6 +292,39 @@ Result RoomService::Handle(Session& session, request::FindUser& request) {
     }
     Send(*session.peer, answer);
     return Result::Ok;
+}
+
+bool RoomService::MakeRoomForDevice(const std::string& userId) {
+    Session* oldest = nullptr;
+    for (auto [user, end] = _users.equal_range(userId); user != end; ++user) {
+        if (!user->second->room && (!oldest || user->second->lastHeard < oldest->lastHeard))
+            oldest = user->second;
+    }
+    if (oldest)
+        Drop(*oldest->peer);
+    return oldest != nullptr;
+}
+
+// Only met when an address holds all the connections that it may, so the walk is rare; the sessions are
+// kept by when they were last heard from, so the one that ends is the one that has been quiet longest.
+bool RoomService::MakeRoomOnAddress(const Session& newcomer) {
+    const int newcomerHolds = _bySecret.GetHeld(newcomer.userId, Held::Connections);
+    Session* quietest = nullptr;
+    for (Session& session : _sessions) {
+        if (&session == &newcomer || session.userId.empty() || session.room ||
+            session.GetAddress() != newcomer.GetAddress())
+            continue;
+        // A device with more connections than the newcomer would have gives one up first.
+        if (_bySecret.GetHeld(session.userId, Held::Connections) > newcomerHolds + 1) {
+            quietest = &session;
+            break;
+        }
+        if (!quietest)
+            quietest = &session;
+    }
+    if (quietest)
+        Drop(*quietest->peer);
+    return quietest != nullptr;
 }
 
 Result RoomService::Join(Session& session, HostedRoom& room) {
@@ -341,7 +413,13 @@ void RoomService::Release(const std::string& userId, const std::string& address,
 
 bool RoomService::CanDo(const Session& session, Rate what) const {
     const Millis now = _clock();
-    return _bySecret.CanDo(session.userId, what, now) && _byAddress.CanDo(session.GetAddress(), what, now);
+    if (!_bySecret.CanDo(session.userId, what, now))
+        return false;
+    // Past its address's quota, a device may still do its floor, so that the first devices of an address
+    // do not take all of it.
+    return _byAddress.CanDo(session.GetAddress(), what, now) ||
+           (_bySecret.Count(session.userId, what, now) < FloorOf(what) &&
+            _bySecret.Count(session.userId, Rate::LateArrival, now) == 0);
 }
 
 void RoomService::Did(const Session& session, Rate what) {

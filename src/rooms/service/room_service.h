@@ -58,9 +58,11 @@ private:
 
     // Notes that the client was heard from now, which puts it last in the order of silence.
     void Heard(Session& session);
-    Result Dispatch(Session& session, Request& request);
-    Result Forward(Session& session, const CallBytes& call);
-    Result Forward(Session& session, const EventBytes& event);
+    // `bytes` is the request's size, which a member's share of its room is counted in.
+    Result Dispatch(Session& session, Request& request, std::size_t bytes);
+    // Passes on a call or an event as the bytes that it came in (`CallBytes`, `EventBytes`).
+    template <typename Bytes>
+    Result Forward(Session& session, const Bytes& message, std::size_t bytes);
     // Refuses a request that did not succeed, and ends a connection that cannot go on. -1 for unreadable.
     void Answer(Session& session, int type, Result result);
     Result Handle(Session& session, request::Hello& request);
@@ -73,6 +75,12 @@ private:
     template <class RoomRequest>
     Result Handle(Session& session, RoomRequest& request);
 
+    // Ends one connection of the user, or of the newcomer's address, that holds no seat, so that a device
+    // with a seat, or a newcomer to its address, finds a place; false when there is none to end. Of an
+    // address, it ends one of a device with more connections than the newcomer would have if there is one,
+    // and otherwise the one quiet longest.
+    bool MakeRoomForDevice(const std::string& userId);
+    bool MakeRoomOnAddress(const Session& newcomer);
     Result Join(Session& session, HostedRoom& room);
     Result Rejoin(Session& session, HostedRoom& room);
     void Leave(Session& session, bool becomeInactive);
@@ -99,6 +107,8 @@ private:
     std::list<Session> _sessions;
     // Keyed by each session's own user id.
     std::multimap<std::string_view, Session*> _users;
+    // Outlives the rooms, which write their seats into it.
+    SeatIndex _seated;
     std::map<std::string, HostedRoom> _rooms;
     std::unordered_map<std::string, Maker> _makers;
     // Room names by when they may have a player or themselves to remove, one entry for each room that can.
