@@ -4,7 +4,9 @@
 
 #include "core/wallet/data_manager.h"
 #include "friends_match_test.h"
+#include "match/results/game_over_handler.h"
 #include "match/seats/base_player_manager.h"
+#include "online/friends/fee_shares.h"
 #include "online/friends/multi_player_manager.h"
 #include "online/friends/room_state.h"
 #include "online/lobby/play_with_friends_match_making_popup.h"
@@ -16,7 +18,7 @@ namespace Zuvo::Dadova {
 namespace {
 
 // Where a device ended up once the room's decision has reached it.
-enum class Place { Unsettled, Playing, Lobby, Home };
+enum class Place { Unsettled, Playing, Over, Lobby, Home };
 
 // A link that fails some frames after the host taps Start, for a while.
 struct LinkFault {
@@ -28,7 +30,17 @@ struct LinkFault {
     double offSeconds = 0;
     // The game is closed instead, and launched again after that while.
     bool isKill = false;
+    // After the frames, before the link fails.
+    double afterSeconds = 0;
+    // It comes back only once the room has gone.
+    bool isForGood = false;
 };
+
+PlayMode ModeOf(int seats) {
+    return seats == 4 ? PlayMode::FourPlayer : seats == 3 ? PlayMode::ThreePlayer : PlayMode::TwoPlayer;
+}
+
+constexpr int kTableFee = 100;
 
 class FriendsStartTest : public FriendsMatchTest {
 protected:
@@ -37,6 +49,8 @@ protected:
             return Rooms().IsInRoom() ? Place::Unsettled : Place::Home;
         if (game.GetScene() != Constants::ONLINEGAMEPLAY_SCENE)
             return Place::Unsettled;
+        if (InScene<GameOverHandler>().IsGameOver)
+            return Place::Over;
         if (SeatList().IsMatchRunning())
             return Place::Playing;
         const auto lobby =
@@ -50,7 +64,7 @@ protected:
     }
 
     std::vector<Place> Places(const std::vector<int>& table) {
-        const PlayMode mode = table.size() == 3 ? PlayMode::ThreePlayer : PlayMode::TwoPlayer;
+        const PlayMode mode = ModeOf(static_cast<int>(table.size()));
         std::vector<Place> places;
         for (const int device : table) {
             OnDevice(device);
@@ -74,7 +88,7 @@ protected:
         for (int seat = 0; seat < fault.seats; ++seat)
             table.push_back(first + seat);
         OnDevice(table[0]);
-        const std::string code = Host(fault.seats == 3 ? PlayMode::ThreePlayer : PlayMode::TwoPlayer);
+        const std::string code = Host(ModeOf(fault.seats));
         for (std::size_t seat = 1; seat < table.size(); ++seat) {
             OnDevice(table[seat]);
             Join(code);
@@ -89,8 +103,11 @@ protected:
         Tap("Start");
         for (int frame = 0; frame < fault.frames; ++frame)
             game.Step();
+        game.Wait(fault.afterSeconds);
         OnDevice(table[fault.device - 1]);
-        if (fault.isKill) {
+        if (fault.isForGood) {
+            fault.isKill ? game.Kill() : game.SetNetwork(false);
+        } else if (fault.isKill) {
             game.Kill();
             game.Wait(fault.offSeconds);
             game.Start();
@@ -100,6 +117,60 @@ protected:
             game.SetNetwork(true);
         }
         return table;
+    }
+
+    // Every device that still plays leaves by the menu but one, which wins by walkover.
+    void PlayOutWithout(const std::vector<int>& table, int absent) {
+        std::vector<int> present = table;
+        std::erase(present, absent);
+        const auto isSettled = [&] {
+            for (const int device : present) {
+                OnDevice(device);
+                if (game.IsRunning() && PlaceOfDevice(ModeOf(std::ssize(table))) == Place::Unsettled)
+                    return false;
+            }
+            return true;
+        };
+        WaitUntil(isSettled, "the others to follow the room", 90);
+        std::vector<int> playing;
+        for (const int device : present) {
+            OnDevice(device);
+            if (PlaceOfDevice(ModeOf(std::ssize(table))) == Place::Playing)
+                playing.push_back(device);
+        }
+        for (std::size_t seat = 1; seat < playing.size(); ++seat) {
+            OnDevice(playing[seat]);
+            LeaveByTheMenu();
+        }
+        if (!playing.empty()) {
+            OnDevice(playing.front());
+            WaitForText("You win!", 90);
+        }
+    }
+
+    // Closes every device, lets the room go, and launches them all again with their links.
+    int CoinsAfterTheRoomHasGone(const std::vector<int>& table) {
+        for (const int device : table) {
+            OnDevice(device);
+            if (game.IsRunning())
+                game.Kill();
+        }
+        game.Wait(6 * 60);
+        int coins = 0;
+        for (const int device : table) {
+            OnDevice(device);
+            game.SetNetwork(true);
+            game.Start();
+            WaitForLaunch();
+            WaitUntil([&] { return game.GetScene() == Constants::HOME_SCENE && !Rooms().IsInRoom(); },
+                      "Home, with no room to go back to", 30);
+        }
+        game.Wait(5);
+        for (const int device : table) {
+            OnDevice(device);
+            coins += Coins();
+        }
+        return coins;
     }
 
     void EndOn(const std::vector<int>& table) {
@@ -172,6 +243,76 @@ TEST_F(FriendsStartTest, EveryDeviceFollowsTheRoomsOneDecisionOnTheStart) {
             }
         }
         EndOn(table);
+    }
+}
+
+// A seat that the room started with but whose device does not come back in time has paid nothing, and the
+// others win no share of it: whatever becomes of a guest or the host around Start, the wallets of all devices
+// hold what they held before once the room has gone.
+TEST_F(FriendsStartTest, PrizesComeOnlyFromTheFeesThatTheRoomRecorded) {
+    struct Moment {
+        int frames;
+        double seconds;
+    };
+    int first = 10;
+    for (const int seats : {2, 3, 4}) {
+        for (const int device : {seats, 1}) {
+            for (const Moment moment : {Moment{0, 0}, Moment{1, 0}, Moment{0, 0.8}}) {
+                for (const bool isKill : {false, true}) {
+                    for (const bool isForGood : {false, true}) {
+                        const LinkFault fault{.seats = seats,
+                                              .device = device,
+                                              .frames = moment.frames,
+                                              .offSeconds = 70,
+                                              .isKill = isKill,
+                                              .afterSeconds = moment.seconds,
+                                              .isForGood = isForGood};
+                        SCOPED_TRACE(fmt::format("{} seats, device {} {} {} frames and {} s after Start, {}",
+                                                 seats, device, isKill ? "closed" : "cut", moment.frames,
+                                                 moment.seconds, isForGood ? "for good" : "for 70 s"));
+                        const std::vector<int> table = StartWith(fault, first);
+                        first += 10;
+                        PlayOutWithout(table, table[device - 1]);
+                        EXPECT_EQ(CoinsAfterTheRoomHasGone(table), kStartCoins * seats);
+                        EndOn(table);
+                    }
+                }
+            }
+        }
+    }
+}
+
+// The fees that were paid come back whole, whoever left: each place wins its prize in proportion to the fees,
+// and the last seat at the board takes what the places of those who left would have won.
+TEST(FeeSharesTest, PrizesAddUpToThePaidFees) {
+    struct Case {
+        std::vector<int> prizes;
+        int seats, paid;
+        // The places that win by finishing, then the one that takes the rest.
+        std::vector<int> finishers;
+        int rest;
+    };
+    const Case cases[] = {
+        {{200}, 2, 2, {}, 0},
+        {{200}, 2, 1, {}, 0},
+        {{200, 100}, 3, 3, {0, 1}, 2},
+        {{200, 100}, 3, 3, {0}, 1},
+        {{200, 100}, 3, 2, {0}, 1},
+        {{200, 100}, 3, 2, {}, 0},
+        {{300, 100}, 4, 4, {0}, 1},
+        {{300, 100}, 4, 3, {}, 0},
+        {{300, 100}, 4, 1, {0, 1, 2}, 3},
+        {{200, 200}, 4, 4, {0, 1, 2, 3}, -1},
+        {{200, 200}, 4, 3, {0, 1, 2, 3}, -1},
+    };
+    for (const Case& sample : cases) {
+        const FeeShares shares{.prizes = sample.prizes, .seats = sample.seats, .paidSeats = sample.paid};
+        int paidOut = 0;
+        for (const int rank : sample.finishers)
+            paidOut += shares.OfPlace(rank);
+        paidOut += shares.RestFrom(sample.rest);
+        EXPECT_EQ(paidOut, kTableFee * sample.paid) << sample.seats << " seats, " << sample.paid << " paid";
+        EXPECT_GE(shares.OfPlace(0), shares.OfPlace(1));
     }
 }
 

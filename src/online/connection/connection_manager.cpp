@@ -15,6 +15,7 @@
 #include "match/seats/base_player_manager.h"
 #include "match/turns/game_manager.h"
 #include "online/connection/connection_views.h"
+#include "online/friends/fee_record.h"
 #include "online/friends/multi_player_manager.h"
 #include "online/friends/room_state.h"
 #include "online/matchmaking/base_match_making_handler.h"
@@ -472,6 +473,7 @@ void ConnectionManager::FollowStartAfterRelaunch() {
     auto& starter = InHome<GameManager>();
     starter.gameData = *settings;
     starter.DeductEntryFee();
+    FeeRecord::RecordOwn(seat, settings->entryFee, false);
     EventManager::RaiseOnGamePlayed();
     SetIsPlayerReConnectingPrefs(true);
     Scenes::Load(Constants::ONLINEGAMEPLAY_SCENE);

@@ -11,6 +11,7 @@
 #include "match/turns/game_manager.h"
 #include "match/turns/turn_manager.h"
 #include "online/connection/connection_manager.h"
+#include "online/friends/fee_record.h"
 #include "online/friends/match_sync.h"
 #include "online/friends/multi_player.h"
 #include "online/friends/multi_player_manager.h"
@@ -195,6 +196,7 @@ void MultiPlayerManager::JoinStartedMatch() {
     Log::Info("The match began while this device was away");
     ConnectionManager& connection = Connection();
     InHome<GameManager>().DeductEntryFee();
+    FeeRecord::RecordOwn(_localViewId, _agreedSettings.entryFee, false);
     EventManager::RaiseOnGamePlayed();
     connection.SetIsPlayerReConnectingPrefs(true);
     connection.SetIsSeating(false);
@@ -283,7 +285,10 @@ void MultiPlayerManager::InitPlayers(int step) {
         connection.currentMatchMakingHandler->RemoveCallBackTarget();
 
     sync->Begin(step);
+    // The fee goes into the room in the frame that it is paid, or again once back in the room.
+    const bool paysNow = !connection.IsResuming();
     InHome<GameManager>().StartGame();
+    FeeRecord::RecordOwn(_localViewId, _agreedSettings.entryFee, paysNow);
     if (!connection.GetIsPlayerReConnectingPrefs())
         EventManager::RaiseOnGamePlayed();
     connection.SetIsPlayerReConnectingPrefs(true);
