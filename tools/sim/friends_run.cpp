@@ -168,7 +168,8 @@ private:
         }
     }
 
-    // Across the devices, the prizes make up for the fees exactly, unless somebody left and forfeited theirs.
+    // Across the devices, the prizes make up for the fees exactly: a leaver's fee stays with those who play
+    // on.
     void CountCoins() {
         const auto sum = [this](int Friend::*coins) {
             return std::accumulate(
@@ -176,9 +177,8 @@ private:
                 [coins](int total, const Friend& person) { return total + person.*coins; });
         };
         const int before = sum(&Friend::coins), after = sum(&Friend::coinsAtEnd);
-        const bool hasLeaver = std::ranges::count(_friends, Presence::Left, &Friend::presence) > 0;
         Expect(
-            hasLeaver ? after <= before : after == before,
+            after == before,
             fmt::format("the devices hold {} coins together, and held {} before the match", after, before));
     }
 
@@ -300,7 +300,13 @@ private:
         const int rank = SeatList().GetPlayerRank(SeatList().GetLocalPlayerId()->stringId);
         const auto& profile = InHome<PlayerProfile::PlayerProfileManager>();
         person.coinsAtEnd = Wallet().GetRewardValue(kCoin);
-        ExpectCount("coins", person.coinsAtEnd, person.coins + settings.entryFee * (PrizeInFees(rank) - 1));
+        // The last at the board also wins the places of those who left before it.
+        const int tablePrize = person.coins + settings.entryFee * (PrizeInFees(rank) - 1);
+        if (std::ranges::count(_friends, Presence::Left, &Friend::presence) == 0)
+            ExpectCount("coins", person.coinsAtEnd, tablePrize);
+        else
+            Expect(person.coinsAtEnd >= tablePrize,
+                   fmt::format("{} coins, less than the table's {}", person.coinsAtEnd, tablePrize));
         ExpectCount("gems", Wallet().GetRewardValue(kGem), person.gems - CostOfUndos(person.undos));
         ExpectCount("XP", Wallet().GetRewardValue(kXp), 0);
         ExpectCount("games played",

@@ -284,9 +284,9 @@ void MultiPlayerManager::InitPlayers(int step) {
     if (connection.currentMatchMakingHandler)
         connection.currentMatchMakingHandler->RemoveCallBackTarget();
 
-    sync->Begin(step);
     // The fee goes into the room in the frame that it is paid, or again once back in the room.
     const bool paysNow = !connection.IsResuming();
+    sync->Begin(step, !paysNow);
     InHome<GameManager>().StartGame();
     FeeRecord::RecordOwn(_localViewId, _agreedSettings.entryFee, paysNow);
     if (!connection.GetIsPlayerReConnectingPrefs())
