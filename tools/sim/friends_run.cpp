@@ -1,5 +1,7 @@
 #include <fmt/ranges.h>
 
+#include <nlohmann/json.hpp>
+
 #include <algorithm>
 #include <numeric>
 
@@ -15,6 +17,7 @@
 #include "online/friends/multi_player_manager.h"
 #include "online/friends/room_state.h"
 #include "online/room_service.h"
+#include "sim/board_check.h"
 #include "sim/match_run.h"
 
 namespace sim {
@@ -85,6 +88,7 @@ public:
         }
         CountCoins();
         trace.Close();
+        ExpectTheTraceFollowsTheBoard();
     }
 
     bool WasCalledOff() const override { return _isCalledOff; }
@@ -180,6 +184,15 @@ private:
         Expect(
             after == before,
             fmt::format("the devices hold {} coins together, and held {} before the match", after, before));
+    }
+
+    // The trace reads as the one match that the room played: every step one that its board allows.
+    void ExpectTheTraceFollowsTheBoard() {
+        std::vector<nlohmann::json> lines;
+        for (const std::string& line : trace.GetLines())
+            lines.push_back(nlohmann::json::parse(line));
+        for (const std::string& fault : FollowBoard(lines))
+            Expect(false, "the trace does not follow the board at line " + fault);
     }
 
     void Host() {

@@ -1,5 +1,6 @@
 #include "sim/trace.h"
 
+#include <algorithm>
 #include <limits>
 #include <nlohmann/json.hpp>
 #include <ostream>
@@ -114,6 +115,7 @@ void Trace::PutStep(int device, const Json& line) {
         return;
     if (device == kTracedDevice && std::exchange(_isResumeDue, false)) {
         WriteUpTo(step.number - 1, false);
+        _writtenStep = std::max(_writtenStep, step.number - 1);
         WriteResumed();
     }
     _versions[step.number].push_back({device, step.isOwn, line.dump()});
@@ -146,10 +148,11 @@ void Trace::Advance() {
 void Trace::WriteUpTo(int lastStep, bool isEverything) {
     while (!_versions.empty() && _versions.begin()->first <= lastStep) {
         const auto& [step, versions] = *_versions.begin();
-        if (step > _writtenStep) {
+        if (step > _writtenStep && (FindTaken(step) || isEverything)) {
             const Version* taken = FindTaken(step);
             WriteStep(step, (taken ? *taken : versions.front()).line);
         } else {
+            // Played before the room had the step, which the room never took.
             _versions.erase(_versions.begin());
         }
     }
@@ -174,9 +177,12 @@ void Trace::WriteLeavers(int lastStep, bool isSeatedChecked) {
 }
 
 void Trace::Write(const std::string& line) {
-    if (!std::exchange(_isSeatsLineWritten, true))
+    if (!std::exchange(_isSeatsLineWritten, true)) {
         *_out << _seats << '\n';
+        _lines.push_back(_seats);
+    }
     *_out << line << '\n';
+    _lines.push_back(line);
 }
 
 void Trace::OnRoll(int device, IPlayer& seat, const std::vector<int>& dice) {

@@ -50,6 +50,8 @@ public:
     void NoteOffline();
     // Writes what only the others saw, such as the end of a match that was over when the device came back.
     void Close();
+    // Every line written so far, in order.
+    const std::vector<std::string>& GetLines() const { return _lines; }
 
 private:
     using Json = nlohmann::ordered_json;
@@ -75,8 +77,9 @@ private:
     const Version* FindTaken(int step) const;
     // Writes the steps that follow the last one written while the room is known to have taken them.
     void Advance();
-    // Writes the steps up to that one whoever played them, and the leavers that went before it. Those that
-    // went after it only once the traced device no longer seats them, unless that is everything.
+    // Writes the steps up to that one that the room took, whoever played them, and the leavers that went
+    // before it. Those that went after it only once the traced device no longer seats them, unless that is
+    // everything; then a step that the room is not known to have taken is written as it was played.
     void WriteUpTo(int lastStep, bool isEverything);
     void WriteStep(int step, const std::string& line);
     void WriteLeavers(int lastStep, bool isSeatedChecked);
@@ -90,6 +93,7 @@ private:
     void OnResumed();
 
     std::ostream* _out;
+    std::vector<std::string> _lines;
     StepCounter _stepCounter;
     int _steps = 0;
     std::vector<std::string> _ranking;
