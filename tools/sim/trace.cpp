@@ -115,7 +115,6 @@ void Trace::PutStep(int device, const Json& line) {
         return;
     if (device == kTracedDevice && std::exchange(_isResumeDue, false)) {
         WriteUpTo(step.number - 1, false);
-        _writtenStep = std::max(_writtenStep, step.number - 1);
         WriteResumed();
     }
     _versions[step.number].push_back({device, step.isOwn, line.dump()});
@@ -148,11 +147,10 @@ void Trace::Advance() {
 void Trace::WriteUpTo(int lastStep, bool isEverything) {
     while (!_versions.empty() && _versions.begin()->first <= lastStep) {
         const auto& [step, versions] = *_versions.begin();
-        if (step > _writtenStep && (FindTaken(step) || isEverything)) {
+        if (step > _writtenStep) {
             const Version* taken = FindTaken(step);
             WriteStep(step, (taken ? *taken : versions.front()).line);
         } else {
-            // Played before the room had the step, which the room never took.
             _versions.erase(_versions.begin());
         }
     }

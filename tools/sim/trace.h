@@ -77,9 +77,8 @@ private:
     const Version* FindTaken(int step) const;
     // Writes the steps that follow the last one written while the room is known to have taken them.
     void Advance();
-    // Writes the steps up to that one that the room took, whoever played them, and the leavers that went
-    // before it. Those that went after it only once the traced device no longer seats them, unless that is
-    // everything; then a step that the room is not known to have taken is written as it was played.
+    // Writes the steps up to that one whoever played them, and the leavers that went before it. Those that
+    // went after it only once the traced device no longer seats them, unless that is everything.
     void WriteUpTo(int lastStep, bool isEverything);
     void WriteStep(int step, const std::string& line);
     void WriteLeavers(int lastStep, bool isSeatedChecked);
