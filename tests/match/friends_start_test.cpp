@@ -44,6 +44,8 @@ constexpr int kTableFee = 100;
 
 class FriendsStartTest : public FriendsMatchTest {
 protected:
+    using FriendsMatchTest::FriendsMatchTest;
+
     Place PlaceOfDevice(PlayMode mode) const {
         if (game.GetScene() == Constants::HOME_SCENE)
             return Rooms().IsInRoom() ? Place::Unsettled : Place::Home;
@@ -120,7 +122,7 @@ protected:
     }
 
     // Every device that still plays leaves by the menu but one, which wins by walkover.
-    void PlayOutWithout(const std::vector<int>& table, int absent) {
+    void PlayOutWithout(const std::vector<int>& table, int absent, const char* win = "You win!") {
         std::vector<int> present = table;
         std::erase(present, absent);
         const auto isSettled = [&] {
@@ -144,7 +146,7 @@ protected:
         }
         if (!playing.empty()) {
             OnDevice(playing.front());
-            WaitForText("You win!", 90);
+            WaitForText(win, 90);
         }
     }
 
@@ -315,6 +317,54 @@ TEST(FeeSharesTest, PrizesAddUpToThePaidFees) {
         EXPECT_GE(shares.OfPlace(0), shares.OfPlace(1));
     }
 }
+
+// A device whose own link fails around Start hears that it was its own, and what became of its fee, in either
+// language: a guest away for over a minute has lost its seat and paid nothing, whatever the room decided; a
+// host cut while a slow link still carries the seats hears that its own connection called the start off.
+struct Words {
+    const char* language;
+    const char* seatGone;
+    const char* calledOff;
+    const char* win;
+};
+
+class FriendsStartWordsTest : public FriendsStartTest, public testing::WithParamInterface<Words> {
+protected:
+    FriendsStartWordsTest() : FriendsStartTest({.language = GetParam().language}) {}
+};
+
+TEST_P(FriendsStartWordsTest, ADeviceWhoseOwnLinkFailedAtStartIsToldSo) {
+    std::vector<int> table = StartWith({.seats = 2, .device = 2, .frames = 0, .offSeconds = 0}, 10);
+    OnDevice(table[1]);
+    game.SetNetwork(false);
+    WaitForText(GetParam().seatGone, 90);
+    PlayOutWithout(table, table[1], GetParam().win);
+    EXPECT_EQ(CoinsAfterTheRoomHasGone(table), kStartCoins * 2);
+    EndOn(table);
+
+    int first = 20;
+    for (const int seats : {2, 3, 4}) {
+        SCOPED_TRACE(seats);
+        table = StartWith({.seats = seats, .device = 1, .frames = 120, .delayMillis = 1500}, first);
+        first += 10;
+        OnDevice(table[0]);
+        game.SetNetwork(false);
+        game.Wait(18);
+        game.SetNetwork(true);
+        WaitForText(GetParam().calledOff, 60);
+        EndOn(table);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Languages, FriendsStartWordsTest,
+    testing::Values(Words{"en", "stayed away for over a minute, so your seat is gone. You paid nothing",
+                          "Your connection dropped as the match began, so it was called off.", "You win!"},
+                    Words{"es",
+                          "estuvo fuera más de un minuto, así que tu asiento ya no está. No has pagado nada",
+                          "Tu conexión se cortó al empezar la partida, así que se ha cancelado.",
+                          "¡Has ganado!"}),
+    [](const auto& words) { return std::string(words.param.language); });
 
 // Only the master client decides: a friend's altered game that writes a decision of its own as the seats come
 // neither calls the start off nor starts a match without a seat.

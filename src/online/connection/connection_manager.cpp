@@ -8,6 +8,7 @@
 #include "core/time/custom_timer.h"
 #include "core/wallet/data_manager.h"
 #include "engine/core/scenes.h"
+#include "engine/core/time.h"
 #include "engine/input/input.h"
 #include "events/fortune/fortune_room_manager.h"
 #include "match/results/game_over_handler.h"
@@ -216,6 +217,8 @@ void ConnectionManager::Disconnect() {
 }
 
 void ConnectionManager::StartReconnecting() {
+    if (!_linkLostAt)
+        _linkLostAt = Time::RealNow();
     ShowReconnectingPanel(true);
     if (!_inMatchReconnect)
         _inMatchReconnect = StartTask(ReconnectAndRejoin());
@@ -232,7 +235,8 @@ Task ConnectionManager::ReconnectAndRejoin() {
         Rooms().ReconnectAndRejoin();
         if (++attempts == kReconnectAttempts) {
             Rooms().Disconnect();
-            ReportGameDoesNotExist(IsStartingWithFriends());
+            const bool wasStarting = IsStartingWithFriends();
+            ReportGameDoesNotExist(wasStarting, wasStarting ? DescribeLostStart() : nullptr);
             co_return;
         }
     }
@@ -287,9 +291,19 @@ bool ConnectionManager::LoadGamePlay() {
 
 void ConnectionManager::AbandonResume(const char* why) {
     const bool wasStarting = IsStartingWithFriends();
+    const char* notice = why || !wasStarting ? why : DescribeLostStart();
     LeaveRoom();
     *IsReadyToLoadGame = true;
-    ReportGameDoesNotExist(wasStarting, why);
+    ReportGameDoesNotExist(wasStarting, notice);
+}
+
+// A room that started keeps an absent player's seat for the player time-to-live, so a seat lost sooner means
+// that the start was called off. After that the room may have started without this device, or called it off;
+// either way nothing was paid here.
+const char* ConnectionManager::DescribeLostStart() const {
+    const bool mayHaveBegun =
+        IsSeating() && _linkLostAt && Time::RealNow() - *_linkLostAt >= Constants::playerTTL;
+    return mayHaveBegun ? "Own link lost as match began" : "Own link lost at start";
 }
 
 // In the lobby or while the seats come nothing is paid yet, and it was this device's own link that failed.
@@ -439,6 +453,7 @@ void ConnectionManager::OnSceneRequested(const std::string& scene) {
 
 void ConnectionManager::OnJoinedRoom() {
     _rejoinRefusals = 0;
+    _linkLostAt.reset();
     isJoiningByCode = false;
     if (IsSeating() && !GetIsPlayerReConnectingPrefs() && IsOnHome() &&
         Rooms().GetRoom()->name == GetRoomNamePrefs())

@@ -5,6 +5,7 @@
 #include "core/event_manager.h"
 #include "core/json/engine_types.h"
 #include "core/stored_record.h"
+#include "engine/core/time.h"
 #include "match/lookup.h"
 #include "match/pawns/pawn_movement_handler.h"
 #include "match/results/game_over_handler.h"
@@ -34,6 +35,7 @@ void MultiPlayerManager::OnDisable() {
 }
 
 void MultiPlayerManager::Suspend() {
+    _lastLinkLoss = Time::RealNow();
     sync->End();
     Halt();
 }

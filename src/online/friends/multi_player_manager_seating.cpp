@@ -205,6 +205,13 @@ void MultiPlayerManager::JoinStartedMatch() {
     connection.Resynchronise();
 }
 
+// A start is called off once its seats have had their time, and the room notices a silent member later still:
+// a link of this device's own that failed within that while is what called it off.
+bool MultiPlayerManager::HasLostLinkAtStart() const {
+    constexpr double kSilenceNoticed = 10;
+    return _lastLinkLoss && Time::RealNow() - *_lastLinkLoss <= kSeatArrivalTime + kSilenceNoticed;
+}
+
 void MultiPlayerManager::GiveUpSeating() {
     _isSeating = false;
     Connection().SetIsSeating(false);
@@ -219,7 +226,7 @@ void MultiPlayerManager::GiveUpSeating() {
     const bool hadOwnSeat = Rooms().IsInRoom() && FindSeatObject(Rooms().GetLocalPlayer()->actor) != 0;
     if (Rooms().IsInRoom())
         Rooms().DestroyOwnObjects();
-    ShowNotice(hadOwnSeat || !Rooms().IsInRoom() ? "Friend missing at start" : "Own seat missing at start");
+    ShowNotice(hadOwnSeat && !HasLostLinkAtStart() ? "Friend missing at start" : "Own seat missing at start");
     InHome<FriendsMatchMakingHandler>().ReturnToLobby();
 }
 
