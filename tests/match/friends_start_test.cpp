@@ -326,6 +326,7 @@ struct Words {
     const char* seatGone;
     const char* calledOff;
     const char* win;
+    const char* feeLost;
 };
 
 class FriendsStartWordsTest : public FriendsStartTest, public testing::WithParamInterface<Words> {
@@ -340,6 +341,14 @@ TEST_P(FriendsStartWordsTest, ADeviceWhoseOwnLinkFailedAtStartIsToldSo) {
     WaitForText(GetParam().seatGone, 90);
     PlayOutWithout(table, table[1], GetParam().win);
     EXPECT_EQ(CoinsAfterTheRoomHasGone(table), kStartCoins * 2);
+    EndOn(table);
+
+    // A guest who paid and then lost the room for good.
+    table = StartWith({.seats = 2, .device = 2, .frames = 0, .offSeconds = 0, .afterSeconds = 0.8}, 50);
+    OnDevice(table[1]);
+    game.SetNetwork(false);
+    WaitForText(GetParam().feeLost, 90);
+    EXPECT_EQ(Coins(), kStartCoins - kFee);
     EndOn(table);
 
     int first = 20;
@@ -359,11 +368,13 @@ TEST_P(FriendsStartWordsTest, ADeviceWhoseOwnLinkFailedAtStartIsToldSo) {
 INSTANTIATE_TEST_SUITE_P(
     Languages, FriendsStartWordsTest,
     testing::Values(Words{"en", "stayed away for over a minute, so your seat is gone. You paid nothing",
-                          "Your connection dropped as the match began, so it was called off.", "You win!"},
+                          "Your connection dropped as the match began, so it was called off.", "You win!",
+                          "so the match went on without you. Your entry fee stayed in the match."},
                     Words{"es",
                           "estuvo fuera más de un minuto, así que tu asiento ya no está. No has pagado nada",
                           "Tu conexión se cortó al empezar la partida, así que se ha cancelado.",
-                          "¡Has ganado!"}),
+                          "¡Has ganado!",
+                          "así que la partida siguió sin ti. Tu entrada se quedó en la partida."}),
     [](const auto& words) { return std::string(words.param.language); });
 
 // Only the master client decides: a friend's altered game that writes a decision of its own as the seats come

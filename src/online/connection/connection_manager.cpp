@@ -236,7 +236,7 @@ Task ConnectionManager::ReconnectAndRejoin() {
         if (++attempts == kReconnectAttempts) {
             Rooms().Disconnect();
             const bool wasStarting = IsStartingWithFriends();
-            ReportGameDoesNotExist(wasStarting, wasStarting ? DescribeLostStart() : nullptr);
+            ReportGameDoesNotExist(wasStarting, wasStarting ? DescribeLostStart() : DescribeLostMatch());
             co_return;
         }
     }
@@ -304,6 +304,13 @@ const char* ConnectionManager::DescribeLostStart() const {
     const bool mayHaveBegun =
         IsSeating() && _linkLostAt && Time::RealNow() - *_linkLostAt >= Constants::playerTTL;
     return mayHaveBegun ? "Own link lost as match began" : "Own link lost at start";
+}
+
+// Away for longer than the room keeps a seat, the player has left the match, and their fee stays with it.
+const char* ConnectionManager::DescribeLostMatch() const {
+    const bool hasLeft = GetIsPlayerReConnectingPrefs() && !IsMatchOver() && _linkLostAt &&
+                         Time::RealNow() - *_linkLostAt >= Constants::playerTTL;
+    return hasLeft ? "Own link lost in match" : nullptr;
 }
 
 // In the lobby or while the seats come nothing is paid yet, and it was this device's own link that failed.

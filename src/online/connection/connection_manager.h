@@ -90,6 +90,8 @@ private:
     void ReportGameDoesNotExist(bool wasStarting, const char* why = nullptr);
     // What to tell a device whose own link failed while its seat waited for the start.
     const char* DescribeLostStart() const;
+    // And one whose link failed in the match it paid for; none for the usual words.
+    const char* DescribeLostMatch() const;
     void LoadHomeSceneOnGameDoesNotExist();
     void OnGameDoesNotExist();
     void FollowStartAfterRelaunch();
