@@ -49,6 +49,8 @@ struct Friend {
     int coins = 0;
     // When the device last showed its wallet: at the result, or as it left.
     int coinsAtEnd = 0;
+    // It left by never coming back, so its seat may still win a place that nobody collects.
+    bool isGoneForGood = false;
     int gems = 0;
     int undos = 0;
     // As its device showed them at the end.
@@ -173,7 +175,8 @@ private:
     }
 
     // Across the devices, the prizes make up for the fees exactly: a leaver's fee stays with those who play
-    // on.
+    // on. Only a seat whose device never came back, and that the room still held when the match ended, can
+    // win a prize that no device collects.
     void CountCoins() {
         const auto sum = [this](int Friend::*coins) {
             return std::accumulate(
@@ -181,8 +184,9 @@ private:
                 [coins](int total, const Friend& person) { return total + person.*coins; });
         };
         const int before = sum(&Friend::coins), after = sum(&Friend::coinsAtEnd);
+        const bool mayBeUncollected = std::ranges::any_of(_friends, &Friend::isGoneForGood);
         Expect(
-            after == before,
+            mayBeUncollected ? after <= before : after == before,
             fmt::format("the devices hold {} coins together, and held {} before the match", after, before));
     }
 
@@ -293,14 +297,18 @@ private:
     void Leave(Friend& person) {
         person.presence = Presence::Left;
         person.coinsAtEnd = Wallet().GetRewardValue(kCoin);
-        if (Chance(0.5))
+        if (Chance(0.5)) {
+            person.isGoneForGood = true;
             return Drop(person);
+        }
         game.Back();
         game.Wait(kPopupTime);
-        if (IsInPlay() && IsTappable("Yes"))
+        if (IsInPlay() && IsTappable("Yes")) {
             game.Tap("Yes");
-        else
+        } else {
+            person.isGoneForGood = true;
             Drop(person);
+        }
     }
 
     void Finish(Friend& person) {
