@@ -284,6 +284,40 @@ TEST_F(FriendsStartTest, PrizesComeOnlyFromTheFeesThatTheRoomRecorded) {
     }
 }
 
+// A friend who taps Close in the frame that the room decides "started" has paid nothing, and the others win
+// no share of that seat: once the room has gone, the wallets hold what they held before.
+TEST_F(FriendsStartTest, AFriendWhoClosesInTheFrameOfTheStartAddsNothingToThePrizes) {
+    int first = 10;
+    for (const int seats : {2, 3, 4}) {
+        SCOPED_TRACE(seats);
+        std::vector<int> table;
+        for (int seat = 0; seat < seats; ++seat)
+            table.push_back(first + seat);
+        first += 10;
+        OnDevice(table[0]);
+        const std::string code = Host(ModeOf(seats));
+        for (std::size_t seat = 1; seat < table.size(); ++seat) {
+            OnDevice(table[seat]);
+            Join(code);
+            WaitForScene(Constants::ONLINEGAMEPLAY_SCENE);
+        }
+        // The room's word takes a moment to reach the friend, who closes the lobby meanwhile.
+        OnDevice(table.back());
+        game.SetNetworkDelay(300);
+        OnDevice(table[0]);
+        WaitUntil([&] { return IsTappable("Start"); }, "a full lobby");
+        Tap("Start");
+        const auto decision = [&] { return StartDecision::Read(ModeOf(seats)).has_value(); };
+        WaitUntil(decision, "the room's decision");
+        OnDevice(table.back());
+        Tap("FriendsLobby/Stage/Panel/Close");
+        EXPECT_EQ(Coins(), kStartCoins);
+        PlayOutWithout(table, table.back());
+        EXPECT_EQ(CoinsAfterTheRoomHasGone(table), kStartCoins * seats);
+        EndOn(table);
+    }
+}
+
 // The fees that were paid come back whole, whoever left: each place wins its prize in proportion to the fees,
 // and the last seat at the board takes what the places of those who left would have won.
 TEST(FeeSharesTest, PrizesAddUpToThePaidFees) {
