@@ -1,5 +1,6 @@
 #include "core/time/custom_timer.h"
 #include "events/events_test.h"
+#include "events/fortune/fortune_room_manager.h"
 #include "events/fortune/hot_congratulations_popup.h"
 
 namespace {
@@ -175,6 +176,47 @@ TEST_P(FortuneRoomTest, AKillOnThePayoutPopupPaysTheWinningsOnceAtTheNextLaunch)
         game.Skip(kDay);
         WaitFor("Fortune/Dot");
     }
+}
+
+// Closing the game while a card turns over, after the second pick: the next launch pays what the run had won,
+// the card that was turning included, says so, and the launch after that pays nothing more. At the joker the
+// winnings were at stake, and a close there ends the run as giving up would, which is said too.
+TEST_P(FortuneRoomTest, AKillInTheMiddleOfARunPaysWhatItHadWonOnce) {
+    Arrive();
+    for (const double afterPick : {0.2, 0.8, 1.4}) {
+        SCOPED_TRACE(afterPick);
+        Enter({});
+        WinRound();
+        const int coinsBefore = Coins(), gemsBefore = Gems();
+        Tap("Slot2/Card");
+        game.Wait(afterPick);
+        int coins = Coins(), gems = Gems();
+        for (const Zuvo::Dadova::RewardData& reward : FortuneRoomManager::RunWinnings().Find())
+            (reward.GetId() == "Gem" ? gems : coins) += reward.Quantity;
+        ASSERT_GT(coins + gems, coinsBefore + gemsBefore);
+
+        Restart();
+        WaitForText("The game closed during your Fortune Room run. What it had won is in your wallet.");
+        EXPECT_EQ(Coins(), coins);
+        EXPECT_EQ(Gems(), gems);
+        Restart();
+        EXPECT_EQ(Coins(), coins);
+        EXPECT_EQ(Gems(), gems);
+        EXPECT_FALSE(ShowsText("What it had won"));
+        game.Skip(kDay);
+        WaitFor("Fortune/Dot");
+    }
+
+    Enter({2});
+    WinRound();
+    const int coins = Coins(), gems = Gems();
+    Tap("Slot1/Card");
+    WaitFor("GiveUp");
+    Restart();
+    WaitForText(
+        "The game closed while the joker was showing, so your last Fortune Room run ended without winnings.");
+    EXPECT_EQ(Coins(), coins);
+    EXPECT_EQ(Gems(), gems);
 }
 
 TEST_P(FortuneRoomTest, PaidEntriesClimbTheLadderToItsLimitAndPayDouble) {

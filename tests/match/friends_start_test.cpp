@@ -4,7 +4,9 @@
 
 #include "core/wallet/data_manager.h"
 #include "friends_match_test.h"
+#include "match/results/game_over_handler.h"
 #include "match/seats/base_player_manager.h"
+#include "online/friends/fee_shares.h"
 #include "online/friends/multi_player_manager.h"
 #include "online/friends/room_state.h"
 #include "online/lobby/play_with_friends_match_making_popup.h"
@@ -16,7 +18,7 @@ namespace Zuvo::Dadova {
 namespace {
 
 // Where a device ended up once the room's decision has reached it.
-enum class Place { Unsettled, Playing, Lobby, Home };
+enum class Place { Unsettled, Playing, Over, Lobby, Home };
 
 // A link that fails some frames after the host taps Start, for a while.
 struct LinkFault {
@@ -28,15 +30,29 @@ struct LinkFault {
     double offSeconds = 0;
     // The game is closed instead, and launched again after that while.
     bool isKill = false;
+    // After the frames, before the link fails.
+    double afterSeconds = 0;
+    // It comes back only once the room has gone.
+    bool isForGood = false;
 };
+
+PlayMode ModeOf(int seats) {
+    return seats == 4 ? PlayMode::FourPlayer : seats == 3 ? PlayMode::ThreePlayer : PlayMode::TwoPlayer;
+}
+
+constexpr int kTableFee = 100;
 
 class FriendsStartTest : public FriendsMatchTest {
 protected:
+    using FriendsMatchTest::FriendsMatchTest;
+
     Place PlaceOfDevice(PlayMode mode) const {
         if (game.GetScene() == Constants::HOME_SCENE)
             return Rooms().IsInRoom() ? Place::Unsettled : Place::Home;
         if (game.GetScene() != Constants::ONLINEGAMEPLAY_SCENE)
             return Place::Unsettled;
+        if (InScene<GameOverHandler>().IsGameOver)
+            return Place::Over;
         if (SeatList().IsMatchRunning())
             return Place::Playing;
         const auto lobby =
@@ -50,7 +66,7 @@ protected:
     }
 
     std::vector<Place> Places(const std::vector<int>& table) {
-        const PlayMode mode = table.size() == 3 ? PlayMode::ThreePlayer : PlayMode::TwoPlayer;
+        const PlayMode mode = ModeOf(static_cast<int>(table.size()));
         std::vector<Place> places;
         for (const int device : table) {
             OnDevice(device);
@@ -74,7 +90,7 @@ protected:
         for (int seat = 0; seat < fault.seats; ++seat)
             table.push_back(first + seat);
         OnDevice(table[0]);
-        const std::string code = Host(fault.seats == 3 ? PlayMode::ThreePlayer : PlayMode::TwoPlayer);
+        const std::string code = Host(ModeOf(fault.seats));
         for (std::size_t seat = 1; seat < table.size(); ++seat) {
             OnDevice(table[seat]);
             Join(code);
@@ -89,8 +105,11 @@ protected:
         Tap("Start");
         for (int frame = 0; frame < fault.frames; ++frame)
             game.Step();
+        game.Wait(fault.afterSeconds);
         OnDevice(table[fault.device - 1]);
-        if (fault.isKill) {
+        if (fault.isForGood) {
+            fault.isKill ? game.Kill() : game.SetNetwork(false);
+        } else if (fault.isKill) {
             game.Kill();
             game.Wait(fault.offSeconds);
             game.Start();
@@ -100,6 +119,60 @@ protected:
             game.SetNetwork(true);
         }
         return table;
+    }
+
+    // Every device that still plays leaves by the menu but one, which wins by walkover.
+    void PlayOutWithout(const std::vector<int>& table, int absent, const char* win = "You win!") {
+        std::vector<int> present = table;
+        std::erase(present, absent);
+        const auto isSettled = [&] {
+            for (const int device : present) {
+                OnDevice(device);
+                if (game.IsRunning() && PlaceOfDevice(ModeOf(std::ssize(table))) == Place::Unsettled)
+                    return false;
+            }
+            return true;
+        };
+        WaitUntil(isSettled, "the others to follow the room", 90);
+        std::vector<int> playing;
+        for (const int device : present) {
+            OnDevice(device);
+            if (PlaceOfDevice(ModeOf(std::ssize(table))) == Place::Playing)
+                playing.push_back(device);
+        }
+        for (std::size_t seat = 1; seat < playing.size(); ++seat) {
+            OnDevice(playing[seat]);
+            LeaveByTheMenu();
+        }
+        if (!playing.empty()) {
+            OnDevice(playing.front());
+            WaitForText(win, 90);
+        }
+    }
+
+    // Closes every device, lets the room go, and launches them all again with their links.
+    int CoinsAfterTheRoomHasGone(const std::vector<int>& table) {
+        for (const int device : table) {
+            OnDevice(device);
+            if (game.IsRunning())
+                game.Kill();
+        }
+        game.Wait(6 * 60);
+        int coins = 0;
+        for (const int device : table) {
+            OnDevice(device);
+            game.SetNetwork(true);
+            game.Start();
+            WaitForLaunch();
+            WaitUntil([&] { return game.GetScene() == Constants::HOME_SCENE && !Rooms().IsInRoom(); },
+                      "Home, with no room to go back to", 30);
+        }
+        game.Wait(5);
+        for (const int device : table) {
+            OnDevice(device);
+            coins += Coins();
+        }
+        return coins;
     }
 
     void EndOn(const std::vector<int>& table) {
@@ -174,6 +247,169 @@ TEST_F(FriendsStartTest, EveryDeviceFollowsTheRoomsOneDecisionOnTheStart) {
         EndOn(table);
     }
 }
+
+// A seat that the room started with but whose device does not come back in time has paid nothing, and the
+// others win no share of it: whatever becomes of a guest or the host around Start, the wallets of all devices
+// hold what they held before once the room has gone.
+TEST_F(FriendsStartTest, PrizesComeOnlyFromTheFeesThatTheRoomRecorded) {
+    struct Moment {
+        int frames;
+        double seconds;
+    };
+    int first = 10;
+    for (const int seats : {2, 3, 4}) {
+        for (const int device : {seats, 1}) {
+            for (const Moment moment : {Moment{0, 0}, Moment{1, 0}, Moment{0, 0.8}}) {
+                for (const bool isKill : {false, true}) {
+                    for (const bool isForGood : {false, true}) {
+                        const LinkFault fault{.seats = seats,
+                                              .device = device,
+                                              .frames = moment.frames,
+                                              .offSeconds = 70,
+                                              .isKill = isKill,
+                                              .afterSeconds = moment.seconds,
+                                              .isForGood = isForGood};
+                        SCOPED_TRACE(fmt::format("{} seats, device {} {} {} frames and {} s after Start, {}",
+                                                 seats, device, isKill ? "closed" : "cut", moment.frames,
+                                                 moment.seconds, isForGood ? "for good" : "for 70 s"));
+                        const std::vector<int> table = StartWith(fault, first);
+                        first += 10;
+                        PlayOutWithout(table, table[device - 1]);
+                        EXPECT_EQ(CoinsAfterTheRoomHasGone(table), kStartCoins * seats);
+                        EndOn(table);
+                    }
+                }
+            }
+        }
+    }
+}
+
+// A friend who taps Close in the frame that the room decides "started" has paid nothing, and the others win
+// no share of that seat: once the room has gone, the wallets hold what they held before.
+TEST_F(FriendsStartTest, AFriendWhoClosesInTheFrameOfTheStartAddsNothingToThePrizes) {
+    int first = 10;
+    for (const int seats : {2, 3, 4}) {
+        SCOPED_TRACE(seats);
+        std::vector<int> table;
+        for (int seat = 0; seat < seats; ++seat)
+            table.push_back(first + seat);
+        first += 10;
+        OnDevice(table[0]);
+        const std::string code = Host(ModeOf(seats));
+        for (std::size_t seat = 1; seat < table.size(); ++seat) {
+            OnDevice(table[seat]);
+            Join(code);
+            WaitForScene(Constants::ONLINEGAMEPLAY_SCENE);
+        }
+        // The room's word takes a moment to reach the friend, who closes the lobby meanwhile.
+        OnDevice(table.back());
+        game.SetNetworkDelay(300);
+        OnDevice(table[0]);
+        WaitUntil([&] { return IsTappable("Start"); }, "a full lobby");
+        Tap("Start");
+        const auto decision = [&] { return StartDecision::Read(ModeOf(seats)).has_value(); };
+        WaitUntil(decision, "the room's decision");
+        OnDevice(table.back());
+        Tap("FriendsLobby/Stage/Panel/Close");
+        EXPECT_EQ(Coins(), kStartCoins);
+        PlayOutWithout(table, table.back());
+        EXPECT_EQ(CoinsAfterTheRoomHasGone(table), kStartCoins * seats);
+        EndOn(table);
+    }
+}
+
+// The fees that were paid come back whole, whoever left: each place wins its prize in proportion to the fees,
+// and the last seat at the board takes what the places of those who left would have won.
+TEST(FeeSharesTest, PrizesAddUpToThePaidFees) {
+    struct Case {
+        std::vector<int> prizes;
+        int seats, paid;
+        // The places that win by finishing, then the one that takes the rest.
+        std::vector<int> finishers;
+        int rest;
+    };
+    const Case cases[] = {
+        {{200}, 2, 2, {}, 0},
+        {{200}, 2, 1, {}, 0},
+        {{200, 100}, 3, 3, {0, 1}, 2},
+        {{200, 100}, 3, 3, {0}, 1},
+        {{200, 100}, 3, 2, {0}, 1},
+        {{200, 100}, 3, 2, {}, 0},
+        {{300, 100}, 4, 4, {0}, 1},
+        {{300, 100}, 4, 3, {}, 0},
+        {{300, 100}, 4, 1, {0, 1, 2}, 3},
+        {{200, 200}, 4, 4, {0, 1, 2, 3}, -1},
+        {{200, 200}, 4, 3, {0, 1, 2, 3}, -1},
+    };
+    for (const Case& sample : cases) {
+        const FeeShares shares{.prizes = sample.prizes, .seats = sample.seats, .paidSeats = sample.paid};
+        int paidOut = 0;
+        for (const int rank : sample.finishers)
+            paidOut += shares.OfPlace(rank);
+        paidOut += shares.RestFrom(sample.rest);
+        EXPECT_EQ(paidOut, kTableFee * sample.paid) << sample.seats << " seats, " << sample.paid << " paid";
+        EXPECT_GE(shares.OfPlace(0), shares.OfPlace(1));
+    }
+}
+
+// A device whose own link fails around Start hears that it was its own, and what became of its fee, in either
+// language: a guest away for over a minute has lost its seat and paid nothing, whatever the room decided; a
+// host cut while a slow link still carries the seats hears that its own connection called the start off.
+struct Words {
+    const char* language;
+    const char* seatGone;
+    const char* calledOff;
+    const char* win;
+    const char* feeLost;
+};
+
+class FriendsStartWordsTest : public FriendsStartTest, public testing::WithParamInterface<Words> {
+protected:
+    FriendsStartWordsTest() : FriendsStartTest({.language = GetParam().language}) {}
+};
+
+TEST_P(FriendsStartWordsTest, ADeviceWhoseOwnLinkFailedAtStartIsToldSo) {
+    std::vector<int> table = StartWith({.seats = 2, .device = 2, .frames = 0, .offSeconds = 0}, 10);
+    OnDevice(table[1]);
+    game.SetNetwork(false);
+    WaitForText(GetParam().seatGone, 90);
+    PlayOutWithout(table, table[1], GetParam().win);
+    EXPECT_EQ(CoinsAfterTheRoomHasGone(table), kStartCoins * 2);
+    EndOn(table);
+
+    // A guest who paid and then lost the room for good.
+    table = StartWith({.seats = 2, .device = 2, .frames = 0, .offSeconds = 0, .afterSeconds = 0.8}, 50);
+    OnDevice(table[1]);
+    game.SetNetwork(false);
+    WaitForText(GetParam().feeLost, 90);
+    EXPECT_EQ(Coins(), kStartCoins - kFee);
+    EndOn(table);
+
+    int first = 20;
+    for (const int seats : {2, 3, 4}) {
+        SCOPED_TRACE(seats);
+        table = StartWith({.seats = seats, .device = 1, .frames = 120, .delayMillis = 1500}, first);
+        first += 10;
+        OnDevice(table[0]);
+        game.SetNetwork(false);
+        game.Wait(18);
+        game.SetNetwork(true);
+        WaitForText(GetParam().calledOff, 60);
+        EndOn(table);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Languages, FriendsStartWordsTest,
+    testing::Values(Words{"en", "stayed away for over a minute, so your seat is gone. You paid nothing",
+                          "Your connection dropped as the match began, so it was called off.", "You win!",
+                          "so the match went on without you. Your entry fee stayed in the match."},
+                    Words{"es",
+                          "estuvo fuera más de un minuto, así que tu asiento ya no está. No has pagado nada",
+                          "Tu conexión se cortó al empezar la partida, así que se ha cancelado.",
+                          "¡Has ganado!",
+                          "así que la partida siguió sin ti. Tu entrada se quedó en la partida."}),
+    [](const auto& words) { return std::string(words.param.language); });
 
 // Only the master client decides: a friend's altered game that writes a decision of its own as the seats come
 // neither calls the start off nor starts a match without a seat.

@@ -1,5 +1,7 @@
 #include "sim/simulation.h"
 
+#include "sim/board_check.h"
+
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -69,43 +71,6 @@ std::vector<Json> PlayTraced(sim::Options options) {
     return lines;
 }
 
-// Follows the pawns from line to line as a checker outside the simulator would: a move takes its pawn on by
-// its amount, or out of its base for 0; a seat whose pawns are all home moves its team-mate's. A capture is
-// the one way back to a base. Returns each line whose board is not the one followed.
-std::vector<std::string> FollowBoard(const std::vector<Json>& lines) {
-    constexpr int kBase = -1, kHome = 71;
-    const std::map<std::string, std::string> teammates{
-        {"Red", "Yellow"}, {"Yellow", "Red"}, {"Green", "Blue"}, {"Blue", "Green"}};
-    std::vector<std::string> faults;
-    Json board;
-    for (std::size_t number = 0; number < lines.size(); ++number) {
-        const Json& line = lines[number];
-        if (line.contains("pawns") && !board.is_null()) {
-            const Json& shown = line["pawns"];
-            bool isSame = shown.size() == board.size();
-            for (const auto& [color, pawns] : board.items()) {
-                isSame = isSame && shown.contains(color) && shown[color].size() == pawns.size();
-                for (std::size_t i = 0; isSame && i < pawns.size(); ++i)
-                    isSame = shown[color][i] == pawns[i] || shown[color][i] == kBase;
-            }
-            if (!isSame)
-                faults.push_back(std::to_string(number) + ": " + line.dump() + " after " + board.dump());
-        }
-        if (line.contains("pawns")) {
-            board = line["pawns"];
-        } else if (line.contains("pawn") && !board.is_null()) {
-            std::string color = line["seat"];
-            if (std::ranges::all_of(board[color], [&](const Json& index) { return index == kHome; }))
-                color = teammates.at(color);
-            Json& index = board[color][line["pawn"].get<std::size_t>()];
-            index = line["by"] == 0 ? 0 : index.get<int>() + line["by"].get<int>();
-        } else if (line.contains("left")) {
-            board.erase(line["left"].get<std::string>());
-        }
-    }
-    return faults;
-}
-
 // The lines by which a checker outside the simulator follows a faulted match. Each seed has what is checked.
 TEST(SimulationTraceTest, KillsUndosAndLeaversAreWrittenWhereTheyHappen) {
     const auto play = PlayTraced;
@@ -151,7 +116,7 @@ TEST(SimulationTraceTest, AMatchWithFriendsReadsAsOneMatchThroughKillsAndCuts) {
     ASSERT_FALSE(lines.empty());
     EXPECT_TRUE(lines.front().contains("seats"));
     EXPECT_TRUE(lines.back().contains("ranking"));
-    const std::vector<std::string> faults = FollowBoard(lines);
+    const std::vector<std::string> faults = sim::FollowBoard(lines);
     EXPECT_TRUE(faults.empty()) << faults.size() << " lines disagree, the first " << faults.front();
     const auto isStep = [](const Json& line) { return line.contains("roll") || line.contains("pawn"); };
     for (const char* absence : {"killed", "offline"}) {
@@ -163,6 +128,31 @@ TEST(SimulationTraceTest, AMatchWithFriendsReadsAsOneMatchThroughKillsAndCuts) {
         ASSERT_NE(back, lines.end()) << absence;
         EXPECT_GT(std::count_if(away, back, isStep), 0) << "nothing was played while " << absence;
     }
+}
+
+// A device whose link is cut after it rolled sends that roll once it is back, so the trace of a match with
+// four friends reads as one match; and a second version of a roll, planted where the moves that follow were
+// made with another, is what the check finds.
+TEST(SimulationTraceTest, ARollThatALostLinkKeptIsTheOneTheMovesFollow) {
+    std::vector<Json> lines =
+        PlayTraced({.kind = sim::Kind::Friends, .mode = PlayMode::FourPlayer, .seed = 53});
+    const auto offline =
+        std::ranges::find_if(lines, [](const Json& line) { return line.contains("offline"); });
+    ASSERT_NE(offline, lines.end());
+    const std::vector<std::string> faults = sim::FollowBoard(lines);
+    EXPECT_TRUE(faults.empty()) << faults.size() << " lines disagree, the first " << faults.front();
+
+    const auto roll =
+        std::find_if(offline, lines.end(), [](const Json& line) { return line.contains("roll"); });
+    ASSERT_NE(roll, lines.end());
+    const auto move = std::find_if(roll, lines.end(), [](const Json& line) { return line.contains("pawn"); });
+    ASSERT_NE(move, lines.end());
+    ASSERT_EQ((*move)["seat"], (*roll)["seat"]);
+    const int amount = (*move)["by"];
+    // Dice that neither make the amount nor leave the base.
+    const int other = amount == 1 ? 2 : 1;
+    (*roll)["roll"] = {other, other};
+    EXPECT_FALSE(sim::FollowBoard(lines).empty()) << "a second version of " << roll->dump();
 }
 
 }  // namespace

@@ -1,5 +1,7 @@
 #include <fmt/ranges.h>
 
+#include <nlohmann/json.hpp>
+
 #include <algorithm>
 #include <numeric>
 
@@ -15,6 +17,7 @@
 #include "online/friends/multi_player_manager.h"
 #include "online/friends/room_state.h"
 #include "online/room_service.h"
+#include "sim/board_check.h"
 #include "sim/match_run.h"
 
 namespace sim {
@@ -46,6 +49,8 @@ struct Friend {
     int coins = 0;
     // When the device last showed its wallet: at the result, or as it left.
     int coinsAtEnd = 0;
+    // It left by never coming back, so its seat may still win a place that nobody collects.
+    bool isGoneForGood = false;
     int gems = 0;
     int undos = 0;
     // As its device showed them at the end.
@@ -85,6 +90,7 @@ public:
         }
         CountCoins();
         trace.Close();
+        ExpectTheTraceFollowsTheBoard();
     }
 
     bool WasCalledOff() const override { return _isCalledOff; }
@@ -168,7 +174,9 @@ private:
         }
     }
 
-    // Across the devices, the prizes make up for the fees exactly, unless somebody left and forfeited theirs.
+    // Across the devices, the prizes make up for the fees exactly: a leaver's fee stays with those who play
+    // on. Only a seat whose device never came back, and that the room still held when the match ended, can
+    // win a prize that no device collects.
     void CountCoins() {
         const auto sum = [this](int Friend::*coins) {
             return std::accumulate(
@@ -176,10 +184,19 @@ private:
                 [coins](int total, const Friend& person) { return total + person.*coins; });
         };
         const int before = sum(&Friend::coins), after = sum(&Friend::coinsAtEnd);
-        const bool hasLeaver = std::ranges::count(_friends, Presence::Left, &Friend::presence) > 0;
+        const bool mayBeUncollected = std::ranges::any_of(_friends, &Friend::isGoneForGood);
         Expect(
-            hasLeaver ? after <= before : after == before,
+            mayBeUncollected ? after <= before : after == before,
             fmt::format("the devices hold {} coins together, and held {} before the match", after, before));
+    }
+
+    // The trace reads as the one match that the room played: every step one that its board allows.
+    void ExpectTheTraceFollowsTheBoard() {
+        std::vector<nlohmann::json> lines;
+        for (const std::string& line : trace.GetLines())
+            lines.push_back(nlohmann::json::parse(line));
+        for (const std::string& fault : FollowBoard(lines))
+            Expect(false, "the trace does not follow the board at line " + fault);
     }
 
     void Host() {
@@ -280,14 +297,18 @@ private:
     void Leave(Friend& person) {
         person.presence = Presence::Left;
         person.coinsAtEnd = Wallet().GetRewardValue(kCoin);
-        if (Chance(0.5))
+        if (Chance(0.5)) {
+            person.isGoneForGood = true;
             return Drop(person);
+        }
         game.Back();
         game.Wait(kPopupTime);
-        if (IsInPlay() && IsTappable("Yes"))
+        if (IsInPlay() && IsTappable("Yes")) {
             game.Tap("Yes");
-        else
+        } else {
+            person.isGoneForGood = true;
             Drop(person);
+        }
     }
 
     void Finish(Friend& person) {
@@ -300,7 +321,13 @@ private:
         const int rank = SeatList().GetPlayerRank(SeatList().GetLocalPlayerId()->stringId);
         const auto& profile = InHome<PlayerProfile::PlayerProfileManager>();
         person.coinsAtEnd = Wallet().GetRewardValue(kCoin);
-        ExpectCount("coins", person.coinsAtEnd, person.coins + settings.entryFee * (PrizeInFees(rank) - 1));
+        // The last at the board also wins the places of those who left before it.
+        const int tablePrize = person.coins + settings.entryFee * (PrizeInFees(rank) - 1);
+        if (std::ranges::count(_friends, Presence::Left, &Friend::presence) == 0)
+            ExpectCount("coins", person.coinsAtEnd, tablePrize);
+        else
+            Expect(person.coinsAtEnd >= tablePrize,
+                   fmt::format("{} coins, less than the table's {}", person.coinsAtEnd, tablePrize));
         ExpectCount("gems", Wallet().GetRewardValue(kGem), person.gems - CostOfUndos(person.undos));
         ExpectCount("XP", Wallet().GetRewardValue(kXp), 0);
         ExpectCount("games played",

@@ -1,5 +1,6 @@
 #include "sim/trace.h"
 
+#include <algorithm>
 #include <limits>
 #include <nlohmann/json.hpp>
 #include <ostream>
@@ -174,9 +175,12 @@ void Trace::WriteLeavers(int lastStep, bool isSeatedChecked) {
 }
 
 void Trace::Write(const std::string& line) {
-    if (!std::exchange(_isSeatsLineWritten, true))
+    if (!std::exchange(_isSeatsLineWritten, true)) {
         *_out << _seats << '\n';
+        _lines.push_back(_seats);
+    }
     *_out << line << '\n';
+    _lines.push_back(line);
 }
 
 void Trace::OnRoll(int device, IPlayer& seat, const std::vector<int>& dice) {

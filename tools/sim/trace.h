@@ -50,6 +50,8 @@ public:
     void NoteOffline();
     // Writes what only the others saw, such as the end of a match that was over when the device came back.
     void Close();
+    // Every line written so far, in order.
+    const std::vector<std::string>& GetLines() const { return _lines; }
 
 private:
     using Json = nlohmann::ordered_json;
@@ -90,6 +92,7 @@ private:
     void OnResumed();
 
     std::ostream* _out;
+    std::vector<std::string> _lines;
     StepCounter _stepCounter;
     int _steps = 0;
     std::vector<std::string> _ranking;

@@ -77,6 +77,7 @@ void FortuneRoomGamePlayView::OnCardClick(Ref<HotCard> card) {
 void FortuneRoomGamePlayView::StartRun() {
     FortuneRoomManager& room = Room();
     room.isGameStarted = true;
+    room.ForgetRun();
     InLoading<FortuneRoomAnalyticsHandler>().FortuneRoomStarted(
         NameOf(room.gameMode), to_string(room.GetLocalData().costToRetryIndex));
     room.SetNextFreeTime();
@@ -103,6 +104,8 @@ void FortuneRoomGamePlayView::SetSelectedCardData(HotCard& card) {
     if (item.itemId == _jokerId)
         return MeetJoker(card);
     item.quantity = room.GetRewardQunatity(item);
+    // Won once the card shows it, whatever becomes of the game during the reveal.
+    Room().KeepWinning(item);
     SetRewardCard(card, item);
     StartTask(CardRewardAnimation(card, item));
     StartTask(OpenCardCO(card));
@@ -241,6 +244,7 @@ void FortuneRoomGamePlayView::MeetJoker(HotCard& card) {
         _hasJoker ? "True" : "False", NameOf(Room().gameMode), to_string(Room().activeLevel),
         to_string(_costToContinueIndex));
     _hasJoker = card.hasJocker = true;
+    Room().KeepAtJoker(true);
     card._jokerEffect->SetActive(true);
     card.SetCardId(_jokerId);
     card.ShowFrontFlipAnimation();
@@ -268,6 +272,7 @@ void FortuneRoomGamePlayView::OnPlayOnButtonClick() {
 }
 
 void FortuneRoomGamePlayView::Resume() {
+    Room().KeepAtJoker(false);
     _canChoose = true;
     SetHeader(HotPlateGameState::Start);
     for (const Ref<HotCard>& card : _hotCardList) {

@@ -16,6 +16,9 @@
 namespace Zuvo::FortuneRoom {
 namespace {
 
+constexpr const char* kRunWinningsKey = "FortuneRoomRunWinnings";
+constexpr const char* kRunAtJokerKey = "FortuneRoomRunAtJoker";
+
 struct Tuning {
     std::string FindFault() const {
         if (datasets.empty() || costToRetry.costDataList.empty() || costToContinue.costDataList.empty())
@@ -74,21 +77,70 @@ void FortuneRoomManager::LoadTuning() {
 // The views are new with every load of "Home", so they prepare themselves when the room first opens.
 void FortuneRoomManager::Init() {
     LoadLocalData();
-    // The game was closed on the payout popup of a finished run.
-    _hasPaidAtLaunch = !HotCongratulationsPopup::Payout().Pay().empty();
+    SettleRunAtLaunch();
+}
+
+// The game was closed on the payout popup of a finished run, or in the middle of a run.
+void FortuneRoomManager::SettleRunAtLaunch() {
+    if (!HotCongratulationsPopup::Payout().Pay().empty())
+        _launchNotice = "Fortune winnings paid";
+    if (!RunWinnings().IsOwed())
+        return ForgetRun();
+    if (Prefs().GetInt(kRunAtJokerKey) != 0) {
+        _launchNotice = "Fortune run lost at joker";
+        return ForgetRun();
+    }
+    RunWinnings().Pay();
+    _launchNotice = "Fortune run paid after close";
+    ForgetRun();
 }
 
 void FortuneRoomManager::OnStart() {
-    if (std::exchange(_hasPaidAtLaunch, false))
-        StartTask(TellOfPaymentAtLaunch());
+    if (!_launchNotice.empty())
+        StartTask(TellAtLaunch());
 }
 
 // Once the loader has gone, so that the player sees it.
-Task FortuneRoomManager::TellOfPaymentAtLaunch() {
+Task FortuneRoomManager::TellAtLaunch() {
     while (!InLoading<Dadova::LoadingManager>().IsDone())
         co_await NextFrame();
     if (const auto toast = FindObjectFromLibrary<Dadova::ToastMassageView>())
-        toast->ShowView("Fortune winnings paid");
+        toast->ShowView(std::exchange(_launchNotice, ""));
+}
+
+const Dadova::OwedRewards& FortuneRoomManager::RunWinnings() {
+    static const Dadova::OwedRewards winnings(kRunWinningsKey);
+    return winnings;
+}
+
+void FortuneRoomManager::KeepWinning(const ItemData& item) {
+    const bool isGem = std::ranges::count(_gemItemIds, item.itemId) > 0;
+    int amount = item.quantity;
+    if (IsRewardContainer(item.itemId)) {
+        // Worth what its own round offers, as the payout opens it.
+        const ItemData* row = activeDataset->GetItemByItemId(activeLevel, item.itemId);
+        const int step = isGem ? 1 : coinPouchMultiplier;
+        amount = row ? item.quantity *
+                           HotCongratulationsPopup::Round(Random::Int(row->minValue, row->maxValue + 1), step)
+                     : 0;
+    }
+    std::vector<Dadova::RewardData> won = RunWinnings().Find();
+    const std::string& currency = isGem ? Dadova::kGem : Dadova::kCoin;
+    const auto kept = std::ranges::find(won, currency, &Dadova::RewardData::GetId);
+    if (kept == won.end())
+        won.push_back(Dadova::RewardData::Of(currency, amount));
+    else
+        kept->Quantity += amount;
+    RunWinnings().Owe(won);
+}
+
+void FortuneRoomManager::KeepAtJoker(bool isAtJoker) const {
+    Prefs().SetInt(kRunAtJokerKey, isAtJoker ? 1 : 0);
+}
+
+void FortuneRoomManager::ForgetRun() const {
+    RunWinnings().Owe({});
+    Prefs().DeleteKey(kRunAtJokerKey);
 }
 
 void FortuneRoomManager::LoadLocalData() {

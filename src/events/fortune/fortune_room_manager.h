@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/time/date_time.h"
+#include "core/wallet/owed_rewards.h"
 #include "events/fortune/cost_so.h"
 #include "events/fortune/hot_plate_levels_so.h"
 
@@ -71,6 +72,16 @@ public:
     int GetTotalQuantity(const ItemData& item) const;
     static int GetTotalQuantity(const std::vector<int>& quantityList);
 
+    // What the run under way has won, in coins and gems, kept from each pick on, so that a run that closing
+    // the game cuts short is paid on the next launch. At the joker it is at stake, and a close there loses it
+    // as giving up would; either way the player is told.
+    static const Dadova::OwedRewards& RunWinnings();
+    // The pick's item has been drawn; a pouch is opened at once.
+    void KeepWinning(const ItemData& item);
+    void KeepAtJoker(bool isAtJoker) const;
+    // The run ends by its payout or by giving up, which settle what it won.
+    void ForgetRun() const;
+
     // -1 when none is left.
     int GetNextJackpotRound(int activeRound) const;
     int GetRoundLeftForJackPort() const { return GetNextJackpotRound(activeLevel) - activeLevel; }
@@ -96,15 +107,20 @@ public:
     CostSO _costToRetrySO;
     CostSO _costToContinueSO;
     std::vector<ComponentId> _pouchItemIds;
+    // The items, pouches included, that are paid in gems; the others are paid in coins.
+    std::vector<ComponentId> _gemItemIds;
     std::vector<HotPlateLevelsSO> _hotPlateLevelsSOList;
     std::string _prefsDataKey = "fortuneRoomData";
 
 private:
     int GetAdsWatchedToday() const;
-    Task TellOfPaymentAtLaunch();
+    Task TellAtLaunch();
+
+    void SettleRunAtLaunch();
 
     FortuneRoomLocalData _localData;
-    bool _hasPaidAtLaunch = false;
+    // What the launch settled, to tell once the loader has gone; empty for nothing.
+    std::string _launchNotice;
 };
 
 }  // namespace Zuvo::FortuneRoom

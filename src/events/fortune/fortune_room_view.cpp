@@ -106,6 +106,7 @@ void FortuneRoomView::ShowRoom() {
 }
 
 void FortuneRoomView::EndRun() {
+    Room().ForgetRun();
     gamePlayView->HideView();
     Room().isGameStarted = false;
     ShowRoom();

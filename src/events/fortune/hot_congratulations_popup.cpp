@@ -37,6 +37,7 @@ void HotCongratulationsPopup::ShowView() {
         _rewardsList.push_back(OpenPouches(entry));
     Payout().Pay();
     Payout().Owe(_rewardsList);
+    Room().ForgetRun();
     StartTask(ConvertPouchCO());
 }
 

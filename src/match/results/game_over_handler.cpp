@@ -9,6 +9,7 @@
 #include "match/lookup.h"
 #include "match/match_events.h"
 #include "match/results/winning_reward_handler.h"
+#include "match/seat_colors.h"
 #include "match/seats/base_player_manager.h"
 #include "services/analytics/analytics_handlers.h"
 
@@ -97,7 +98,10 @@ void GameOverHandler::GiveLocalPlayerReward(int myplayerRank) {
 }
 
 int GameOverHandler::GetLocalPlayerReward(int myPlayerRank) const {
-    return InHome<WinningRewardHandler>().GetWinningBetAmount(MatchSettings(), myPlayerRank);
+    std::vector<int> prizes;
+    for (int place = 0; place < kColorCount; ++place)
+        prizes.push_back(InHome<WinningRewardHandler>().GetWinningBetAmount(MatchSettings(), place));
+    return SeatList().SharePrize(myPlayerRank, prizes);
 }
 
 void GameOverHandler::StatsUpdateCallBack() const {

@@ -50,6 +50,10 @@ public:
     // In the room: the record of the online match that this device goes back to, from where its kind keeps
     // it; none when it cannot be read there.
     virtual std::optional<GamePlayData> LoadOnlineRecord();
+    // The local player's prize for the place, from the table's prize of every place.
+    virtual int SharePrize(int rank, const std::vector<int>& prizes) const {
+        return rank >= 0 && rank < std::ssize(prizes) ? prizes[rank] : 0;
+    }
     // Forgets the saved match once its result has been shown.
     virtual void ResetGamePlayData() {}
 

@@ -8,6 +8,7 @@
 #include "core/time/custom_timer.h"
 #include "core/wallet/data_manager.h"
 #include "engine/core/scenes.h"
+#include "engine/core/time.h"
 #include "engine/input/input.h"
 #include "events/fortune/fortune_room_manager.h"
 #include "match/results/game_over_handler.h"
@@ -15,6 +16,7 @@
 #include "match/seats/base_player_manager.h"
 #include "match/turns/game_manager.h"
 #include "online/connection/connection_views.h"
+#include "online/friends/fee_record.h"
 #include "online/friends/multi_player_manager.h"
 #include "online/friends/room_state.h"
 #include "online/matchmaking/base_match_making_handler.h"
@@ -215,6 +217,8 @@ void ConnectionManager::Disconnect() {
 }
 
 void ConnectionManager::StartReconnecting() {
+    if (!_linkLostAt)
+        _linkLostAt = Time::RealNow();
     ShowReconnectingPanel(true);
     if (!_inMatchReconnect)
         _inMatchReconnect = StartTask(ReconnectAndRejoin());
@@ -231,7 +235,8 @@ Task ConnectionManager::ReconnectAndRejoin() {
         Rooms().ReconnectAndRejoin();
         if (++attempts == kReconnectAttempts) {
             Rooms().Disconnect();
-            ReportGameDoesNotExist(IsStartingWithFriends());
+            const bool wasStarting = IsStartingWithFriends();
+            ReportGameDoesNotExist(wasStarting, wasStarting ? DescribeLostStart() : DescribeLostMatch());
             co_return;
         }
     }
@@ -286,9 +291,26 @@ bool ConnectionManager::LoadGamePlay() {
 
 void ConnectionManager::AbandonResume(const char* why) {
     const bool wasStarting = IsStartingWithFriends();
+    const char* notice = why || !wasStarting ? why : DescribeLostStart();
     LeaveRoom();
     *IsReadyToLoadGame = true;
-    ReportGameDoesNotExist(wasStarting, why);
+    ReportGameDoesNotExist(wasStarting, notice);
+}
+
+// A room that started keeps an absent player's seat for the player time-to-live, so a seat lost sooner means
+// that the start was called off. After that the room may have started without this device, or called it off;
+// either way nothing was paid here.
+const char* ConnectionManager::DescribeLostStart() const {
+    const bool mayHaveBegun =
+        IsSeating() && _linkLostAt && Time::RealNow() - *_linkLostAt >= Constants::playerTTL;
+    return mayHaveBegun ? "Own link lost as match began" : "Own link lost at start";
+}
+
+// Away for longer than the room keeps a seat, the player has left the match, and their fee stays with it.
+const char* ConnectionManager::DescribeLostMatch() const {
+    const bool hasLeft = GetIsPlayerReConnectingPrefs() && !IsMatchOver() && _linkLostAt &&
+                         Time::RealNow() - *_linkLostAt >= Constants::playerTTL;
+    return hasLeft ? "Own link lost in match" : nullptr;
 }
 
 // In the lobby or while the seats come nothing is paid yet, and it was this device's own link that failed.
@@ -438,6 +460,7 @@ void ConnectionManager::OnSceneRequested(const std::string& scene) {
 
 void ConnectionManager::OnJoinedRoom() {
     _rejoinRefusals = 0;
+    _linkLostAt.reset();
     isJoiningByCode = false;
     if (IsSeating() && !GetIsPlayerReConnectingPrefs() && IsOnHome() &&
         Rooms().GetRoom()->name == GetRoomNamePrefs())
@@ -472,6 +495,7 @@ void ConnectionManager::FollowStartAfterRelaunch() {
     auto& starter = InHome<GameManager>();
     starter.gameData = *settings;
     starter.DeductEntryFee();
+    FeeRecord::RecordOwn(seat, settings->entryFee, false);
     EventManager::RaiseOnGamePlayed();
     SetIsPlayerReConnectingPrefs(true);
     Scenes::Load(Constants::ONLINEGAMEPLAY_SCENE);

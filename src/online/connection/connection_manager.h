@@ -88,6 +88,10 @@ private:
     void HandleFocus();
     bool IsStartingWithFriends() const;
     void ReportGameDoesNotExist(bool wasStarting, const char* why = nullptr);
+    // What to tell a device whose own link failed while its seat waited for the start.
+    const char* DescribeLostStart() const;
+    // And one whose link failed in the match it paid for; none for the usual words.
+    const char* DescribeLostMatch() const;
     void LoadHomeSceneOnGameDoesNotExist();
     void OnGameDoesNotExist();
     void FollowStartAfterRelaunch();
@@ -107,6 +111,8 @@ private:
     TaskHandle _rejoinRetry;
     int _rejoinRefusals = 0;
     bool _isPaused = false;
+    // Since the link went, until the room is back.
+    std::optional<double> _linkLostAt;
     // What Home says when it takes the player back from a match that is lost to them.
     std::string _lostNotice = "Game does not exist anymore.";
 };

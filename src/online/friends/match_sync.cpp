@@ -1,6 +1,7 @@
 #include "online/friends/match_sync.h"
 
 #include <algorithm>
+#include <limits>
 
 #include "engine/core/time.h"
 #include "match/lookup.h"
@@ -21,9 +22,13 @@ constexpr double kLeaverHoldTime = 2;
 
 }  // namespace
 
-void MatchSync::Begin(int step) {
+void MatchSync::Begin(int step, bool isResumed) {
     _isRunning = true;
     _step = step;
+    _ownSteps = OwnSteps::Load(Rooms().IsInRoom() ? Rooms().GetRoom()->name : "",
+                               seats->GetLocalPlayerPhotonViewId());
+    // A new match owes nothing, and of a resumed one the room has all that its snapshot counts.
+    _ownSteps.ForgetUpTo(isResumed ? step : std::numeric_limits<int>::max());
     _roomStep = std::max(_roomStep, step);
     _nextComparison = Time::Now() + kComparisonInterval;
 }
@@ -36,6 +41,7 @@ void MatchSync::End() {
 
 void MatchSync::PublishResult(RoomSnapshot result) {
     End();
+    _ownSteps.ForgetUpTo(std::numeric_limits<int>::max());
     _result = std::move(result);
     Publish();
 }
@@ -127,6 +133,8 @@ bool MatchSync::Play(const rooms::RemoteCall& call) {
         return false;
     ++_step;
     _hasInsisted = false;
+    if (call.sender == Rooms().GetLocalPlayer()->actor)
+        _ownSteps.Add(_step, call);
     RequestPublish();
     seat->ReceiveStep(call);
     return true;
@@ -176,6 +184,8 @@ void MatchSync::OnUpdate() {
     PlayBacklog();
     if (!_isRunning)
         return;
+    _ownSteps.ForgetUpTo(_roomStep);
+    ResendOwnStep();
     const MultiPlayer& active = GetActiveSeat();
     if (_backlog.empty() && _roomStep > _step)
         Resynchronise();
@@ -187,6 +197,24 @@ void MatchSync::OnUpdate() {
 
 // Devices can part ways without a step, as when a leaver's blockade goes a moment apart on each. Each then
 // insists once; the last word stays in the room, and the others load it.
+// The room went on from where it last heard of this device. A step that the device made after that is sent
+// as it was made, unless the room has taken another in its place: then the room's stands.
+void MatchSync::ResendOwnStep() {
+    const OwnStep* own = _ownSteps.FindAfter(_step);
+    if (!own || !IsCaughtUp())
+        return;
+    MultiPlayer& active = GetActiveSeat();
+    if (!Rooms().IsInRoom() || !active.IsAtRest())
+        return;
+    rooms::Value::List arguments(own->arguments.begin(), own->arguments.end());
+    if (active.viewId != own->seat || !active.IsAllowed(own->name, arguments)) {
+        Log::Warning("A step that this device made no longer fits the room's match, and is dropped");
+        return _ownSteps.ForgetUpTo(std::numeric_limits<int>::max());
+    }
+    if (Rooms().Controls(active.viewId))
+        active.Resend(own->name, arguments);
+}
+
 void MatchSync::CompareWithRoom() {
     _nextComparison = Time::Now() + kComparisonInterval;
     if (!Rooms().IsInRoom() || (!_roomEndStep && seats->IsGameSync()))

@@ -2,6 +2,7 @@
 
 #include <deque>
 
+#include "online/friends/own_steps.h"
 #include "online/friends/room_state.h"
 #include "online/room_service.h"
 
@@ -19,8 +20,8 @@ class MatchSync : public RoomCallbacks {
 public:
     Ref<MultiPlayerManager> seats;
 
-    // Play goes on here from that step.
-    void Begin(int step);
+    // Play goes on here from that step, of a new match or of one that this device resumes.
+    void Begin(int step, bool isResumed);
     void End();
 
     int GetStep() const { return _step; }
@@ -30,6 +31,8 @@ public:
     }
     // The room has every step that was played here.
     bool IsConfirmed() const { return _roomStep >= _step; }
+    // The next step is one that this device made before it lost the room, and it goes again as it was.
+    bool IsOwnStepDue() const { return _ownSteps.FindAfter(_step) != nullptr; }
 
     // The state at the end of this frame goes to the room.
     void RequestPublish() { _isPublishDue = true; }
@@ -72,6 +75,7 @@ private:
     void Resynchronise();
     void PublishIfDue();
     void Publish();
+    void ResendOwnStep();
 
     bool _isRunning = false;
     int _step = 0;
@@ -86,6 +90,7 @@ private:
     std::optional<int> _roomEndStep;
     double _nextComparison = 0;
     bool _hasInsisted = false;
+    OwnSteps _ownSteps;
 };
 
 }  // namespace Zuvo::Dadova

@@ -114,11 +114,22 @@ void MultiPlayer::ReceiveRemark(const rooms::RemoteCall& call) {
     }
 }
 
-void MultiPlayer::SendStep(const char* step, const rooms::Value::List& arguments) {
+// A new version of a step that this device already made is never sent: the one made goes again instead.
+void MultiPlayer::SendStep(const std::string& step, const rooms::Value::List& arguments) {
+    if (sync->IsOwnStepDue())
+        return;
+    Send(step, arguments);
+}
+
+void MultiPlayer::Resend(const std::string& step, const rooms::Value::List& arguments) {
+    Send(step, arguments);
+}
+
+void MultiPlayer::Send(const std::string& step, const rooms::Value::List& arguments) {
     if (!CanAct() || !IsAllowed(step, arguments))
         return;
     // The others hold their rules back exactly when this device does.
-    if (step == std::string_view(kRollCall) && IsPlayedByLocalPerson() && GetPlayerUI()->IsUndoAvailable())
+    if (step == kRollCall && IsPlayedByLocalPerson() && GetPlayerUI()->IsUndoAvailable())
         Rooms().SetRoomProperties({{UNDO_OFFER_KEY, sync->GetStep() + 1}});
     Rooms().Call(viewId, step, arguments);
 }

@@ -37,6 +37,8 @@ public:
     // For a step that IsAllowed.
     void ReceiveStep(const rooms::RemoteCall& call);
     void ReceiveRemark(const rooms::RemoteCall& call);
+    // A step that this device made before it lost the room, as it was made.
+    void Resend(const std::string& step, const rooms::Value::List& arguments);
     // The last step has been played out.
     bool IsAtRest() const { return !IsAnimating() && !_finishWait; }
 
@@ -67,7 +69,8 @@ private:
 
     bool CanAct() const;
     int IndexOf(const IPawn& pawn) const;
-    void SendStep(const char* step, const rooms::Value::List& arguments);
+    void SendStep(const std::string& step, const rooms::Value::List& arguments);
+    void Send(const std::string& step, const rooms::Value::List& arguments);
     Task SendWhenInControl(const char* step, rooms::Value::List arguments);
     Task FinishOnceConfirmed();
 

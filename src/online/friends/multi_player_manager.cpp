@@ -5,10 +5,13 @@
 #include "core/event_manager.h"
 #include "core/json/engine_types.h"
 #include "core/stored_record.h"
+#include "engine/core/time.h"
 #include "match/lookup.h"
 #include "match/pawns/pawn_movement_handler.h"
 #include "match/results/game_over_handler.h"
 #include "online/connection/connection_manager.h"
+#include "online/friends/fee_record.h"
+#include "online/friends/fee_shares.h"
 #include "online/friends/match_sync.h"
 #include "online/friends/multi_player.h"
 #include "online/peer_input.h"
@@ -32,6 +35,7 @@ void MultiPlayerManager::OnDisable() {
 }
 
 void MultiPlayerManager::Suspend() {
+    _lastLinkLoss = Time::RealNow();
     sync->End();
     Halt();
 }
@@ -94,6 +98,25 @@ std::optional<GamePlayData> MultiPlayerManager::LoadOnlineRecord() {
 
 std::optional<std::vector<int>> MultiPlayerManager::GetCurrentRolls() const {
     return PeerInput::Parse<std::vector<int>>(GetRoomText(Constants::CURRENT_ROLLS));
+}
+
+int MultiPlayerManager::SharePrize(int rank, const std::vector<int>& prizes) const {
+    if (Rooms().IsInRoom())
+        _paidSeats =
+            FeeRecord::CountPaid(Rooms().GetRoom()->properties, userDataList, _agreedSettings.entryFee);
+    const int seats = static_cast<int>(userDataList.size());
+    const FeeShares shares{.prizes = prizes, .seats = seats, .paidSeats = _paidSeats.value_or(seats)};
+    return TakesTheRest(rank) ? shares.RestFrom(rank) : shares.OfPlace(rank);
+}
+
+bool MultiPlayerManager::TakesTheRest(int rank) const {
+    if (_playMode == PlayMode::Team || !InScene<GameOverHandler>().IsGameOver || rank < 0 ||
+        rank >= std::ssize(winningRank) || !IsPlayerWithColorIdPresent(winningRank[rank]))
+        return false;
+    return std::ranges::all_of(GetSeats(), [&](const BasePlayer* seat) {
+        const int place = GetPlayerRank(seat->GetColorId().stringId);
+        return place >= 0 && place <= rank;
+    });
 }
 
 void MultiPlayerManager::AddLosingPlayerInWinningRank() {

@@ -72,6 +72,9 @@ public:
     std::optional<GamePlayData> LoadOnlineRecord() override;
     void ResetGamePlayData() override;
     void AddLosingPlayerInWinningRank() override;
+    // From the fees that the room recorded: a seat that the match started with but that never paid adds
+    // nothing.
+    int SharePrize(int rank, const std::vector<int>& prizes) const override;
     std::optional<ComponentId> GetLocalPlayerId() const override;
     bool IsLocalPlayer(const IPlayer& seat) const override;
     bool IsLocalPlayer(const std::string& colorId) const override;
@@ -93,6 +96,7 @@ private:
     void JoinStartedMatch();
     // Nobody has paid yet, so the seats are taken away and the players wait in the lobby again.
     void GiveUpSeating();
+    bool HasLostLinkAtStart() const;
     void SyncPlayerList();
     void SetColoridToPlayer();
     bool RestoreSeats(const GamePlayData& match);
@@ -103,10 +107,14 @@ private:
     void DecideTeamMatch();
     void GoOnWithoutLeaver(bool wasActive);
     bool EndIfDecided();
+    // The seat at that place is the last one still at the board, and the match is over.
+    bool TakesTheRest(int rank) const;
 
     PlayMode _playMode = PlayMode::None;
     GameData _agreedSettings;
     bool _isSeating = false;
+    // When this device's own link last went.
+    std::optional<double> _lastLinkLoss;
     // The master's decision has not come back from the room yet, and nobody follows it before it has.
     bool _awaitsOwnDecision = false;
     // False once another member than the master has written a decision, until the master writes one.
@@ -117,6 +125,8 @@ private:
     int _localViewId = 0;
     // Of the snapshot that LoadOnlineRecord read, until the seats have been restored from it.
     std::optional<int> _resumedStep;
+    // As the room last held it; none for a room that does not record fees.
+    mutable std::optional<int> _paidSeats;
 };
 
 }  // namespace Zuvo::Dadova

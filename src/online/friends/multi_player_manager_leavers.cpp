@@ -102,8 +102,11 @@ bool MultiPlayerManager::EndIfDecided() {
     const auto isUnranked = [this](const BasePlayer* seat) {
         return GetPlayerRank(seat->GetColorId().stringId) < 0;
     };
-    if (_playMode != PlayMode::Team && std::ranges::count_if(GetSeats(), isUnranked) <= 1)
+    if (_playMode != PlayMode::Team && std::ranges::count_if(GetSeats(), isUnranked) <= 1) {
         gameOver.Init();
+        // Paid in the frame that decides it, like a finish, so that a kill before the result loses nothing.
+        CheckForLocalPlayerReward();
+    }
     return gameOver.IsGameOver;
 }
 

@@ -11,6 +11,7 @@
 #include "match/turns/game_manager.h"
 #include "match/turns/turn_manager.h"
 #include "online/connection/connection_manager.h"
+#include "online/friends/fee_record.h"
 #include "online/friends/match_sync.h"
 #include "online/friends/multi_player.h"
 #include "online/friends/multi_player_manager.h"
@@ -195,12 +196,20 @@ void MultiPlayerManager::JoinStartedMatch() {
     Log::Info("The match began while this device was away");
     ConnectionManager& connection = Connection();
     InHome<GameManager>().DeductEntryFee();
+    FeeRecord::RecordOwn(_localViewId, _agreedSettings.entryFee, false);
     EventManager::RaiseOnGamePlayed();
     connection.SetIsPlayerReConnectingPrefs(true);
     connection.SetIsSeating(false);
     if (connection.currentMatchMakingHandler)
         connection.currentMatchMakingHandler->RemoveCallBackTarget();
     connection.Resynchronise();
+}
+
+// A start is called off once its seats have had their time, and the room notices a silent member later still:
+// a link of this device's own that failed within that while is what called it off.
+bool MultiPlayerManager::HasLostLinkAtStart() const {
+    constexpr double kSilenceNoticed = 10;
+    return _lastLinkLoss && Time::RealNow() - *_lastLinkLoss <= kSeatArrivalTime + kSilenceNoticed;
 }
 
 void MultiPlayerManager::GiveUpSeating() {
@@ -217,7 +226,7 @@ void MultiPlayerManager::GiveUpSeating() {
     const bool hadOwnSeat = Rooms().IsInRoom() && FindSeatObject(Rooms().GetLocalPlayer()->actor) != 0;
     if (Rooms().IsInRoom())
         Rooms().DestroyOwnObjects();
-    ShowNotice(hadOwnSeat || !Rooms().IsInRoom() ? "Friend missing at start" : "Own seat missing at start");
+    ShowNotice(hadOwnSeat && !HasLostLinkAtStart() ? "Friend missing at start" : "Own seat missing at start");
     InHome<FriendsMatchMakingHandler>().ReturnToLobby();
 }
 
@@ -282,8 +291,11 @@ void MultiPlayerManager::InitPlayers(int step) {
     if (connection.currentMatchMakingHandler)
         connection.currentMatchMakingHandler->RemoveCallBackTarget();
 
-    sync->Begin(step);
+    // The fee goes into the room in the frame that it is paid, or again once back in the room.
+    const bool paysNow = !connection.IsResuming();
+    sync->Begin(step, !paysNow);
     InHome<GameManager>().StartGame();
+    FeeRecord::RecordOwn(_localViewId, _agreedSettings.entryFee, paysNow);
     if (!connection.GetIsPlayerReConnectingPrefs())
         EventManager::RaiseOnGamePlayed();
     connection.SetIsPlayerReConnectingPrefs(true);

@@ -61,6 +61,7 @@ void AddEventManagers(Node& kept) {
     auto& room = AddManager<FortuneRoom::FortuneRoomManager>(kept, "FortuneRoomManager");
     room.LoadTuning();
     room._pouchItemIds = {ComponentId::Of(kCoinPouchItem), ComponentId::Of(kGemPouchItem)};
+    room._gemItemIds = {ComponentId::Of(kGemItem), ComponentId::Of(kGemPouchItem)};
 
     AddManager<AdPass::AdPassManager>(kept, "AdPassManager").rewardSO =
         LoadTuning<RewardSO>("events/ad_pass.json");
