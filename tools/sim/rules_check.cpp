@@ -1,0 +1,98 @@
+#include "sim/rules_check.h"
+
+#include <fmt/ranges.h>
+
+#include <algorithm>
+#include <set>
+
+#include "core/json/json.h"
+#include "match/lookup.h"
+#include "match/match_events.h"
+#include "match/pawns/pawn.h"
+#include "match/pawns/pawn_movement_handler.h"
+#include "match/rules/legal_steps.h"
+#include "match/rules/match_state_record.h"
+#include "match/seats/base_player_manager.h"
+#include "sim/resume_check.h"
+
+namespace sim {
+namespace {
+
+using namespace Zuvo::Dadova;
+
+int NumberOf(IPawn& pawn) {
+    return SeatList().GetPawnNumber(&pawn);
+}
+
+std::set<int> OfferedByGame() {
+    std::set<int> pawns;
+    for (IPawn* pawn : Pawn::GetAllPawns()) {
+        if (pawn->GetPawnMovementHandler().CanMove)
+            pawns.insert(NumberOf(*pawn));
+    }
+    return pawns;
+}
+
+std::set<int> OfferedByRules(const Rules::MatchState& state) {
+    std::set<int> pawns;
+    for (const Rules::Step& step : Rules::LegalSteps(state)) {
+        if (step.kind != Rules::StepKind::Roll)
+            pawns.insert(step.pawn);
+    }
+    return pawns;
+}
+
+// Names the first part of the state that differs.
+std::string Difference(const Rules::MatchState& game, const Rules::MatchState& rules) {
+    const GamePlayData shown = Rules::ToRecord(game), expected = Rules::ToRecord(rules);
+    for (std::size_t seat = 0; seat < std::min(game.seats.size(), rules.seats.size()); ++seat) {
+        if (game.seats[seat] != rules.seats[seat])
+            return fmt::format("seat {} has pawns {} (bonuses {}), the rules {} ({})", seat,
+                               game.seats[seat].pawns, game.seats[seat].homeBonus, rules.seats[seat].pawns,
+                               rules.seats[seat].homeBonus);
+    }
+    return fmt::format("the game's record {} differs from the rules' {}",
+                       Zuvo::Utility::SerializeObject(shown), Zuvo::Utility::SerializeObject(expected));
+}
+
+}  // namespace
+
+void RulesCheck::Attach() {
+    Forget();
+    MatchEvents& events = MatchEvents::Get();
+    events.onRoll.Subscribe(
+        [this](IPlayer&, const std::vector<int>& dice) { Follow(Rules::Step::Roll(dice)); });
+    events.onMove.Subscribe([this](IPawn& pawn, int amount) {
+        Follow(amount == 0 ? Rules::Step::MoveOut(NumberOf(pawn))
+                           : Rules::Step::Move(NumberOf(pawn), amount));
+    });
+    events.onUndo.Subscribe([this](IPlayer&) { Forget(); });
+    events.onLeft.Subscribe([this](IPlayer&) { Forget(); });
+    events.onResumed.Subscribe([this] { Forget(); });
+}
+
+void RulesCheck::Follow(const Rules::Step& step) {
+    if (!_expected)
+        return;
+    Rules::Applied applied = Rules::Apply(*_expected, step);
+    if (!applied)
+        _refusals.push_back("the rules refuse to " + Rules::Describe(step) + ": " + applied.refusal);
+    _expected = std::move(applied.state);
+}
+
+std::vector<std::string> RulesCheck::Compare() {
+    std::vector<std::string> differences = std::exchange(_refusals, {});
+    const std::optional<GamePlayData> record = ReadMatch();
+    if (!record)
+        return differences;
+    const Rules::MatchState game = Rules::FromRecord(*record);
+    if (_expected && *_expected != game)
+        differences.push_back(Difference(game, *_expected));
+    if (game.rolled && OfferedByGame() != OfferedByRules(game))
+        differences.push_back(
+            fmt::format("the game offers pawns {}, the rules {}", OfferedByGame(), OfferedByRules(game)));
+    _expected = game;
+    return differences;
+}
+
+}  // namespace sim
