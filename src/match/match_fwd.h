@@ -13,9 +13,7 @@ namespace Zuvo::Dadova {
 
 class BasePlayer;
 class BasePlayerManager;
-class BasePlayerUI;
 class Cell;
-class ColliderRing;
 class IPawn;
 class IPawnLook;
 class IPawnTapArea;
@@ -25,7 +23,6 @@ class MovementChoicePanelHandler;
 class Pawn;
 class PawnHomePoint;
 class PawnMovementHandler;
-class PawnUI;
 class PlayerPath;
 struct GamePlayData;
 struct UserData;
