@@ -20,14 +20,10 @@ constexpr int kMostSteps = 50'000;
 constexpr double kResumeChance = 0.01;
 
 std::vector<int> SeatColors(PlayMode mode) {
-    switch (mode) {
-        case PlayMode::TwoPlayer:
-            return {0, 2};
-        case PlayMode::ThreePlayer:
-            return {0, 1, 2};
-        default:
-            return {0, 1, 2, 3};
-    }
+    std::vector<int> colors;
+    for (int seat = 0; seat < SeatCount(mode); ++seat)
+        colors.push_back(SeatColorIndex(SeatCount(mode), seat));
+    return colors;
 }
 
 std::vector<std::string> ColorNames(const std::vector<int>& colors) {
