@@ -100,18 +100,35 @@ void BlockadeBreakRule::BreakBlockadeAutomatic() {
 
 void BlockadeBreakRule::OfferBlockadePawns() {
     for (const auto& pawn : _pawnsFromBlockades) {
-        PawnMovementHandler& movement = pawn->GetPawnMovementHandler();
-        movement.wasRecentlyInBlockade = false;
-        movement.SetMovement(*rolls);
-        movement.wasRecentlyInBlockade = true;
+        Free(*pawn);
+        pawn->GetPawnMovementHandler().SetMovement(*rolls);
+        SitOut(*pawn);
     }
     for (const auto& pawn : _pawnsFromBlockades)
         pawn->PlaceTapArea();
 }
 
+bool BlockadeBreakRule::IsSittingOut(const IPawn& pawn) const {
+    return std::ranges::any_of(_sittingOut, [&](const Ref<IPawn>& listed) { return listed.Get() == &pawn; });
+}
+
+void BlockadeBreakRule::SitOut(IPawn& pawn) {
+    if (!IsSittingOut(pawn))
+        _sittingOut.emplace_back(&pawn);
+}
+
+void BlockadeBreakRule::Free(const IPawn& pawn) {
+    std::erase_if(_sittingOut, [&](const Ref<IPawn>& listed) { return !listed || listed.Get() == &pawn; });
+}
+
+void BlockadeBreakRule::OnMovementApplied(IPawn& pawn) {
+    Free(pawn);
+    CheckForRemainingBlockade();
+}
+
 void BlockadeBreakRule::CheckForRemainingBlockade() {
     for (const auto& pawn : GetMovablePawnsFromBlockades())
-        pawn->GetPawnMovementHandler().wasRecentlyInBlockade = false;
+        Free(*pawn);
 }
 
 std::vector<Ref<IPawn>> BlockadeBreakRule::GetMovablePawnsFromBlockades() const {
