@@ -21,7 +21,7 @@ protected:
 // The pair of dice that a player taps on their panel.
 class Dice : public CustomBehaviour {
 public:
-    static constexpr int kNoOfDices = 2;
+    static constexpr int kNoOfDices = kDicePerRoll;
 
     Ref<Collider> tapArea;
 

@@ -9,19 +9,6 @@
 namespace Zuvo::Dadova::Rules {
 namespace {
 
-constexpr int kDiceCount = 2;
-constexpr int kDieFaces = 6;
-
-void RemoveFirst(std::vector<int>& rolls, int roll) {
-    if (const auto found = std::ranges::find(rolls, roll); found != rolls.end())
-        rolls.erase(found);
-}
-
-int& PlaceOf(MatchState& state, int pawn) {
-    const auto seat = std::ranges::find(state.seats, pawn / kPawnsPerSeat, &SeatState::color);
-    return seat->pawns[pawn % kPawnsPerSeat];
-}
-
 std::optional<Offer> CurrentOffer(const MatchState& state, const RuleBook& book) {
     MatchState walked = state;
     return walked.over || !walked.rolled || walked.rolls.empty() ? std::nullopt : Walk(walked, book);
@@ -30,7 +17,7 @@ std::optional<Offer> CurrentOffer(const MatchState& state, const RuleBook& book)
 std::string FindRollFault(const MatchState& state, const std::vector<int>& dice) {
     if (state.rolled)
         return "the seat has rolled already";
-    if (dice.size() != kDiceCount)
+    if (dice.size() != kDicePerRoll)
         return "a roll is two dice";
     if (std::ranges::any_of(dice, [](int die) { return die < 1 || die > kDieFaces; }))
         return "a die shows 1 to 6";

@@ -4,13 +4,7 @@
 
 #include "match/board/board_layout.h"
 #include "match/match_tuning.h"
-
-namespace Zuvo::Dadova {
-
-// A pawn leaves its base on a 5, or on rolls that add up to 5.
-constexpr int kMoveOutRoll = 5;
-
-}  // namespace Zuvo::Dadova
+#include "match/rules/roll_values.h"
 
 namespace Zuvo::Dadova::Rules {
 

@@ -13,22 +13,12 @@ bool Has(const std::vector<int>& rolls, int roll) {
     return std::ranges::count(rolls, roll) > 0;
 }
 
-void RemoveFirst(std::vector<int>& rolls, int roll) {
-    if (const auto found = std::ranges::find(rolls, roll); found != rolls.end())
-        rolls.erase(found);
-}
-
 bool IsDoublet(const std::vector<int>& rolls) {
     return rolls.size() >= 2 && std::ranges::count(rolls, rolls.front()) == std::ssize(rolls);
 }
 
 bool IsBarred(const MatchState& state, int pawn) {
     return std::ranges::binary_search(state.barred, pawn);
-}
-
-int& PlaceOf(MatchState& state, int pawn) {
-    const auto seat = std::ranges::find(state.seats, pawn / kPawnsPerSeat, &SeatState::color);
-    return seat->pawns[pawn % kPawnsPerSeat];
 }
 
 // Each amount once: a tap on a pawn with two equal rolls moves it by one of them.
@@ -204,6 +194,16 @@ void FinishTurn(MatchState& state, const RuleBook& book) {
 }
 
 }  // namespace
+
+void RemoveFirst(std::vector<int>& rolls, int roll) {
+    if (const auto found = std::ranges::find(rolls, roll); found != rolls.end())
+        rolls.erase(found);
+}
+
+int& PlaceOf(MatchState& state, int pawn) {
+    const auto seat = std::ranges::find(state.seats, pawn / kPawnsPerSeat, &SeatState::color);
+    return seat->pawns[pawn % kPawnsPerSeat];
+}
 
 void KeepUsableBonus(MatchState& state, const RuleBook& book, int bonus) {
     const BoardView board(state, book);

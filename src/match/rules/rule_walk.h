@@ -26,6 +26,11 @@ std::optional<Offer> Walk(MatchState& state, const RuleBook& book);
 // Runs the pipeline until the match waits on a seat: for its roll or for one of the offer's steps.
 void Settle(MatchState& state, const RuleBook& book);
 
+// Takes out the first of those rolls, if there is one.
+void RemoveFirst(std::vector<int>& rolls, int roll);
+// The place of a seated pawn.
+int& PlaceOf(MatchState& state, int pawn);
+
 // After a capture: the bonus of 20 stays only while a pawn of the seat can move by it.
 void KeepUsableBonus(MatchState& state, const RuleBook& book, int bonus);
 
