@@ -3,6 +3,7 @@
 #include <fmt/ranges.h>
 
 #include <algorithm>
+#include <map>
 #include <set>
 
 #include "core/json/json.h"
@@ -24,22 +25,31 @@ int NumberOf(IPawn& pawn) {
     return SeatList().GetPawnNumber(&pawn);
 }
 
-std::set<int> OfferedByGame() {
-    std::set<int> pawns;
+// By pawn, the amounts that it may move by; 0 for leaving its base.
+using Offers = std::map<int, std::set<int>>;
+
+Offers OfferedByGame() {
+    Offers offers;
     for (IPawn* pawn : Pawn::GetAllPawns()) {
-        if (pawn->GetPawnMovementHandler().CanMove)
-            pawns.insert(NumberOf(*pawn));
+        const PawnMovementHandler& movement = pawn->GetPawnMovementHandler();
+        if (!movement.CanMove)
+            continue;
+        std::set<int>& amounts = offers[NumberOf(*pawn)];
+        if (PositionOf(*pawn).IsStart())
+            amounts.insert(0);
+        else
+            amounts.insert(movement.ApplicableRolls.begin(), movement.ApplicableRolls.end());
     }
-    return pawns;
+    return offers;
 }
 
-std::set<int> OfferedByRules(const Rules::MatchState& state) {
-    std::set<int> pawns;
+Offers OfferedByRules(const Rules::MatchState& state) {
+    Offers offers;
     for (const Rules::Step& step : Rules::LegalSteps(state)) {
         if (step.kind != Rules::StepKind::Roll)
-            pawns.insert(step.pawn);
+            offers[step.pawn].insert(step.amount);
     }
-    return pawns;
+    return offers;
 }
 
 // Names the first part of the state that differs.
