@@ -8,6 +8,7 @@
 #include "match/pawns/pawn.h"
 #include "match/pawns/pawn_movement_handler.h"
 #include "match/rules/rule_manager.h"
+#include "match/rules/rule_walk.h"
 #include "match/seats/base_player_manager.h"
 #include "match/seats/seat_panel.h"
 
@@ -22,7 +23,7 @@ bool IsBeyondPenalty(IPawn& pawn) {
 }  // namespace
 
 bool DoubletRule::IsDoublet() const {
-    return rolls->size() >= 2 && std::ranges::count(*rolls, rolls->front()) == std::ssize(*rolls);
+    return Rules::IsDoublet(*rolls);
 }
 
 void DoubletRule::Apply() {

@@ -13,10 +13,6 @@ bool Has(const std::vector<int>& rolls, int roll) {
     return std::ranges::count(rolls, roll) > 0;
 }
 
-bool IsDoublet(const std::vector<int>& rolls) {
-    return rolls.size() >= 2 && std::ranges::count(rolls, rolls.front()) == std::ssize(rolls);
-}
-
 bool IsBarred(const MatchState& state, int pawn) {
     return std::ranges::binary_search(state.barred, pawn);
 }
@@ -118,9 +114,7 @@ std::optional<Offer> TryRule(MatchState& state, const RuleBook& book, RuleKind r
         case RuleKind::MoveOut:
             return Has(state.rolls, kMoveOutRoll) ? OfferMoveOut(state, book, rule) : std::nullopt;
         case RuleKind::MoveOutSum:
-            return std::reduce(state.rolls.begin(), state.rolls.end()) == kMoveOutRoll
-                       ? OfferMoveOut(state, book, rule)
-                       : std::nullopt;
+            return AddsUpToMoveOut(state.rolls) ? OfferMoveOut(state, book, rule) : std::nullopt;
         case RuleKind::NormalMovement:
             return state.rolls.empty() ? std::nullopt
                                        : std::optional(OfferRolls(state, book, rule, state.rolls));
@@ -194,6 +188,14 @@ void FinishTurn(MatchState& state, const RuleBook& book) {
 }
 
 }  // namespace
+
+bool IsDoublet(const std::vector<int>& rolls) {
+    return rolls.size() >= 2 && std::ranges::count(rolls, rolls.front()) == std::ssize(rolls);
+}
+
+bool AddsUpToMoveOut(const std::vector<int>& rolls) {
+    return std::reduce(rolls.begin(), rolls.end()) == kMoveOutRoll;
+}
 
 void RemoveFirst(std::vector<int>& rolls, int roll) {
     if (const auto found = std::ranges::find(rolls, roll); found != rolls.end())

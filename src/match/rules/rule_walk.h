@@ -26,6 +26,10 @@ std::optional<Offer> Walk(MatchState& state, const RuleBook& book);
 // Runs the pipeline until the match waits on a seat: for its roll or for one of the offer's steps.
 void Settle(MatchState& state, const RuleBook& book);
 
+// At least two rolls, all equal: [4, 4, 20] is none.
+bool IsDoublet(const std::vector<int>& rolls);
+// The rolls, bonuses included, add up to the move-out roll.
+bool AddsUpToMoveOut(const std::vector<int>& rolls);
 // Takes out the first of those rolls, if there is one.
 void RemoveFirst(std::vector<int>& rolls, int roll);
 // The place of a seated pawn.
