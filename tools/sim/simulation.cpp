@@ -57,7 +57,7 @@ std::string Report::ToJson() const {
                                   {"diverged", diverged},
                                   {"errors", errors},
                                   {"speed", wallSeconds > 0 ? std::llround(gameSeconds / wallSeconds) : 0},
-                                  {"matchesPerSecond", std::llround(GetMatchesPerSecond())}}
+                                  {"matchesPerSecond", std::round(GetMatchesPerSecond() * 10) / 10}}
         .dump();
 }
 
