@@ -1,11 +1,16 @@
 #include "match/lookup.h"
 
 #include "core/records/game_play_data.h"
-#include "core/wallet/data_manager.h"
 #include "match/seats/base_player_manager.h"
 #include "match/turns/game_manager.h"
 
 namespace Zuvo::Dadova {
+namespace {
+
+// Kept between the scene that loads a saved match and the match scene that restores it.
+AppLocal<std::optional<GamePlayData>> resumedMatch;
+
+}  // namespace
 
 BasePlayerManager& SeatList() {
     return InScene<BasePlayerManager>();
@@ -20,12 +25,15 @@ const GameData& MatchSettings() {
 }
 
 const GamePlayData* ResumedMatch() {
-    const auto& saved = Wallet().gamePlayData;
-    return saved ? &*saved : nullptr;
+    return *resumedMatch ? &**resumedMatch : nullptr;
+}
+
+void ResumeMatch(GamePlayData record) {
+    *resumedMatch = std::move(record);
 }
 
 void ForgetResumedMatch() {
-    Wallet().gamePlayData.reset();
+    resumedMatch->reset();
 }
 
 }  // namespace Zuvo::Dadova

@@ -20,6 +20,8 @@ const GameData& MatchSettings();
 
 // The saved match that is being restored; none in a new match, and none again once play goes on.
 const GamePlayData* ResumedMatch();
+// The record becomes the match that the next match scene restores.
+void ResumeMatch(GamePlayData record);
 void ForgetResumedMatch();
 
 }  // namespace Zuvo::Dadova

@@ -2,6 +2,7 @@
 
 // The names that the match's headers mention without needing their definitions.
 #include "core/behaviour.h"
+#include "match/rules/roll_values.h"
 
 namespace Zuvo {
 struct PawnSpriteData;
@@ -13,9 +14,7 @@ namespace Zuvo::Dadova {
 
 class BasePlayer;
 class BasePlayerManager;
-class BasePlayerUI;
 class Cell;
-class ColliderRing;
 class IPawn;
 class IPawnLook;
 class IPawnTapArea;
@@ -25,19 +24,12 @@ class MovementChoicePanelHandler;
 class Pawn;
 class PawnHomePoint;
 class PawnMovementHandler;
-class PawnUI;
 class PlayerPath;
 struct GamePlayData;
 struct UserData;
 
 // In place of a used roll, where a save belongs to no move.
 constexpr int kNoRoll = -1;
-constexpr int kDieFaces = 6;
-
-// Bonuses are spent as rolls, and are told from dice by their size.
-constexpr bool IsBonus(int roll) {
-    return roll > kDieFaces;
-}
 
 // The length, in canvas units, that effects on the board are measured in: two cells.
 constexpr float kWorldUnit = 96;

@@ -19,6 +19,13 @@ constexpr int ColorIndex(std::string_view colorId) {
     return found == kColorIds.end() ? -1 : static_cast<int>(found - kColorIds.begin());
 }
 
+// The colour of a seat, in board order, for a match of that many seats: of two, the second sits opposite the
+// first; otherwise the seats follow the board.
+constexpr int SeatColorIndex(int seatCount, int seat) {
+    constexpr int kOpposite = 2;
+    return seatCount == 2 && seat == 1 ? kOpposite : seat;
+}
+
 // Records and rooms name a pawn by a number: its colour's place in board order times four, plus the pawn's
 // index. -1 names no pawn.
 constexpr int PawnNumber(int colorIndex, int pawn) {

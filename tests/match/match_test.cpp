@@ -8,6 +8,7 @@
 
 #include "core/wallet/data_manager.h"
 #include "match/dice/dice.h"
+#include "match/lookup.h"
 #include "match/pawns/pawn.h"
 #include "match/pawns/pawn_movement_handler.h"
 #include "match/seats/base_player.h"
@@ -38,7 +39,7 @@ GamePlayData SavedMatch(const Table& table, GameMode variant, bool isTeamMatch) 
 }
 
 void MatchTest::Load(const GamePlayData& match) {
-    Wallet().gamePlayData = match;
+    ResumeMatch(match);
     InHome<GameManager>().LoadOfflineGame(match.gameData, {match.PlayerIds, *match.userNames});
     WaitForScene(Constants::OFFLINEGAMEPLAY_SCENE);
 }

@@ -50,6 +50,10 @@ const Match kMatches[] = {
     {"FriendsThreeWithFaults", {.kind = sim::Kind::Friends, .mode = PlayMode::ThreePlayer, .faults = true}},
     {"FriendsFourWithFaults", {.kind = sim::Kind::Friends, .mode = PlayMode::FourPlayer, .faults = true}},
     {"FriendsTeamWithFaults", {.kind = sim::Kind::Friends, .mode = PlayMode::Team, .faults = true}},
+    // On the rules alone, read back from the record at random steps.
+    {"RulesOnlyThreeWithFaults", {.mode = PlayMode::ThreePlayer, .faults = true, .rulesOnly = true}},
+    {"RulesOnlyTeamWithFaults",
+     {.mode = PlayMode::Team, .variant = GameMode::Spanish, .faults = true, .rulesOnly = true}},
 };
 
 INSTANTIATE_TEST_SUITE_P(Modes, SimulationTest, testing::ValuesIn(kMatches),

@@ -44,6 +44,10 @@ int main(int argc, char** argv) {
                  "Kills the app at random frames, and in online matches cuts the link. A resumed match that "
                  "is not the one that was left counts as diverged");
     cli.add_flag(
+        "--rules-only", options.rulesOnly,
+        "Plays on the rules alone, with no app or scene, many times faster. With --faults, the match "
+        "is read back from its record at random steps, as a resume would");
+    cli.add_flag(
         "--trace", traces,
         "Prints a JSON line for every roll and move, and for each undo, leaver, kill and resume. With "
         "friends, the steps are the room's, those played while the first device is away included, and a "

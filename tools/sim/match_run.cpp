@@ -49,6 +49,8 @@ MatchRun::MatchRun(const Options& settings, std::uint64_t seed)
       game({.seed = seed}),
       _random(seed),
       _startMillis(game.GetWorld().GetUtcMillis()) {
+    if (settings.kind != Kind::Friends)
+        _rulesCheck.emplace();
     Attach();
 }
 
@@ -92,6 +94,8 @@ void MatchRun::Stall(const std::string& problem) const {
 void MatchRun::Attach(int device) {
     trace.Attach(device);
     MatchEvents::Get().onResumed.Subscribe([this] { CheckResume(); });
+    if (_rulesCheck)
+        _rulesCheck->Attach();
 }
 
 void MatchRun::Kill() {
@@ -165,6 +169,10 @@ bool MatchRun::TapAnOffer() {
     std::erase_if(offers, [](const VisibleNode& node) { return !IsOffer(*node.node); });
     if (offers.empty())
         return false;
+    if (_rulesCheck) {
+        for (const std::string& difference : _rulesCheck->Compare())
+            _divergences.push_back("by the rules alone, " + difference);
+    }
     const Vec2 point = offers[_random() % offers.size()].rect.GetCenter();
     game.Tap(point);
     if (options.faults && Chance(0.1))

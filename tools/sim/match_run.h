@@ -5,6 +5,7 @@
 
 #include "core/records/game_play_data.h"
 #include "drive/driver.h"
+#include "sim/rules_check.h"
 #include "sim/simulation.h"
 #include "sim/trace.h"
 
@@ -90,6 +91,8 @@ private:
     std::mt19937_64 _random;
     std::vector<std::string> _divergences;
     std::optional<Killed> _beforeKill;
+    // Off for matches with friends, whose steps reach each device in an order of the room's.
+    std::optional<RulesCheck> _rulesCheck;
     std::int64_t _startMillis;
     int _lastStepCount = 0;
     double _lastStepTime = 0;

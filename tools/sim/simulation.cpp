@@ -6,6 +6,7 @@
 #include <ostream>
 
 #include "sim/match_run.h"
+#include "sim/rules_run.h"
 
 namespace sim {
 namespace {
@@ -50,14 +51,19 @@ void PlayMatch(const Options& options, std::uint64_t seed, Report& report) {
 }  // namespace
 
 std::string Report::ToJson() const {
-    return nlohmann::ordered_json{
-        {"matches", matches}, {"calledOff", calledOff},
-        {"stalled", stalled}, {"diverged", diverged},
-        {"errors", errors},   {"speed", wallSeconds > 0 ? std::llround(gameSeconds / wallSeconds) : 0}}
+    return nlohmann::ordered_json{{"matches", matches},
+                                  {"calledOff", calledOff},
+                                  {"stalled", stalled},
+                                  {"diverged", diverged},
+                                  {"errors", errors},
+                                  {"speed", wallSeconds > 0 ? std::llround(gameSeconds / wallSeconds) : 0},
+                                  {"matchesPerSecond", std::round(GetMatchesPerSecond() * 10) / 10}}
         .dump();
 }
 
 Report Simulate(const Options& options) {
+    if (options.rulesOnly)
+        return SimulateRules(options);
     using Clock = std::chrono::steady_clock;
     const Clock::time_point start = Clock::now();
     Report report;

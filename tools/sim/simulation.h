@@ -18,6 +18,8 @@ struct Options {
     // Match i is played from this seed plus i, so that any one of them can be repeated alone.
     std::uint64_t seed = 1;
     bool faults = false;
+    // Plays on the rules alone, with no app or scene (any kind of match is then the same).
+    bool rulesOnly = false;
     // Takes a JSON line for every step.
     std::ostream* trace = nullptr;
     // Takes a line for every problem.
@@ -35,11 +37,13 @@ struct Report {
     double gameSeconds = 0;
     double wallSeconds = 0;
 
+    double GetMatchesPerSecond() const { return wallSeconds > 0 ? matches / wallSeconds : 0; }
     bool IsClean() const { return stalled == 0 && diverged == 0 && errors == 0; }
     std::string ToJson() const;
 };
 
-// Plays whole matches in the real scenes. Throws std::invalid_argument for a match that the game lacks.
+// Plays whole matches in the real scenes, or with rulesOnly on the rules alone. Throws std::invalid_argument
+// for a match that the game lacks.
 Report Simulate(const Options& options);
 
 }  // namespace sim

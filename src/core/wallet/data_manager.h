@@ -26,8 +26,6 @@ public:
 
     std::vector<Ref<BaseDataHandler>> _dataHandlers;
     RewardSpriteDataSO rewardSpriteDataSO;
-    // The saved match in memory; the match code and the online code set and clear it.
-    std::optional<GamePlayData> gamePlayData;
     // What keeps a saved pass-and-play match from being resumed, or an empty text when it is sound. The
     // match's rules own that check; the scene that builds the store hands it over.
     std::string (*findSavedMatchFault)(const GamePlayData& record) = nullptr;

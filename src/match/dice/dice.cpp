@@ -51,9 +51,9 @@ std::optional<int> Dice::ParseValue(const std::string& text) {
 
 std::vector<int> Dice::FillRolls() {
     std::vector<int> rolls = InScene<DiceRollManipulator>().GetManipulatedRolls();
+    const Ref<IRequestedFaces> requests = FindObjFromLibrary<IRequestedFaces>();
     for (int die = std::ssize(rolls); die < kNoOfDices; ++die) {
-        const std::optional<int> forced =
-            die < std::ssize(*requestedFaces) ? ParseValue((*requestedFaces)[die]) : std::nullopt;
+        const std::optional<int> forced = requests ? requests->GetRequestedFace(die) : std::nullopt;
         rolls.push_back(forced ? *forced : GetRandomIndex());
     }
     return rolls;

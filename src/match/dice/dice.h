@@ -8,12 +8,20 @@
 
 namespace Zuvo::Dadova {
 
+// What a developer asks the next rolls to show; the scene's library has it when the developer panel is there.
+class IRequestedFaces {
+public:
+    // The face typed for that die; none leaves the die to chance.
+    virtual std::optional<int> GetRequestedFace(int die) const = 0;
+
+protected:
+    ~IRequestedFaces() = default;
+};
+
 // The pair of dice that a player taps on their panel.
 class Dice : public CustomBehaviour {
 public:
-    static constexpr int kNoOfDices = 2;
-    // What a developer has typed for each die; a text that spells no face leaves that die to chance.
-    static inline AppLocal<std::vector<std::string>> requestedFaces;
+    static constexpr int kNoOfDices = kDicePerRoll;
 
     Ref<Collider> tapArea;
 

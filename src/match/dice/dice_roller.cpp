@@ -5,18 +5,12 @@
 #include "match/match_events.h"
 #include "match/rules/move_out_rules.h"
 #include "match/rules/rule_manager.h"
+#include "match/rules/rule_walk.h"
 #include "match/seats/base_player_manager.h"
 #include "match/seats/seat_panel.h"
 
 namespace Zuvo::Dadova {
-namespace {
-
-void RemoveFirst(std::vector<int>& rolls, int roll) {
-    if (const auto found = std::ranges::find(rolls, roll); found != rolls.end())
-        rolls.erase(found);
-}
-
-}  // namespace
+using Rules::RemoveFirst;
 
 void DiceRoller::Init() {
     Clear();

@@ -82,8 +82,13 @@ void PawnMovementHandler::FillApplicableRolls(const std::vector<int>& rolls) {
     }
 }
 
+bool PawnMovementHandler::IsSittingOut() const {
+    const Ref<BlockadeBreakRule> rule = FindObjFromLibrary<BlockadeBreakRule>();
+    return _activePawn && rule && rule->IsSittingOut(*_activePawn);
+}
+
 void PawnMovementHandler::MakeReadyForTap() {
-    CanMove = !ApplicableRolls.empty() && !wasRecentlyInBlockade;
+    CanMove = !ApplicableRolls.empty() && !IsSittingOut();
     if (CanMove)
         ActiveSeat().MakePawnReadyForTap(*_activePawn, ApplicableRolls);
 }
@@ -150,8 +155,7 @@ void PawnMovementHandler::MoveOn(const std::vector<BoardMovementVector>& path, i
 }
 
 void PawnMovementHandler::OnMovementApplied() {
-    wasRecentlyInBlockade = false;
-    InScene<BlockadeBreakRule>().CheckForRemainingBlockade();
+    InScene<BlockadeBreakRule>().OnMovementApplied(*_activePawn);
     ActiveSeat().DeselectAllPawns();
     ActiveSeat().GetPlayerUI()->DisableSpentDice();
     _movementChoicePanelHandler->HidePanel();

@@ -13,11 +13,10 @@ public:
     // The rules offer this pawn now: by its ApplicableRolls or, in its base, to move out.
     bool CanMove = false;
     std::vector<int> ApplicableRolls;
-    // Left behind by a broken blockade: sits out the rest of the roll.
-    bool wasRecentlyInBlockade = false;
-    // The pawns of a blockade that is on offer for breaking carry the mark too, but may move: they are not
-    // barred.
-    bool IsBarred() const { return wasRecentlyInBlockade && !CanMove; }
+    // Left behind by a broken blockade, it sits out the rest of the roll (the blockade-break rule says). The
+    // pawns of a blockade that is on offer for breaking sit out too, but may move: they are not barred.
+    bool IsSittingOut() const;
+    bool IsBarred() const { return IsSittingOut() && !CanMove; }
 
     void SetData(Pawn& pawn);
     const BoardMovementVector& GetBoardPosition() const { return _boardPosition; }

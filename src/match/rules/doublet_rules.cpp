@@ -8,6 +8,7 @@
 #include "match/pawns/pawn.h"
 #include "match/pawns/pawn_movement_handler.h"
 #include "match/rules/rule_manager.h"
+#include "match/rules/rule_walk.h"
 #include "match/seats/base_player_manager.h"
 #include "match/seats/seat_panel.h"
 
@@ -22,7 +23,7 @@ bool IsBeyondPenalty(IPawn& pawn) {
 }  // namespace
 
 bool DoubletRule::IsDoublet() const {
-    return rolls->size() >= 2 && std::ranges::count(*rolls, rolls->front()) == std::ssize(*rolls);
+    return Rules::IsDoublet(*rolls);
 }
 
 void DoubletRule::Apply() {
@@ -100,18 +101,35 @@ void BlockadeBreakRule::BreakBlockadeAutomatic() {
 
 void BlockadeBreakRule::OfferBlockadePawns() {
     for (const auto& pawn : _pawnsFromBlockades) {
-        PawnMovementHandler& movement = pawn->GetPawnMovementHandler();
-        movement.wasRecentlyInBlockade = false;
-        movement.SetMovement(*rolls);
-        movement.wasRecentlyInBlockade = true;
+        Free(*pawn);
+        pawn->GetPawnMovementHandler().SetMovement(*rolls);
+        SitOut(*pawn);
     }
     for (const auto& pawn : _pawnsFromBlockades)
         pawn->PlaceTapArea();
 }
 
+bool BlockadeBreakRule::IsSittingOut(const IPawn& pawn) const {
+    return std::ranges::any_of(_sittingOut, [&](const Ref<IPawn>& listed) { return listed.Get() == &pawn; });
+}
+
+void BlockadeBreakRule::SitOut(IPawn& pawn) {
+    if (!IsSittingOut(pawn))
+        _sittingOut.emplace_back(&pawn);
+}
+
+void BlockadeBreakRule::Free(const IPawn& pawn) {
+    std::erase_if(_sittingOut, [&](const Ref<IPawn>& listed) { return !listed || listed.Get() == &pawn; });
+}
+
+void BlockadeBreakRule::OnMovementApplied(IPawn& pawn) {
+    Free(pawn);
+    CheckForRemainingBlockade();
+}
+
 void BlockadeBreakRule::CheckForRemainingBlockade() {
     for (const auto& pawn : GetMovablePawnsFromBlockades())
-        pawn->GetPawnMovementHandler().wasRecentlyInBlockade = false;
+        Free(*pawn);
 }
 
 std::vector<Ref<IPawn>> BlockadeBreakRule::GetMovablePawnsFromBlockades() const {

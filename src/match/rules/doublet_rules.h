@@ -37,7 +37,14 @@ public:
     void BreakBlockade();
     void ProvideBlockadeBreakChoice();
     void BreakBlockadeAutomatic();
-    // A pawn whose own blockade still stands after a move may use the next roll.
+    // The pawns left behind by a broken blockade sit out the rest of the roll; this rule alone keeps them.
+    bool IsSittingOut(const IPawn& pawn) const;
+    // A resumed match's pawn that was sitting out when it was saved.
+    void SitOut(IPawn& pawn);
+    // The pawn has moved: it is free again, and so is a pawn whose own blockade still stands.
+    void OnMovementApplied(IPawn& pawn);
+    // The seat's roll is over.
+    void FreeAll() { _sittingOut.clear(); }
     void CheckForRemainingBlockade();
     std::vector<Ref<IPawn>> GetMovablePawnsFromBlockades() const;
     std::vector<Ref<IPawn>> GetPawnsFromBreakableBlockades() const;
@@ -48,8 +55,10 @@ public:
 
 private:
     void OfferBlockadePawns();
+    void Free(const IPawn& pawn);
 
     std::vector<Ref<IPawn>> _pawnsFromBlockades;
+    std::vector<Ref<IPawn>> _sittingOut;
 };
 
 }  // namespace Zuvo::Dadova

@@ -1,11 +1,10 @@
 #include "match/rules/move_out_rules.h"
 
-#include <numeric>
-
 #include "match/board/player_path.h"
 #include "match/bots/bot.h"
 #include "match/lookup.h"
 #include "match/pawns/pawn_movement_handler.h"
+#include "match/rules/rule_walk.h"
 #include "match/seats/i_player.h"
 
 namespace Zuvo::Dadova {
@@ -44,7 +43,7 @@ void BaseMoveOutRule::SetPawnForMoveOutTap() {
 }
 
 bool MoveOutSumRule::CanRollAmountsSumMovePawnOut() const {
-    return std::reduce(rolls->begin(), rolls->end()) == kMoveOutRoll;
+    return Rules::AddsUpToMoveOut(*rolls);
 }
 
 }  // namespace Zuvo::Dadova

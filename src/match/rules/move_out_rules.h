@@ -1,10 +1,9 @@
 #pragma once
 
 #include "match/rules/rule.h"
+#include "match/rules/rule_book.h"
 
 namespace Zuvo::Dadova {
-
-constexpr int kMoveOutRoll = 5;
 
 // While a pawn can leave its base, the pawns in the base are the only ones offered.
 class BaseMoveOutRule : public Rule {

@@ -12,6 +12,7 @@
 #include "match/pawns/pawn_look.h"
 #include "match/pawns/pawn_movement_handler.h"
 #include "match/results/game_over_handler.h"
+#include "match/rules/doublet_rules.h"
 #include "match/rules/rule_manager.h"
 #include "match/seats/base_player_manager.h"
 #include "match/seats/seat_panel.h"
@@ -67,8 +68,8 @@ void BasePlayer::RestoreFlags(const GamePlayData& saved, int index, bool isOnlin
     _recentlyMovedPawn =
         index < std::ssize(saved.lastMovedPawns) ? seats.FindPawn(saved.lastMovedPawns[index]) : nullptr;
     for (const auto& pawn : _ownPawns) {
-        pawn->GetPawnMovementHandler().wasRecentlyInBlockade =
-            std::ranges::count(saved.barredPawns, seats.GetPawnNumber(&*pawn)) > 0;
+        if (std::ranges::count(saved.barredPawns, seats.GetPawnNumber(&*pawn)) > 0)
+            InScene<BlockadeBreakRule>().SitOut(*pawn);
     }
 }
 
@@ -133,10 +134,8 @@ void BasePlayer::DeselectAllPawns() {
 }
 
 void BasePlayer::ResetRecentBlockadeStatus() {
-    for (const auto& pawn : _pawns) {
-        if (pawn)
-            pawn->GetPawnMovementHandler().wasRecentlyInBlockade = false;
-    }
+    if (const Ref<BlockadeBreakRule> rule = FindObjFromLibrary<BlockadeBreakRule>())
+        rule->FreeAll();
 }
 
 void BasePlayer::MoveOut(IPawn& pawn) {

@@ -81,7 +81,12 @@ void TurnManager::BeginTurn() {
         basePlayerManager->SetActivePlayer(&*seat);
         seat->GetPlayerUI()->SetUndoAvailableThisTurn(true);
         seat->OnMyTurn();
-        return seat->GetPlayerUI()->SetSavedData();
+        // The resumed match is on the table again once its panel shows the roll; play goes on from here.
+        const bool isResumed = ResumedMatch() != nullptr;
+        ForgetResumedMatch();
+        if (isResumed)
+            seat->GetPlayerUI()->SetSavedData();
+        return;
     }
 }
 

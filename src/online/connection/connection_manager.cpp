@@ -11,6 +11,7 @@
 #include "engine/core/time.h"
 #include "engine/input/input.h"
 #include "events/fortune/fortune_room_manager.h"
+#include "match/lookup.h"
 #include "match/results/game_over_handler.h"
 #include "match/saved_match_check.h"
 #include "match/seats/base_player_manager.h"
@@ -196,7 +197,7 @@ void ConnectionManager::ClearAllMatchMakingPrefs() {
         Prefs().DeleteKey(key);
     ChestSystem::WonChests::ForgetLast();
     Wallet().SetFakeGamePlayDataPrefs("");
-    Wallet().gamePlayData.reset();
+    ForgetResumedMatch();
     SetUserIdPrefs("");
     SetRoomNamePrefs("");
     SetLastActiveTimeInGame("");
@@ -284,7 +285,7 @@ bool ConnectionManager::LoadGamePlay() {
         AbandonResume();
         return false;
     }
-    Wallet().gamePlayData = std::move(record);
+    ResumeMatch(std::move(*record));
     *IsReadyToLoadGame = true;
     return true;
 }

@@ -94,8 +94,9 @@ rooms::Properties StartDecision::ToProperties() const {
 }
 
 std::vector<int> FindAllPlayerIndex(PlayMode playMode) {
-    std::vector<int> colors = playMode == PlayMode::TwoPlayer ? std::vector{0, 2} : std::vector{0, 1, 2, 3};
-    colors.resize(SeatCount(playMode));
+    std::vector<int> colors;
+    for (int seat = 0; seat < SeatCount(playMode); ++seat)
+        colors.push_back(SeatColorIndex(SeatCount(playMode), seat));
     return colors;
 }
 

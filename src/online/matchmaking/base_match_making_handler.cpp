@@ -7,6 +7,7 @@
 #include "core/wallet/data_manager.h"
 #include "engine/core/random.h"
 #include "inventory/profile/player_profile_manager.h"
+#include "match/seat_colors.h"
 #include "match/turns/game_manager.h"
 #include "online/connection/connection_manager.h"
 #include "online/peer_input.h"
@@ -102,8 +103,7 @@ const PlayerProfile::PlayerData& BaseMatchMakingHandler::GetPlayerData() const {
 }
 
 int BaseMatchMakingHandler::GetPlayerIndex(int playerCount, PlayMode playMode) {
-    constexpr int kOppositeColor = 2;
-    return playMode == PlayMode::TwoPlayer && playerCount != 1 ? kOppositeColor : playerCount - 1;
+    return SeatColorIndex(SeatCount(playMode), playerCount - 1);
 }
 
 bool BaseMatchMakingHandler::CanAffordFee() const {

@@ -58,9 +58,10 @@ void FakePlayerManager::ResetPlayerPath() {
 }
 
 std::vector<std::string> FakePlayerManager::GetSeatColors() const {
-    if (_playMode == PlayMode::TwoPlayer)
-        return {Constants::RED, Constants::YELLOW};
-    return {kColorIds.begin(), kColorIds.begin() + SeatCount(_playMode)};
+    std::vector<std::string> colors;
+    for (int seat = 0; seat < SeatCount(_playMode); ++seat)
+        colors.emplace_back(kColorIds[SeatColorIndex(SeatCount(_playMode), seat)]);
+    return colors;
 }
 
 void FakePlayerManager::SpawnPlayer() {

@@ -132,9 +132,6 @@ void BasePlayerUI::SetRank(int rank) {
 
 // The roll state counts here, not the record: settling a pawn that was on its way may have added a bonus.
 void BasePlayerUI::SetSavedData() {
-    if (!ResumedMatch())
-        return;
-    ForgetResumedMatch();
     const auto& diceRoller = InScene<DiceRoller>();
     if (!diceRoller.isRolled || !SeatList().IsMatchRunning())
         return;

@@ -6,19 +6,16 @@
 #include "core/wallet/data_manager.h"
 #include "engine/ui/input_field.h"
 #include "engine/ui/toggle.h"
-#include "match/dice/dice.h"
 
 namespace Zuvo::Dadova {
 
-// The dice take the faces as they are typed.
 void DiceTestUI::OnStart() {
     *pawnPos = pawnPosField;
-    Dice::requestedFaces->assign(dicesTexts.size(), "");
-    for (std::size_t die = 0; die < dicesTexts.size(); ++die) {
-        (*Dice::requestedFaces)[die] = dicesTexts[die]->GetText();
-        dicesTexts[die]->onValueChanged.Subscribe(
-            Guard(*this, [die](const std::string& text) { (*Dice::requestedFaces)[die] = text; }));
-    }
+}
+
+// The dice take the faces as they are typed.
+std::optional<int> DiceTestUI::GetRequestedFace(int die) const {
+    return die < std::ssize(dicesTexts) ? Dice::ParseValue(dicesTexts[die]->GetText()) : std::nullopt;
 }
 
 void DiceTestUI::OnClearButtonClick() {

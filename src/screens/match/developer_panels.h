@@ -6,11 +6,12 @@
 #include "core/behaviour.h"
 #include "core/wallet/reward_data.h"
 #include "engine/core/app_local.h"
+#include "match/dice/dice.h"
 
 namespace Zuvo::Dadova {
 
 // For developers: fields whose values the next rolls take.
-class DiceTestUI : public CustomBehaviour {
+class DiceTestUI : public CustomBehaviour, public IRequestedFaces {
 public:
     static inline AppLocal<Ref<InputField>> pawnPos;
 
@@ -18,6 +19,7 @@ public:
     Ref<InputField> pawnPosField;
 
     void OnClearButtonClick();
+    std::optional<int> GetRequestedFace(int die) const override;
 
     void OnStart() override;
 };

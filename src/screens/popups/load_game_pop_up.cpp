@@ -1,6 +1,7 @@
 #include "screens/popups/load_game_pop_up.h"
 
 #include "core/wallet/data_manager.h"
+#include "match/lookup.h"
 #include "match/turns/game_manager.h"
 #include "screens/common/open_view.h"
 #include "screens/home/offline_play_selection_view.h"
@@ -8,8 +9,8 @@
 namespace Zuvo::Dadova {
 
 const GamePlayData& LoadGamePopUp::ReadSavedMatch() {
-    Wallet().gamePlayData = Wallet().GetGamePlayDataPrefs();
-    return Wallet().gamePlayData.value();
+    ResumeMatch(Wallet().GetGamePlayDataPrefs().value());
+    return *ResumedMatch();
 }
 
 SelectionData LoadGamePopUp::GetOfflineGameInitData() {
@@ -30,7 +31,7 @@ void LoadGamePopUp::OnYesButtonClick() {
 
 void LoadGamePopUp::OnNoButtonClick() {
     Wallet().SetGamePlayDataPrefs(std::nullopt);
-    Wallet().gamePlayData.reset();
+    ForgetResumedMatch();
     HideView();
     ClickAndShow<OfflinePlaySelectionView>();
 }

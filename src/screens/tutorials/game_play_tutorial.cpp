@@ -3,6 +3,7 @@
 #include "core/lookup.h"
 #include "core/shell/scene_handler.h"
 #include "core/wallet/data_manager.h"
+#include "match/lookup.h"
 #include "match/seats/player_manager.h"
 #include "screens/match/movement_fx.h"
 #include "screens/tutorials/game_play_tutorial_step.h"
@@ -72,7 +73,7 @@ void GamePlayTutorial::LeaveForHome(Action onArrival) {
     // Dice that were still rolling would save the match again.
     InScene<PlayerManager>().Halt();
     // The script's board, which must not be taken for a pass-and-play match that resumes.
-    Wallet().gamePlayData.reset();
+    ForgetResumedMatch();
     InHome<SceneHandler>().LoadSceneAsync(Constants::HOME_SCENE, [onArrival] {
         InHome<TutorialManager>().OnEndAnyTutorial();
         if (onArrival)

@@ -77,7 +77,7 @@ void GamePlayTutorialStep::ResetScene() {
     auto gamePlayData = Utility::DeserializeObject<GamePlayData>(gamePlayDataJson);
     if (!afresh)
         KeepPawnsInPlace(gamePlayData);
-    Wallet().gamePlayData = gamePlayData;
+    ResumeMatch(gamePlayData);
     InHome<GameManager>().LoadTutorialGame({gamePlayData.gameData.gameMode, gamePlayData.gameData.playMode},
                                            {gamePlayData.PlayerIds, gamePlayData.userNames.value()});
     if (afresh)

@@ -1,0 +1,3 @@
+#pragma once
+
+#include <match/turns/game_manager.h>
