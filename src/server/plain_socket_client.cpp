@@ -186,6 +186,9 @@ bool PlainSocketClient::ReadSome(int& budget) {
         const std::size_t room = space.size() - kept;
         // With the space full of frames that wait for their turn, there is nothing to read them into.
         ssize_t got = room == 0 ? 0 : ::recv(_socket, space.data() + kept, room, 0);
+        // What waits to be sent shows that the socket is full.
+        if (_outbox)
+            AcknowledgeNow(_socket);
         if (got < 0 && errno == EINTR)
             continue;
         const bool isDrained = got < 0 && IsBlocked();

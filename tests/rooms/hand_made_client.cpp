@@ -70,6 +70,10 @@ void HandMadeClient::Write(std::string_view bytes) {
     ASSERT_EQ(send(_socket, bytes.data(), bytes.size(), 0), bytes.size());
 }
 
+bool HandMadeClient::TryWrite(std::string_view bytes) {
+    return send(_socket, bytes.data(), bytes.size(), MSG_NOSIGNAL) == std::ssize(bytes);
+}
+
 std::optional<Heard> HandMadeClient::Next() {
     std::optional<Heard> frame;
     _rig.Until([&] { return (frame = Take()) || !Receive(); });
@@ -78,6 +82,23 @@ std::optional<Heard> HandMadeClient::Next() {
 
 bool HandMadeClient::HasHeardAnything() {
     return !Receive() || !_bytes.empty();
+}
+
+void HandMadeClient::ShrinkServerEnd(int sendBuffer) {
+    sockaddr_in own{};
+    socklen_t size = sizeof own;
+    ASSERT_EQ(getsockname(_socket, reinterpret_cast<sockaddr*>(&own), &size), 0);
+    int shrunk = 0;
+    for (int other = 0; other < 4096; ++other) {
+        sockaddr_in peer{};
+        size = sizeof peer;
+        if (other == _socket || getpeername(other, reinterpret_cast<sockaddr*>(&peer), &size) != 0 ||
+            peer.sin_family != AF_INET || peer.sin_port != own.sin_port ||
+            peer.sin_addr.s_addr != own.sin_addr.s_addr)
+            continue;
+        shrunk += setsockopt(other, SOL_SOCKET, SO_SNDBUF, &sendBuffer, sizeof sendBuffer) == 0;
+    }
+    ASSERT_EQ(shrunk, 1) << "the server's end is found";
 }
 
 bool HandMadeClient::Drain(std::size_t most) {

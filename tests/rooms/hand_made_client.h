@@ -37,6 +37,8 @@ public:
     ~HandMadeClient();
 
     void Write(std::string_view bytes);
+    // Whether the connection took it all, as it may not once the server has closed it.
+    bool TryWrite(std::string_view bytes);
     // The next frame from the server, or nothing once it has closed the connection.
     std::optional<Heard> Next();
     // Reads and drops at most that many bytes, as a slow link takes them; false once the server has closed
@@ -44,6 +46,9 @@ public:
     bool Drain(std::size_t most);
     // Whether the server has closed the connection or sent anything, without waiting.
     bool HasHeardAnything();
+    // Gives the server's end of the connection, which lives in this process, a send buffer of that size,
+    // so that the server's writes wait as soon as this end stops reading, as over a slow link.
+    void ShrinkServerEnd(int sendBuffer);
 
 private:
     // Whether the connection is still open.

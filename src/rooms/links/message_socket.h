@@ -3,6 +3,10 @@
 // Asio forgets to include this.
 #include <utility>
 
+#include <netinet/in.h>
+#include <netinet/tcp.h>
+#include <sys/socket.h>
+
 #include <boost/asio/ip/tcp.hpp>
 #include <boost/asio/steady_timer.hpp>
 #include <boost/beast/core/flat_buffer.hpp>
@@ -33,6 +37,14 @@ using Timer = asio::steady_timer::rebind_executor<Executor>::other;
 constexpr std::chrono::seconds kGoodbyeTime{2};
 // A read buffer larger than this is given back once it is empty.
 constexpr std::size_t kIdleBufferBytes = 4096;
+// While a socket is full the kernel holds back its acknowledgement of what it reads, waiting to carry it on
+// data of its own that the peer's window does not take. A peer whose small writes wait for that
+// acknowledgement, as a socket with the usual coalescing does, then sends nothing more: its pings stay on
+// its side and it would be dropped for silence. So a socket whose writes wait acknowledges each read at once.
+inline void AcknowledgeNow(int socket) {
+    const int on = 1;
+    ::setsockopt(socket, IPPROTO_TCP, TCP_QUICKACK, &on, sizeof on);
+}
 // What a queued frame weighs against the send queue's limit: its bytes and its bookkeeping.
 inline std::size_t WeighQueued(const Frame& frame) {
     constexpr std::size_t kFrameOverhead = 64;
@@ -113,6 +125,8 @@ private:
                 Abort();
                 return OnEnded();
             }
+            if (!_queue.empty())
+                AcknowledgeNow(beast::get_lowest_layer(_socket).native_handle());
             OnMessage({static_cast<const char*>(_buffer.data().data()), size});
             _buffer.clear();
             if (_buffer.capacity() > kIdleBufferBytes)
