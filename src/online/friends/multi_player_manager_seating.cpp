@@ -196,7 +196,7 @@ void MultiPlayerManager::JoinStartedMatch() {
     Log::Info("The match began while this device was away");
     ConnectionManager& connection = Connection();
     InHome<GameManager>().DeductEntryFee();
-    FeeRecord::RecordOwn(_localViewId, _agreedSettings.entryFee, false);
+    FeeRecord::Pay(_localViewId, _agreedSettings.entryFee, false);
     EventManager::RaiseOnGamePlayed();
     connection.SetIsPlayerReConnectingPrefs(true);
     connection.SetIsSeating(false);
@@ -295,7 +295,10 @@ void MultiPlayerManager::InitPlayers(int step) {
     const bool paysNow = !connection.IsResuming();
     sync->Begin(step, !paysNow);
     InHome<GameManager>().StartGame();
-    FeeRecord::RecordOwn(_localViewId, _agreedSettings.entryFee, paysNow);
+    if (paysNow)
+        FeeRecord::Pay(_localViewId, _agreedSettings.entryFee, true);
+    else
+        FeeRecord::RecordOwn(_localViewId, _agreedSettings.entryFee, false);
     if (!connection.GetIsPlayerReConnectingPrefs())
         EventManager::RaiseOnGamePlayed();
     connection.SetIsPlayerReConnectingPrefs(true);
