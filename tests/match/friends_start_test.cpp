@@ -435,6 +435,7 @@ struct Words {
     const char* win;
     const char* feeLost;
     const char* feeBack;
+    const char* friendGone;
 };
 
 class FriendsStartWordsTest : public FriendsStartTest, public testing::WithParamInterface<Words> {
@@ -505,6 +506,10 @@ TEST_P(FriendsStartWordsTest, ADeviceWhoseOwnLinkFailedAtStartIsToldSo) {
         game.SetNetwork(false);
         game.Wait(18);
         game.SetNetwork(true);
+        // The host's seat never reached the room, and each device is told whose link it was.
+        OnDevice(table[1]);
+        WaitForText(GetParam().friendGone, 60);
+        OnDevice(table[0]);
         WaitForText(GetParam().calledOff, 60);
         EndOn(table);
     }
@@ -515,13 +520,15 @@ INSTANTIATE_TEST_SUITE_P(
     testing::Values(Words{"en", "stayed away for over a minute, so your seat is gone. You paid nothing",
                           "Your connection dropped as the match began, so it was called off.", "You win!",
                           "so the match went on without you. Your entry fee stayed in the match.",
-                          "The room never received your entry fee, so it has come back to you."},
+                          "The room never received your entry fee, so it has come back to you.",
+                          "A friend's connection dropped. The room is open again."},
                     Words{"es",
                           "estuvo fuera más de un minuto, así que tu asiento ya no está. No has pagado nada",
                           "Tu conexión se cortó al empezar la partida, así que se ha cancelado.",
                           "¡Has ganado!",
                           "así que la partida siguió sin ti. Tu entrada se quedó en la partida.",
-                          "La sala nunca recibió tu entrada, así que se te ha devuelto."}),
+                          "La sala nunca recibió tu entrada, así que se te ha devuelto.",
+                          "Un amigo perdió la conexión. La sala vuelve a estar abierta."}),
     [](const auto& words) { return std::string(words.param.language); });
 
 // Only the master client decides: a friend's altered game that writes a decision of its own as the seats come
