@@ -46,7 +46,7 @@ private:
 
 // The server refuses a rejoin once the device has used up its own rejoins of the minute: the player is told
 // while the game asks again, and once the seat's time is over the player has left the match, as one who quit
-// would, and the friend wins by walkover.
+// would, and the friend wins by walkover: the player hears that the match went on without them.
 TEST_F(FriendsRejoinTest, ARefusedRejoinSaysSoWhileItTriesAgainAndNeverFreezesTheBoard) {
     Meet(PlayMode::TwoPlayer);
     OnDevice(2);
@@ -55,7 +55,7 @@ TEST_F(FriendsRejoinTest, ARefusedRejoinSaysSoWhileItTriesAgainAndNeverFreezesTh
 
     WaitForText("The server cannot take you back to the match yet. Trying again…", 20);
     EXPECT_FALSE(Rooms().IsInRoom());
-    WaitForText("That match has ended.", 90);
+    WaitForText("so the match went on without you. Your entry fee stayed in the match.", 90);
     WaitForScene(Constants::HOME_SCENE);
     EXPECT_EQ(Coins(), kStartCoins - kFee);
     OnDevice(1);

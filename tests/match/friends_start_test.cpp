@@ -1,5 +1,6 @@
 #include <fmt/format.h>
 
+#include <functional>
 #include <numeric>
 
 #include "core/wallet/data_manager.h"
@@ -150,8 +151,9 @@ protected:
         }
     }
 
-    // Closes every device, lets the room go, and launches them all again with their links.
-    int CoinsAfterTheRoomHasGone(const std::vector<int>& table) {
+    // Closes every device, lets the room go, and launches them all again with their links; `onBack` sees each
+    // device as it is back on Home.
+    int CoinsAfterTheRoomHasGone(const std::vector<int>& table, const std::function<void(int)>& onBack = {}) {
         for (const int device : table) {
             OnDevice(device);
             if (game.IsRunning())
@@ -166,6 +168,8 @@ protected:
             WaitForLaunch();
             WaitUntil([&] { return game.GetScene() == Constants::HOME_SCENE && !Rooms().IsInRoom(); },
                       "Home, with no room to go back to", 30);
+            if (onBack)
+                onBack(device);
         }
         game.Wait(5);
         for (const int device : table) {
@@ -318,6 +322,75 @@ TEST_F(FriendsStartTest, AFriendWhoClosesInTheFrameOfTheStartAddsNothingToThePri
     }
 }
 
+// A guest whose link goes or whose game is closed within one round trip of paying, and who does not come back
+// while its seat lives, never saw its fee reach the room: the fee comes back, and the others win nothing from
+// it. One that saw it arrive before its link went leaves it in the match. Either way the wallets of all
+// devices hold what they held before once the room has gone.
+TEST_F(FriendsStartTest, AFeeThatNeverReachedTheRoomComesBack) {
+    struct Case {
+        int seats;
+        bool isKill;
+        bool isForGood;
+        // Frames after the paying frame before the link goes; the fee is on its way for a round trip.
+        int framesAfterPaying;
+        int delayMillis;
+        // The guest saw its fee reach the room, so that it stays with the match.
+        bool staysPaid;
+    };
+    const Case cases[] = {
+        {2, false, true, 0, 400, false}, {2, true, true, 0, 400, false},   {3, false, false, 1, 400, false},
+        {3, true, false, 0, 400, false}, {4, false, true, 2, 1500, false}, {4, true, false, 0, 1500, false},
+        {3, true, true, 0, 0, false},    {2, false, true, 240, 100, true},
+    };
+    const auto expectToldTruth = [&](const Case& sample) {
+        const char* const told = sample.staysPaid
+                                     ? "Your entry fee stayed in the match."
+                                     : "The room never received your entry fee, so it has come back";
+        WaitForText(told, 90);
+        EXPECT_EQ(Coins(), sample.staysPaid ? kStartCoins - kFee : kStartCoins);
+    };
+    int first = 10;
+    for (const Case& sample : cases) {
+        SCOPED_TRACE(fmt::format("{} seats, {} {} frames after paying, {}, {} ms of delay", sample.seats,
+                                 sample.isKill ? "closed" : "cut", sample.framesAfterPaying,
+                                 sample.isForGood ? "for good" : "for 70 s", sample.delayMillis));
+        std::vector<int> table;
+        for (int seat = 0; seat < sample.seats; ++seat)
+            table.push_back(first + seat);
+        first += 10;
+        OnDevice(table[0]);
+        const std::string code = Host(ModeOf(sample.seats));
+        for (std::size_t seat = 1; seat < table.size(); ++seat) {
+            OnDevice(table[seat]);
+            Join(code);
+            WaitForScene(Constants::ONLINEGAMEPLAY_SCENE);
+        }
+        const int guest = table.back();
+        OnDevice(guest);
+        game.SetNetworkDelay(sample.delayMillis);
+        OnDevice(table[0]);
+        WaitUntil([&] { return IsTappable("Start"); }, "a full lobby");
+        Tap("Start");
+        OnDevice(guest);
+        WaitUntil([&] { return Coins() < kStartCoins; }, "the guest to pay", 30);
+        for (int frame = 0; frame < sample.framesAfterPaying; ++frame)
+            game.Step();
+        sample.isKill ? game.Kill() : game.SetNetwork(false);
+        if (!sample.isForGood) {
+            game.Wait(70);
+            sample.isKill ? game.Start() : game.SetNetwork(true);
+            expectToldTruth(sample);
+        }
+        PlayOutWithout(table, guest);
+        const auto onBack = [&](int device) {
+            if (sample.isForGood && device == guest)
+                expectToldTruth(sample);
+        };
+        EXPECT_EQ(CoinsAfterTheRoomHasGone(table, onBack), kStartCoins * sample.seats);
+        EndOn(table);
+    }
+}
+
 // The fees that were paid come back whole, whoever left: each place wins its prize in proportion to the fees,
 // and the last seat at the board takes what the places of those who left would have won.
 TEST(FeeSharesTest, PrizesAddUpToThePaidFees) {
@@ -361,6 +434,8 @@ struct Words {
     const char* calledOff;
     const char* win;
     const char* feeLost;
+    const char* feeBack;
+    const char* friendGone;
 };
 
 class FriendsStartWordsTest : public FriendsStartTest, public testing::WithParamInterface<Words> {
@@ -385,6 +460,43 @@ TEST_P(FriendsStartWordsTest, ADeviceWhoseOwnLinkFailedAtStartIsToldSo) {
     EXPECT_EQ(Coins(), kStartCoins - kFee);
     EndOn(table);
 
+    // Closed, and launched again once the seat is gone: in the Start frame it paid nothing, and after paying
+    // it lost its fee as a leaver.
+    table = StartWith({.seats = 2, .device = 2, .frames = 0, .offSeconds = 70, .isKill = true}, 60);
+    OnDevice(table[1]);
+    WaitForLaunch();
+    WaitForText(GetParam().seatGone, 30);
+    EXPECT_EQ(Coins(), kStartCoins);
+    EndOn(table);
+    table = StartWith({.seats = 2, .device = 2, .offSeconds = 70, .isKill = true, .afterSeconds = 2}, 70);
+    OnDevice(table[1]);
+    WaitForLaunch();
+    WaitForText(GetParam().feeLost, 30);
+    EXPECT_EQ(Coins(), kStartCoins - kFee);
+    EndOn(table);
+
+    // Cut in the frame that it paid, before the room had the fee, and launched again once the room has gone.
+    table = {80, 81};
+    OnDevice(table[0]);
+    const std::string code = Host(PlayMode::TwoPlayer);
+    OnDevice(table[1]);
+    Join(code);
+    WaitForScene(Constants::ONLINEGAMEPLAY_SCENE);
+    game.SetNetworkDelay(400);
+    OnDevice(table[0]);
+    WaitUntil([&] { return IsTappable("Start"); }, "a full lobby");
+    Tap("Start");
+    OnDevice(table[1]);
+    WaitUntil([&] { return Coins() < kStartCoins; }, "the guest to pay", 30);
+    game.SetNetwork(false);
+    PlayOutWithout(table, table[1], GetParam().win);
+    const auto toldOfReturn = [&](int device) {
+        if (device == table[1])
+            WaitForText(GetParam().feeBack, 30);
+    };
+    EXPECT_EQ(CoinsAfterTheRoomHasGone(table, toldOfReturn), kStartCoins * 2);
+    EndOn(table);
+
     int first = 20;
     for (const int seats : {2, 3, 4}) {
         SCOPED_TRACE(seats);
@@ -394,6 +506,10 @@ TEST_P(FriendsStartWordsTest, ADeviceWhoseOwnLinkFailedAtStartIsToldSo) {
         game.SetNetwork(false);
         game.Wait(18);
         game.SetNetwork(true);
+        // The host's seat never reached the room, and each device is told whose link it was.
+        OnDevice(table[1]);
+        WaitForText(GetParam().friendGone, 60);
+        OnDevice(table[0]);
         WaitForText(GetParam().calledOff, 60);
         EndOn(table);
     }
@@ -403,12 +519,16 @@ INSTANTIATE_TEST_SUITE_P(
     Languages, FriendsStartWordsTest,
     testing::Values(Words{"en", "stayed away for over a minute, so your seat is gone. You paid nothing",
                           "Your connection dropped as the match began, so it was called off.", "You win!",
-                          "so the match went on without you. Your entry fee stayed in the match."},
+                          "so the match went on without you. Your entry fee stayed in the match.",
+                          "The room never received your entry fee, so it has come back to you.",
+                          "A friend's connection dropped. The room is open again."},
                     Words{"es",
                           "estuvo fuera más de un minuto, así que tu asiento ya no está. No has pagado nada",
                           "Tu conexión se cortó al empezar la partida, así que se ha cancelado.",
                           "¡Has ganado!",
-                          "así que la partida siguió sin ti. Tu entrada se quedó en la partida."}),
+                          "así que la partida siguió sin ti. Tu entrada se quedó en la partida.",
+                          "La sala nunca recibió tu entrada, así que se te ha devuelto.",
+                          "Un amigo perdió la conexión. La sala vuelve a estar abierta."}),
     [](const auto& words) { return std::string(words.param.language); });
 
 // Only the master client decides: a friend's altered game that writes a decision of its own as the seats come

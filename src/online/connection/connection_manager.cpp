@@ -234,7 +234,8 @@ Task ConnectionManager::ReconnectAndRejoin() {
     for (int attempts = 0; !Rooms().IsConnectedAndReady();) {
         co_await RealSeconds(kRetryInterval);
         Rooms().ReconnectAndRejoin();
-        if (++attempts == kReconnectAttempts) {
+        // A fee on its way when the link went is settled only by the room's answer, so the device asks on.
+        if (++attempts == kReconnectAttempts && !FeeRecord::IsPending()) {
             Rooms().Disconnect();
             const bool wasStarting = IsStartingWithFriends();
             ReportGameDoesNotExist(wasStarting, wasStarting ? DescribeLostStart() : DescribeLostMatch());
@@ -312,6 +313,16 @@ const char* ConnectionManager::DescribeLostMatch() const {
     const bool hasLeft = GetIsPlayerReConnectingPrefs() && !IsMatchOver() && _linkLostAt &&
                          Time::RealNow() - *_linkLostAt >= Constants::playerTTL;
     return hasLeft ? "Own link lost in match" : nullptr;
+}
+
+// The room or this device's seat in it is gone. What the device holds says what happened: a match that began
+// with its seat went on without it and kept its fee; a device closed while the seats came paid nothing.
+const char* ConnectionManager::DescribeSeatGone() const {
+    if (IsStartingWithFriends())
+        return nullptr;
+    if (GetIsPlayerReConnectingPrefs())
+        return GameOverHandler::GetIsLocalPlayerRewardAddedPrefs() ? nullptr : "Own link lost in match";
+    return IsSeating() ? "Own link lost as match began" : nullptr;
 }
 
 // In the lobby or while the seats come nothing is paid yet, and it was this device's own link that failed.
@@ -460,6 +471,7 @@ void ConnectionManager::OnSceneRequested(const std::string& scene) {
 }
 
 void ConnectionManager::OnJoinedRoom() {
+    FeeRecord::ConfirmFrom(Rooms().GetRoom()->name, Rooms().GetRoom()->properties);
     _rejoinRefusals = 0;
     _linkLostAt.reset();
     isJoiningByCode = false;
@@ -496,7 +508,7 @@ void ConnectionManager::FollowStartAfterRelaunch() {
     auto& starter = InHome<GameManager>();
     starter.gameData = *settings;
     starter.DeductEntryFee();
-    FeeRecord::RecordOwn(seat, settings->entryFee, false);
+    FeeRecord::Pay(seat, settings->entryFee, false);
     EventManager::RaiseOnGamePlayed();
     SetIsPlayerReConnectingPrefs(true);
     Scenes::Load(Constants::ONLINEGAMEPLAY_SCENE);
@@ -505,7 +517,10 @@ void ConnectionManager::FollowStartAfterRelaunch() {
 void ConnectionManager::OnJoinRoomFailed(rooms::Result result) {
     const bool wasTypedCode = std::exchange(isJoiningByCode, false);
     if (result == rooms::Result::RoomDoesNotExist || result == rooms::Result::RejoinerNotFound) {
-        return AbandonResume(wasTypedCode ? "Room code unknown" : nullptr);
+        if (wasTypedCode)
+            return AbandonResume("Room code unknown");
+        const bool isFeeReturned = FeeRecord::ReturnUnrecorded(GetRoomNamePrefs());
+        return AbandonResume(isFeeReturned ? "Own fee returned" : DescribeSeatGone());
     }
     if (!IsResuming())
         return;
@@ -525,6 +540,12 @@ Task ConnectionManager::RejoinAfterAPause() {
     co_await RealSeconds(kRejoinRetryInterval);
     // A connection that went meanwhile is brought back, and rejoins, by the reconnection.
     Rooms().RejoinRoom(GetRoomNamePrefs());
+}
+
+// The room's own copy of this device's write is what says that the room holds it.
+void ConnectionManager::OnRoomPropertiesUpdate(rooms::ActorNumber writer, const rooms::Properties& changes) {
+    if (Rooms().IsInRoom() && writer == Rooms().GetLocalPlayer()->actor)
+        FeeRecord::ConfirmFrom(Rooms().GetRoom()->name, changes);
 }
 
 void ConnectionManager::OnPlayerLeftRoom(const rooms::Player&) {

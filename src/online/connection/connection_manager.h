@@ -77,6 +77,7 @@ public:
     void OnSceneRequested(const std::string& scene) override;
     void OnJoinedRoom() override;
     void OnJoinRoomFailed(rooms::Result result) override;
+    void OnRoomPropertiesUpdate(rooms::ActorNumber writer, const rooms::Properties& changes) override;
     void OnPlayerLeftRoom(const rooms::Player& player) override;
 
 private:
@@ -92,6 +93,8 @@ private:
     const char* DescribeLostStart() const;
     // And one whose link failed in the match it paid for; none for the usual words.
     const char* DescribeLostMatch() const;
+    // And one that learns on its return that its seat or the room is gone; none for the usual words.
+    const char* DescribeSeatGone() const;
     void LoadHomeSceneOnGameDoesNotExist();
     void OnGameDoesNotExist();
     void FollowStartAfterRelaunch();

@@ -35,7 +35,6 @@ void MultiPlayerManager::OnDisable() {
 }
 
 void MultiPlayerManager::Suspend() {
-    _lastLinkLoss = Time::RealNow();
     sync->End();
     Halt();
 }

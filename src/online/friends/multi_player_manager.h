@@ -95,8 +95,7 @@ private:
     // The others began while this device was away: it pays as they did, and loads the match from the room.
     void JoinStartedMatch();
     // Nobody has paid yet, so the seats are taken away and the players wait in the lobby again.
-    void GiveUpSeating();
-    bool HasLostLinkAtStart() const;
+    void GiveUpSeating(const StartDecision& decision);
     void SyncPlayerList();
     void SetColoridToPlayer();
     bool RestoreSeats(const GamePlayData& match);
@@ -113,8 +112,6 @@ private:
     PlayMode _playMode = PlayMode::None;
     GameData _agreedSettings;
     bool _isSeating = false;
-    // When this device's own link last went.
-    std::optional<double> _lastLinkLoss;
     // The master's decision has not come back from the room yet, and nobody follows it before it has.
     bool _awaitsOwnDecision = false;
     // False once another member than the master has written a decision, until the master writes one.

@@ -141,6 +141,12 @@ void MultiPlayerManager::Decide(bool isStarted) {
     if (isStarted) {
         std::ranges::transform(playerList, std::back_inserter(decision.seats), ViewIdOf);
         std::ranges::sort(decision.seats);
+    } else {
+        for (const rooms::Player& player : Rooms().GetRoom()->players) {
+            const rooms::ObjectId seat = FindSeatObject(player.actor);
+            if (seat == 0 || !FindSeat(seat))
+                decision.missing.push_back(player.actor);
+        }
     }
     Log::Info(isStarted ? "Every seat came: the match starts" : "A seat is missing: the start is called off");
     _awaitsOwnDecision = true;
@@ -156,6 +162,8 @@ Task MultiPlayerManager::WatchSeating() {
             masterSince.reset();
         } else if (!masterSince) {
             masterSince = Time::RealNow();
+            // Every seat may have come while another member was master, and nothing else would tell.
+            CheckForEnoughPlayer();
         } else if (Time::RealNow() - *masterSince >= kSeatArrivalTime) {
             Decide(false);
         }
@@ -165,7 +173,7 @@ Task MultiPlayerManager::WatchSeating() {
 
 void MultiPlayerManager::Follow(const StartDecision& decision) {
     if (!decision.isStarted)
-        return GiveUpSeating();
+        return GiveUpSeating(decision);
     _isSeating = false;
     StopTask(_seatingWatch);
     if (std::ranges::count(decision.seats, _localViewId) == 0) {
@@ -196,7 +204,7 @@ void MultiPlayerManager::JoinStartedMatch() {
     Log::Info("The match began while this device was away");
     ConnectionManager& connection = Connection();
     InHome<GameManager>().DeductEntryFee();
-    FeeRecord::RecordOwn(_localViewId, _agreedSettings.entryFee, false);
+    FeeRecord::Pay(_localViewId, _agreedSettings.entryFee, false);
     EventManager::RaiseOnGamePlayed();
     connection.SetIsPlayerReConnectingPrefs(true);
     connection.SetIsSeating(false);
@@ -205,14 +213,7 @@ void MultiPlayerManager::JoinStartedMatch() {
     connection.Resynchronise();
 }
 
-// A start is called off once its seats have had their time, and the room notices a silent member later still:
-// a link of this device's own that failed within that while is what called it off.
-bool MultiPlayerManager::HasLostLinkAtStart() const {
-    constexpr double kSilenceNoticed = 10;
-    return _lastLinkLoss && Time::RealNow() - *_lastLinkLoss <= kSeatArrivalTime + kSilenceNoticed;
-}
-
-void MultiPlayerManager::GiveUpSeating() {
+void MultiPlayerManager::GiveUpSeating(const StartDecision& decision) {
     _isSeating = false;
     Connection().SetIsSeating(false);
     _awaitsOwnDecision = false;
@@ -222,11 +223,14 @@ void MultiPlayerManager::GiveUpSeating() {
             Destroy(seat.Get());
     }
     playerList.clear();
-    // The seat that did not come may have been this device's own, lost with its link.
-    const bool hadOwnSeat = Rooms().IsInRoom() && FindSeatObject(Rooms().GetLocalPlayer()->actor) != 0;
-    if (Rooms().IsInRoom())
+    // The master named the members whose seats had not come; a seat that is not in the room did not come.
+    const bool isInRoom = Rooms().IsInRoom();
+    const rooms::ActorNumber own = isInRoom ? Rooms().GetLocalPlayer()->actor : 0;
+    const bool wasOwnMissing =
+        !isInRoom || FindSeatObject(own) == 0 || std::ranges::count(decision.missing, own) > 0;
+    if (isInRoom)
         Rooms().DestroyOwnObjects();
-    ShowNotice(hadOwnSeat && !HasLostLinkAtStart() ? "Friend missing at start" : "Own seat missing at start");
+    ShowNotice(wasOwnMissing ? "Own seat missing at start" : "Friend missing at start");
     InHome<FriendsMatchMakingHandler>().ReturnToLobby();
 }
 
@@ -295,7 +299,10 @@ void MultiPlayerManager::InitPlayers(int step) {
     const bool paysNow = !connection.IsResuming();
     sync->Begin(step, !paysNow);
     InHome<GameManager>().StartGame();
-    FeeRecord::RecordOwn(_localViewId, _agreedSettings.entryFee, paysNow);
+    if (paysNow)
+        FeeRecord::Pay(_localViewId, _agreedSettings.entryFee, true);
+    else
+        FeeRecord::RecordOwn(_localViewId, _agreedSettings.entryFee, false);
     if (!connection.GetIsPlayerReConnectingPrefs())
         EventManager::RaiseOnGamePlayed();
     connection.SetIsPlayerReConnectingPrefs(true);

@@ -79,11 +79,12 @@ std::optional<StartDecision> StartDecision::Read(PlayMode playMode) {
     auto decision = PeerInput::Parse<StartDecision>(GetRoomText(kProperty));
     if (!decision)
         return std::nullopt;
-    const bool isSound = decision->isStarted
-                             ? std::ssize(decision->seats) == SeatCount(playMode) &&
-                                   std::ranges::is_sorted(decision->seats) &&
-                                   std::ranges::adjacent_find(decision->seats) == decision->seats.end()
-                             : decision->seats.empty();
+    const bool isSound =
+        decision->isStarted
+            ? std::ssize(decision->seats) == SeatCount(playMode) && std::ranges::is_sorted(decision->seats) &&
+                  std::ranges::adjacent_find(decision->seats) == decision->seats.end() &&
+                  decision->missing.empty()
+            : decision->seats.empty() && std::ssize(decision->missing) <= SeatCount(playMode);
     if (!isSound)
         Log::Warning("The room's start decision is unsound");
     return isSound ? decision : std::nullopt;

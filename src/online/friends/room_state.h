@@ -43,12 +43,15 @@ struct StartDecision {
     bool isStarted = false;
     // The seats' objects in seat order, when it started.
     std::vector<int> seats;
+    // When it was called off: the members whose seats had not come, so that each device knows whose link it
+    // was. A member who had left the room is in none.
+    std::vector<int> missing;
 
     // None while the room has not decided, or when what it holds is unsound.
     static std::optional<StartDecision> Read(PlayMode playMode);
     rooms::Properties ToProperties() const;
 };
-BOOST_DESCRIBE_STRUCT(StartDecision, (), (isStarted, seats))
+BOOST_DESCRIBE_STRUCT(StartDecision, (), (isStarted, seats, missing))
 
 // The colours of a mode's seats in seat order, as places in board order.
 std::vector<int> FindAllPlayerIndex(PlayMode playMode);
