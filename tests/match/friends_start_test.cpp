@@ -254,39 +254,44 @@ TEST_F(FriendsStartTest, EveryDeviceFollowsTheRoomsOneDecisionOnTheStart) {
 
 // A seat that the room started with but whose device does not come back in time has paid nothing, and the
 // others win no share of it: whatever becomes of a guest or the host around Start, the wallets of all devices
-// hold what they held before once the room has gone.
-TEST_F(FriendsStartTest, PrizesComeOnlyFromTheFeesThatTheRoomRecorded) {
+// hold what they held before once the room has gone. Each table size is a test, so the sizes run at once.
+class FriendsStartPrizesTest : public FriendsStartTest, public testing::WithParamInterface<int> {};
+
+TEST_P(FriendsStartPrizesTest, PrizesComeOnlyFromTheFeesThatTheRoomRecorded) {
     struct Moment {
         int frames;
         double seconds;
     };
-    int first = 10;
-    for (const int seats : {2, 3, 4}) {
-        for (const int device : {seats, 1}) {
-            for (const Moment moment : {Moment{0, 0}, Moment{1, 0}, Moment{0, 0.8}}) {
-                for (const bool isKill : {false, true}) {
-                    for (const bool isForGood : {false, true}) {
-                        const LinkFault fault{.seats = seats,
-                                              .device = device,
-                                              .frames = moment.frames,
-                                              .offSeconds = 70,
-                                              .isKill = isKill,
-                                              .afterSeconds = moment.seconds,
-                                              .isForGood = isForGood};
-                        SCOPED_TRACE(fmt::format("{} seats, device {} {} {} frames and {} s after Start, {}",
-                                                 seats, device, isKill ? "closed" : "cut", moment.frames,
-                                                 moment.seconds, isForGood ? "for good" : "for 70 s"));
-                        const std::vector<int> table = StartWith(fault, first);
-                        first += 10;
-                        PlayOutWithout(table, table[device - 1]);
-                        EXPECT_EQ(CoinsAfterTheRoomHasGone(table), kStartCoins * seats);
-                        EndOn(table);
-                    }
+    const int seats = GetParam();
+    // Each size has 24 cases, and each case a first id of its own.
+    int first = 10 + (seats - 2) * 240;
+    for (const int device : {seats, 1}) {
+        for (const Moment moment : {Moment{0, 0}, Moment{1, 0}, Moment{0, 0.8}}) {
+            for (const bool isKill : {false, true}) {
+                for (const bool isForGood : {false, true}) {
+                    const LinkFault fault{.seats = seats,
+                                          .device = device,
+                                          .frames = moment.frames,
+                                          .offSeconds = 70,
+                                          .isKill = isKill,
+                                          .afterSeconds = moment.seconds,
+                                          .isForGood = isForGood};
+                    SCOPED_TRACE(fmt::format("{} seats, device {} {} {} frames and {} s after Start, {}",
+                                             seats, device, isKill ? "closed" : "cut", moment.frames,
+                                             moment.seconds, isForGood ? "for good" : "for 70 s"));
+                    const std::vector<int> table = StartWith(fault, first);
+                    first += 10;
+                    PlayOutWithout(table, table[device - 1]);
+                    EXPECT_EQ(CoinsAfterTheRoomHasGone(table), kStartCoins * seats);
+                    EndOn(table);
                 }
             }
         }
     }
 }
+
+INSTANTIATE_TEST_SUITE_P(Seats, FriendsStartPrizesTest, testing::Values(2, 3, 4),
+                         [](const auto& seats) { return std::to_string(seats.param); });
 
 // A friend who taps Close in the frame that the room decides "started" has paid nothing, and the others win
 // no share of that seat: once the room has gone, the wallets hold what they held before.
