@@ -7,6 +7,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <optional>
 #include <thread>
 
 #include "rooms/server_probe.h"
@@ -22,6 +23,21 @@ constexpr Millis kStartPause = 10;
 constexpr Millis kLongestStart = 3000;
 // How often Start polls.
 constexpr std::chrono::milliseconds kPollPause{2};
+
+// The verdict of the probe out, once it has one. A new probe goes out when none is and its time has come.
+std::optional<Verdict> Ask(std::unique_ptr<ServerProbe>& probe, const Address& address, const Clock& clock,
+                           Millis nextCall) {
+    if (!probe) {
+        if (clock() < nextCall)
+            return std::nullopt;
+        probe = std::make_unique<ServerProbe>(address, clock);
+    }
+    const Verdict verdict = probe->Poll();
+    if (verdict == Verdict::Pending)
+        return std::nullopt;
+    probe.reset();
+    return verdict;
+}
 
 class Socket {
 public:
@@ -66,12 +82,9 @@ bool EmbeddedServer::Start() {
 
 // One port at a time, in the same order in every window.
 void EmbeddedServer::Look() {
-    if (!_probe)
-        _probe = std::make_unique<ServerProbe>(_address, _clock);
-    const Verdict verdict = _probe->Poll();
-    if (verdict == Verdict::Pending)
+    const std::optional<Verdict> verdict = Ask(_probe, _address, _clock, _nextCall);
+    if (!verdict)
         return;
-    _probe.reset();
     if (verdict == Verdict::Ours) {
         _state = State::Answering;
         _nextCall = _clock() + kCallInterval;
@@ -88,15 +101,9 @@ void EmbeddedServer::Look() {
 // Until the server that we started answers. Something that answers otherwise has taken the port meanwhile,
 // and is not asked again.
 void EmbeddedServer::AwaitStart() {
-    if (!_probe) {
-        if (_clock() < _nextCall)
-            return;
-        _probe = std::make_unique<ServerProbe>(_address, _clock);
-    }
-    const Verdict verdict = _probe->Poll();
-    if (verdict == Verdict::Pending)
+    const std::optional<Verdict> verdict = Ask(_probe, _address, _clock, _nextCall);
+    if (!verdict)
         return;
-    _probe.reset();
     if (verdict == Verdict::Ours) {
         _isStarting = false;
         _state = State::Answering;
@@ -115,21 +122,17 @@ void EmbeddedServer::AwaitStart() {
 // The calls keep the server from leaving while the game is idle. One that has gone is started again; a
 // program that took its port is not asked again.
 void EmbeddedServer::CallNowAndThen() {
-    if (!_probe) {
-        if (_clock() < _nextCall)
-            return;
-        HasExited();
-        _probe = std::make_unique<ServerProbe>(_address, _clock);
-    }
-    const Verdict verdict = _probe->Poll();
-    if (verdict == Verdict::Pending)
+    const std::optional<Verdict> verdict = Ask(_probe, _address, _clock, _nextCall);
+    if (!verdict)
         return;
-    _probe.reset();
     _nextCall = _clock() + kCallInterval;
-    if (verdict == Verdict::Stranger)
+    if (verdict == Verdict::Stranger) {
         GiveUp("Another program took port " + _address.port);
-    else if (verdict == Verdict::Nobody && _child == 0 && CanListen())
-        Spawn();
+    } else if (verdict == Verdict::Nobody) {
+        HasExited();
+        if (_child == 0 && CanListen())
+            Spawn();
+    }
 }
 
 void EmbeddedServer::PassOver() {
