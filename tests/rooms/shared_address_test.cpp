@@ -21,21 +21,31 @@ protected:
             }
         }
     }
+
+    // A room of friends, hidden, that keeps a dropped player's seat for a minute.
+    static RoomOptions FriendsRoom() {
+        return {.settings = {.isVisible = false, .maxPlayers = 4, .playerTtlMs = 60'000}};
+    }
+
+    // Ann hosts room 4321; Bob joins, and his link drops: the server notices his silence and keeps his seat.
+    User& HostWithBobAway() {
+        User& ann = Connect("ann");
+        ann.client.CreateRoom("4321", FriendsRoom());
+        EXPECT_EQ(Next(ann), "joined");
+        User& bob = Connect("bob");
+        bob.client.JoinRoom("4321");
+        EXPECT_EQ(Next(bob), "joined");
+        EXPECT_EQ(Next(ann), "2 entered");
+        bob.isFrozen = true;
+        rig.Advance(12'000);
+        EXPECT_EQ(Next(ann), "2 away");
+        return ann;
+    }
 };
 
 TEST_F(SharedAddress, ANeighboursMissesStopTheNeighbourButNeverARejoinOrAHostBesideIt) {
-    const RoomOptions friends{.settings = {.isVisible = false, .maxPlayers = 4, .playerTtlMs = 60'000}};
-    User& ann = Connect("ann");
-    ann.client.CreateRoom("4321", friends);
-    ASSERT_EQ(Next(ann), "joined");
-    User& bob = Connect("bob");
-    bob.client.JoinRoom("4321");
-    ASSERT_EQ(Next(bob), "joined");
-    ASSERT_EQ(Next(ann), "2 entered");
-    // Bob's link drops; the server notices his silence and keeps his seat.
-    bob.isFrozen = true;
-    rig.Advance(12'000);
-    ASSERT_EQ(Next(ann), "2 away");
+    User& ann = HostWithBobAway();
+    ASSERT_FALSE(HasFailure());
 
     EXPECT_EQ(MissUntilStopped(Connect("eve")), limits::kPerSecret.missedNamesAMinute);
     User& cat = Connect("cat");
@@ -43,7 +53,7 @@ TEST_F(SharedAddress, ANeighboursMissesStopTheNeighbourButNeverARejoinOrAHostBes
     EXPECT_EQ(Next(cat), "joined") << "one device does not use up its address";
     EXPECT_EQ(Next(ann), "3 entered");
     User& dan = Connect("dan");
-    dan.client.CreateRoom("5678", friends);
+    dan.client.CreateRoom("5678", FriendsRoom());
     EXPECT_EQ(Next(dan), "joined");
 
     // A second neighbour takes what is left of the address's misses.
@@ -86,17 +96,8 @@ TEST_F(SharedAddress, SilentSocketsOfOneDeviceMakeWayForANewcomerOnTheirAddress)
 // player of the school whose link dropped gets back to the seat, and a newcomer gets in and plays.
 TEST_F(SharedAddress, AMachineThatFillsItsAddressKeepsOutNeitherADroppedPlayerNorANewcomer) {
     RaiseOpenFileLimit();
-    const RoomOptions match{.settings = {.isVisible = false, .maxPlayers = 4, .playerTtlMs = 60'000}};
-    User& ann = Connect("ann");
-    ann.client.CreateRoom("4321", match);
-    ASSERT_EQ(Next(ann), "joined");
-    User& bob = Connect("bob");
-    bob.client.JoinRoom("4321");
-    ASSERT_EQ(Next(bob), "joined");
-    ASSERT_EQ(Next(ann), "2 entered");
-    bob.isFrozen = true;
-    rig.Advance(12'000);
-    ASSERT_EQ(Next(ann), "2 away");
+    User& ann = HostWithBobAway();
+    ASSERT_FALSE(HasFailure());
 
     // Ann and the machine's connections fill the address.
     std::deque<HandMadeClient> machine;
